@@ -1,0 +1,30 @@
+// Routines still being written; each moves to its own file when it is done.
+#include <stdexcept>
+
+#include "engine/Events.h"
+#include "engine/Interaction.h"
+#include "engine/Kinetics.h"
+#include "engine/Tick.h"
+
+#define PENDING throw std::logic_error(__func__)
+
+namespace engine {
+void FillSpeedUrn(sim::SimulationState&) { PENDING; }
+void SetAxisDirection(sim::SimulationState&, const sim::i16&, const sim::f32&) { PENDING; }
+void DrawSpeed(sim::SimulationState&, const sim::i16&) { PENDING; }
+void MixVelocities(sim::SimulationState&) { PENDING; }
+void ShuffleList(sim::SimulationState&, const sim::i16&) { PENDING; }
+void ReactionEvent(shell::Reaccions&, const sim::i16&) { PENDING; }
+void LayoutPlate(shell::Reaccions&, const sim::i16&, const sim::f32&, const sim::f32&) { PENDING; }
+void ShowPlateBall(shell::Reaccions&, const sim::i16&) { PENDING; }
+void SortList(sim::SimulationState&, const sim::i16&) { PENDING; }
+std::string CounterText(const std::string&, long) { PENDING; }
+std::string PairText(const std::string&, long, long) { PENDING; }
+void WriteCounters(shell::Reaccions&) { PENDING; }
+void AnimationTick(shell::Reaccions&) {}
+void FreezeCommand(shell::Reaccions&) { PENDING; }
+void MarkingCommand(shell::Reaccions&) { PENDING; }
+void SpeedBarCommand(shell::Reaccions&) { PENDING; }
+void SpeedChanged(shell::Reaccions&) { PENDING; }
+void CajaMouseDown(shell::Reaccions&, tk::MouseButton, int, float, float) { PENDING; }
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "toolkit/Controls.h"
+
+namespace shell {
+class Reaccions;
+
+// The current folder as text, ending in the folder separator.
+std::string CurrentFolder();
+
+// Commands of "Arxiu" and "Finestra" and the help window.
+void DocumentCommand(Reaccions& f, const std::string& menuName);  // ArxiuText, FinPre, ...
+void HelpCommand(Reaccions& f);                                   // "Ajuda"
+
+// The help text, exactly as the help window shows it.
+const std::string& HelpText();
+
+// The help window.
+class frmAjuda : public tk::Form {
+public:
+    frmAjuda();
+    void load(float screenScale);
+    tk::TextBox* txtAjuda = nullptr;
+
+private:
+    std::vector<std::unique_ptr<tk::Control>> store_;
+};
+
+// The help window of the running program, created on first use.
+frmAjuda* helpWindow();
+// Called by the view to show a newly created window.
+extern void (*showNewForm)(tk::Form&);
+
+}  // namespace shell

@@ -1,0 +1,394 @@
+#include "shell/Reaccions.h"
+
+#include "drawing/CCubo.h"
+#include "drawing/CSolido.h"
+#include "reactions/Catalogue.h"
+
+namespace shell {
+
+using tk::Rgb;
+
+namespace {
+tk::Font font(const char* name, float size, bool bold = false, bool italic = false) {
+    tk::Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    f.italic = italic;
+    return f;
+}
+}  // namespace
+
+Reaccions::Reaccions() : tk::Form("Reaccions") {
+    caption = "Tipus de reaccions químiques";
+    borderStyle = tk::BorderStyle::None;
+    width = 11880;
+    height = 8130;
+    backColor = Rgb(192, 255, 255);
+    fontSize = 8.25f;
+    buildControls();
+    buildMenus();
+    timers = {&tmrRellotge, &Crono};
+}
+
+Reaccions::~Reaccions() = default;
+
+std::string Reaccions::numberText(long v) {
+    return v >= 0 ? " " + std::to_string(v) : std::to_string(v);
+}
+
+void Reaccions::buildControls() {
+    auto& caja = make<tk::PictureBox>(store_, this, "Caja");
+    caja.move(840, 120, 4575, 6135);
+    caja.backColor = Rgb(192, 255, 255);
+    Caja = &caja;
+
+    auto atom = [&](tk::ControlArray<tk::Shape>& arr, const char* name, float l, float t, float d,
+                    Rgb fill, const char* tag) {
+        auto s = std::make_unique<tk::Shape>(name, tk::ShapeType::Circle);
+        s->move(l, t, d, d);
+        s->fillColor = fill;
+        s->tag = tag;
+        arr.setDesign(std::move(s), Caja);
+    };
+    atom(AtomA, "AtomA", 0, 0, 300, Rgb(255, 0, 255), "2");
+    atom(AtomB, "AtomB", 480, 120, 150, Rgb(0, 192, 192), "1");
+    atom(AtomC, "AtomC", 840, 0, 300, Rgb(255, 0, 255), "2");
+    atom(AtomD, "AtomD", 1440, 120, 150, Rgb(0, 192, 192), "1");
+
+    auto cara = std::make_unique<tk::Shape>("shpCara", tk::ShapeType::Rectangle);
+    cara->move(840, 600, 375, 2415);
+    cara->filled = false;
+    shpCara.setDesign(std::move(cara), Caja);
+
+    auto aux = std::make_unique<tk::Shape>("CercleAux", tk::ShapeType::Circle);
+    aux->move(600, 7440, 255, 255);
+    aux->visible = false;
+    aux->fillColor = Rgb(0, 0, 255);
+    aux->borderColor = Rgb(255, 255, 0);
+    aux->borderWidth = 4;
+    CercleAux.setDesign(std::move(aux), this);
+
+    auto io = std::make_unique<tk::PictureBox>("picIo");
+    io->move(4200, 6960, 120, 390);
+    io->backColor = Rgb(255, 255, 192);
+    io->autoSize = true;
+    picIo.setDesign(std::move(io), this);
+
+    auto ri = std::make_unique<tk::PictureBox>("picRI");
+    ri->move(9360, 3120, 120, 390);
+    ri->autoSize = true;
+    ri->backColor = Rgb(220, 255, 255);
+    picRI.setDesign(std::move(ri), this);
+
+    auto& bren = make<tk::PictureBox>(store_, this, "picBrenova");
+    bren.move(5760, 240, 3675, 3075);
+    bren.backColor = Rgb(220, 255, 255);
+    picBrenova = &bren;
+
+    auto& radis = make<tk::PictureBox>(store_, this, "picRadis");
+    radis.move(10440, 600, 4305, 3420);
+    radis.autoSize = true;
+    picRadis = &radis;
+
+    auto& crono = make<tk::PictureBox>(store_, this, "picCrono");
+    crono.move(6120, 3600, 3015, 1455);
+    crono.backColor = Rgb(255, 255, 192);
+    crono.border = true;
+    picCrono = &crono;
+
+    auto& tempus = make<tk::Label>(store_, picCrono, "lblTempus");
+    tempus.font = font("Monotype Corsiva", 9.75f, false, true);
+    tempus.backColor = crono.backColor;
+    tempus.autoSize = true;
+    tempus.move(1080, 1110, 1000, 250);
+    tempus.setCaption("Tempus fugit");
+    lblTempus = &tempus;
+
+    auto& minseg = make<tk::Label>(store_, picCrono, "lblMinSeg");
+    minseg.backColor = crono.backColor;
+    minseg.autoSize = true;
+    minseg.move(240, 240, 1400, 200);
+    minseg.setCaption(" Minuts     Segons");
+    lblMinSeg = &minseg;
+
+    auto number = [&](const char* name, float left) -> tk::Label* {
+        auto& l = make<tk::Label>(store_, picCrono, name);
+        l.move(left, 480, 570, 555);
+        l.backColor = Rgb(128, 255, 128);
+        l.border = true;
+        l.alignment = tk::Align::Right;
+        l.font = font("MS Sans Serif", 18);
+        l.caption = "0";
+        return &l;
+    };
+    lblMinuts = number("lblMinuts", 240);
+    lblSegons = number("lblSegons", 960);
+    lblCent = number("lblCent", 1680);
+
+    auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
+    inici.move(2400, 960, 375, 375);
+    cmdIniciCrono = &inici;
+    auto& tancar = make<tk::Button>(store_, picCrono, "cmdTancarCrono");
+    tancar.move(2280, 0, 735, 255);
+    tancar.caption = "Tancar";
+    tancar.backColor = Rgb(224, 224, 224);
+    cmdTancarCrono = &tancar;
+
+    auto& vel = make<tk::ScrollBar>(store_, this, "VScrollVel");
+    vel.move(10080, 3360, 375, 2295);
+    vel.min = 1;
+    vel.max = 100;
+    vel.value = 1;
+    VScrollVel = &vel;
+
+    auto& lvel = make<tk::Label>(store_, this, "lblVelocitat");
+    lvel.move(6360, 6840, 855, 735);
+    lvel.caption = "Velocitat del procés";
+    lvel.backColor = Rgb(255, 255, 192);
+    lvel.foreColor = Rgb(0, 0, 192);
+    lvel.font = font("MS Sans Serif", 9.75f);
+    lblVelocitat = &lvel;
+
+    auto tipus = std::make_unique<tk::Label>("lblTipus");
+    tipus->move(5520, 6240, 2055, 375);
+    tipus->caption = "Tipus";
+    tipus->backColor = Rgb(255, 255, 192);
+    tipus->foreColor = Rgb(0, 0, 192);
+    tipus->font = font("Arial", 12, true, true);
+    lblTipus.setDesign(std::move(tipus), this);
+
+    auto ds = [&](const char* name, float t, float w) -> tk::Label* {
+        auto& l = make<tk::Label>(store_, this, name);
+        l.move(840, t, w, 240);
+        l.caption = "Tipus de dissolució";
+        l.backColor = Rgb(192, 255, 255);
+        l.foreColor = Rgb(0, 0, 192);
+        l.font = font("MS Sans Serif", 9.75f, true);
+        l.autoSize = true;
+        l.wordWrap = false;
+        return &l;
+    };
+    lblDS1 = ds("lblDS1", 6600, 2055);
+    lblDS2 = ds("lblDS2", 6960, 3000);
+
+    auto& prop = make<tk::Label>(store_, this, "lblPropietats");
+    prop.move(8160, 5880, 3615, 2655);
+    prop.caption = "Propietats";
+    prop.backColor = Rgb(255, 255, 192);
+    prop.foreColor = Rgb(0, 0, 192);
+    prop.font = font("Arial", 12, true, true);
+    lblPropietats = &prop;
+
+    for (int i = 0; i < 5; ++i) {
+        auto& t = make<tk::TextBox>(store_, this, "txt" + std::to_string(i));
+        t.move(7680, 6240 + 360 * i, 2415, 375);
+        t.alignment = tk::Align::Right;
+        t.font = font("MS Sans Serif", 8.25f, true);
+        txt[i] = &t;
+    }
+}
+
+void Reaccions::buildMenus() {
+    tk::MenuItem& bar = menuBar;
+    auto& m = menu;
+    m.Arxiu = &bar.add("Arxiu", "&Arxiu");
+    m.ArxiuText = &m.Arxiu->add("ArxiuText", "Document de text");
+    m.ArxiuInform = &m.Arxiu->add("ArxiuInform", "Elaboració d'informe (Word)");
+    m.ArxiuInformExem = &m.ArxiuInform->add("ArxiuInformExem", "Exemple");
+    m.ArxiuInformFitxa = &m.ArxiuInform->add("ArxiuInformFitxa", "Fitxa per emplenar");
+    m.ArxiuSortir = &m.Arxiu->add("ArxiuSortir", "Sortir");
+
+    m.Accions = &bar.add("Accions", "A&ccions");
+    m.AccionsInici = &m.Accions->add("AccionsInici", "Tornar a situació inicial");
+    m.AccionsCongelar = &m.Accions->add("AccionsCongelar", "Congelar imatge");
+    m.AccionsMarcar = &m.Accions->add("AccionsMarcar", "Marcar/Desmarcar partícules");
+
+    m.Eines = &bar.add("Eines", "&Eines");
+    m.EinesNombre = &m.Eines->add("EinesNombre", "Nombre de partícules");
+    m.EinesNombrePredet = &m.EinesNombre->add("EinesNombrePredet", "Predeterminat");
+    m.EinesNombrePredet->checked = true;
+    m.EinesAugmentar = &m.EinesNombre->add("EinesAugmentar", "Augmentar");
+    m.EinesDisminuir = &m.EinesNombre->add("EinesDisminuir", "Disminuir");
+    m.EinesDiametre = &m.Eines->add("EinesDiametre", "Diàmetre");
+    m.EinesDiamPredet = &m.EinesDiametre->add("EinesDiamPredet", "Predeterminat");
+    m.EinesDiam15 = &m.EinesDiametre->add("EinesDiam15", "1,5:1");
+    m.EinesAfinar = &m.EinesDiametre->add("EinesAfinar", "Afinar");
+    m.EinesAfinarMes = &m.EinesAfinar->add("EinesAfinarMes", "(+)");
+    m.EinesAfinarMes->shortcut = "Ctrl+A";
+    m.EinesAfinarMenys = &m.EinesAfinar->add("EinesAfinarMenys", "(-)");
+    m.EinesAfinarMenys->shortcut = "Ctrl+D";
+    m.EinesCrono = &m.Eines->add("EinesCrono", "Cronòmetre");
+    m.EinesVel = &m.Eines->add("EinesVel", "Velocitat del procés");
+
+    m.Sintesi = &bar.add("Sintesi", "&Síntesi");
+    m.SintFeO = &m.Sintesi->add("SintFeO", "Òxid de ferro(II)");
+    m.SintNH3 = &m.Sintesi->add("SintNH3", "Amoníac");
+    m.Descom = &bar.add("Descom", "&Descomposició");
+    m.DescomHI = &m.Descom->add("DescomHI", "Iodur d'hidrogen");
+    m.DescomHgO = &m.Descom->add("DescomHgO", "Òxid de mercuri(II)");
+    m.Despla = &bar.add("Despla", "Des&plaçament");
+    m.DesplaFeCuSO4 = &m.Despla->add("DesplaFeCuSO4", "Ferro + Sulfat cúpric ");
+    m.DesplaZnHCl = &m.Despla->add("DesplaZnHCl", "Zinc + àcid clorhídric");
+    m.DDespla = &bar.add("DDespla", "Do&ble desplaçament");
+    m.DDesplaNaClAgNO3 = &m.DDespla->add("DDesplaNaClAgNO3", "Clorur sòdic + nitrat de plata");
+    m.DDesplaNa2SO4BaNO32 =
+        &m.DDespla->add("DDesplaNa2SO4BaNO32", "Sulfat sòdic + nitrat bàric");
+
+    m.Finestra = &bar.add("Finestra", "&Finestra");
+    m.FinPre = &m.Finestra->add("FinPre", "Presentació");
+    m.FinTeo = &m.Finestra->add("FinTeo", "Introducció teòrica");
+    m.FinProp = &m.Finestra->add("FinProp", "Propostes de treball");
+    m.FinGuia = &m.Finestra->add("FinGuia", "Guia didàctica");
+
+    m.Ajuda = &bar.add("Ajuda", "A&juda");
+}
+
+void Reaccions::load(const StartUpResult& profile) {
+    sim.screenScale = profile.screenScale;
+    sim.screenNonStandard = profile.screenNonStandard;
+    sim.nSide = profile.nSide;
+    sim.nCalibrated = profile.nCalibrated;
+
+    shpCara[0].visible = false;
+    shpCara.load(1);
+    containerCube = std::make_unique<drawing::CCubo>();
+    liquidCube = std::make_unique<drawing::CCubo>();
+    picRI.load(1);
+    for (int i = 1; i <= 6; ++i) lblTipus.load(i);
+    windowState = tk::WindowState::Maximized;
+    Caja->autoRedraw = true;
+    lblDS1->setCaption("");
+    lblDS2->setCaption("");
+    for (int i = 1; i <= 9; ++i) {
+        CercleAux.load(i);
+        picIo.load(i);
+    }
+    // The palette keeps the values the state starts with.
+    sim.colorFace = Rgb(255, 255, 200);
+    sim.colorEdge = Rgb(150, 0, 255);
+    sim.colorLiquid = Rgb(225, 255, 200);
+    sim.colorSurface = Rgb(170, 255, 185);
+    sim.colorOrange = Rgb(255, 100, 0);
+    sim.colorPink = Rgb(255, 130, 255);
+    sim.colorSky = Rgb(0, 190, 255);
+    sim.colorBlue = Rgb(0, 60, 255);
+    sim.colorBorder = Rgb(0, 0, 255);
+    backColor = Rgb(220, 255, 255);
+    sim.diameterRatio = 1;
+    sim.defaultDiameter = 140;
+    sim.layoutUnit = 10;
+    layoutHeight = 9700;
+    sim.cajaHeight = 8000;
+    LayoutStandard();
+    if (sim.screenNonStandard) LayoutForScreen();
+    sim.sizeFactor = 1;
+    VScrollVel->value = 50;
+    tmrRellotge.setInterval(VScrollVel->value);
+    tmrRellotge.setEnabled(true);
+    reactions::InitialSituationCommand(*this);
+    picCrono->visible = false;
+    VScrollVel->visible = false;
+    // The layout is written for a screen of 1024 standard pixels, scaled by the profile.
+    viewWidth = 15360 * sim.screenScale;
+    viewHeight = 11300 * sim.screenScale;
+}
+
+void Reaccions::LayoutStandard() {
+    fontSize = 12;
+    Caja->top = 600;
+    auto label = [](tk::Label* l, float left, float top, float w, float h, float size) {
+        l->move(left, top, w, h);
+        l->setFontSize(size);
+        l->backColor = Rgb(220, 255, 255);
+    };
+    label(lblDS1, Caja->left + 100, Caja->top + 8100, 2000, 240, 12);
+    label(lblDS2, Caja->left + 100, Caja->top + 8400, 2000, 240, 12);
+    label(lblPropietats, 10400, 7730, 4800, 3400, 13);
+    lblPropietats->zOrder(1);
+    label(lblVelocitat, 10120, 5000, 1000, 600, 10);
+    for (int i = 0; i <= 6; ++i) {
+        float left = i <= 2 ? 9100 : 9500;
+        float top = 3400 + 800 * i, h = 800;
+        if (i == 6) h = 900;
+        if (i == 0) top = 1000, h = 1200;
+        if (i == 1) top = 2400, h = 1200;
+        label(&lblTipus[i], left, top, 5200, h, 13);
+    }
+    picCrono->move(11900, 4000, 3000, 1500);
+    picRadis->move(10600, 600, 4300, 3400);
+    picRadis->backColor = Rgb(220, 255, 255);
+    picRadis->loadPicture("Arxius_models/RT_Radis.jpg");
+    picBrenova->move(800, 980, 7650, 8100);
+    picBrenova->loadPicture("Arxius_models/alquimia1.jpg");
+    picRI[0].top = 100;
+    picRI[1].top = 100;
+    for (int i = 0; i < 5; ++i) {
+        txt[i]->move(11200, 5600 + 400 * i, 3800, 380);
+        txt[i]->font.size = 10;
+    }
+    VScrollVel->move(10400, 5600, 375, 2000);
+}
+
+void Reaccions::LayoutForScreen() {
+    const float s = sim.screenScale;
+    fontSize *= s;
+    sim.defaultDiameter *= s;
+    sim.cajaHeight *= s;
+    layoutHeight *= s;
+    sim.layoutUnit *= s;
+    Caja->top *= s;
+    auto all = [s](tk::Control* c) {
+        c->left *= s;
+        c->top *= s;
+        c->height *= s;
+        c->width *= s;
+    };
+    auto withFont = [&](tk::Control* c) {
+        all(c);
+        if (c->kind == tk::Kind::Label)
+            static_cast<tk::Label*>(c)->setFontSize(c->font.size * s);
+        else
+            c->font.size *= s;
+    };
+    withFont(lblDS1);
+    withFont(lblDS2);
+    if (s < 1) {
+        lblPropietats->left = 9800;
+        lblPropietats->width = 5400;
+    }
+    withFont(lblPropietats);
+    for (int i = 0; i <= 6; ++i) withFont(&lblTipus[i]);
+    withFont(lblVelocitat);
+    picRadis->left *= s < 1 ? s * 0.97f : s;
+    picRadis->top *= s;
+    picRadis->height *= s;
+    picRadis->width *= s;
+    if (s < 1) picRadis->loadPicture("Arxius_models/RT_Radis800.jpg");
+    all(picBrenova);
+    picBrenova->loadPicture(s < 1 ? "Arxius_models/alquimia1800.jpg"
+                                  : "Arxius_models/alquimia11152.jpg");
+    picRI[0].top *= s;
+    picRI[1].top *= s;
+    for (auto* t : txt) withFont(t);
+    all(VScrollVel);
+    all(picCrono);
+    for (tk::Label* l : {lblMinuts, lblSegons, lblCent, lblMinSeg, lblTempus}) withFont(l);
+    all(cmdIniciCrono);
+    withFont(cmdTancarCrono);
+}
+
+void Reaccions::forEachControl(const std::function<void(tk::Control&)>& f) {
+    for (tk::Control* c : registry) f(*c);
+    AtomA.forEach(f);
+    AtomB.forEach(f);
+    AtomC.forEach(f);
+    AtomD.forEach(f);
+    shpCara.forEach(f);
+    CercleAux.forEach(f);
+    picIo.forEach(f);
+    picRI.forEach(f);
+    lblTipus.forEach(f);
+}
+
+}  // namespace shell

@@ -1,0 +1,102 @@
+#pragma once
+// The simulator's main window: every control, the menu bar, the timers, the
+// simulation state and the form fields that the drawing, set-up and engine
+// routines share. Plain state: it runs without a display.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SimulationState.h"
+#include "toolkit/Controls.h"
+
+namespace drawing {
+class CCubo;
+class CSolido;
+}  // namespace drawing
+
+namespace shell {
+
+// Screen profile and calibrated count handed over by the start-up window.
+struct StartUpResult {
+    float screenScale = 1;
+    int16_t screenNonStandard = 0;
+    int16_t nSide = 9;
+    int16_t nCalibrated = 81;
+};
+
+class Reaccions : public tk::Form {
+public:
+    Reaccions();
+    ~Reaccions() override;
+
+    // Load of the window (after the single-instance check has let it through).
+    void load(const StartUpResult& profile);
+    void LayoutStandard();
+    void LayoutForScreen();
+
+    // Every control of the window, array members included, for lookups and dumps.
+    void forEachControl(const std::function<void(tk::Control&)>& f);
+
+    sim::SimulationState sim;
+
+    // Controls (names as the window's own).
+    tk::PictureBox* Caja = nullptr;
+    tk::ControlArray<tk::Shape> AtomA, AtomB, AtomC, AtomD, shpCara, CercleAux;
+    tk::ControlArray<tk::PictureBox> picIo, picRI;
+    tk::ControlArray<tk::Label> lblTipus;
+    tk::PictureBox* picBrenova = nullptr;
+    tk::PictureBox* picRadis = nullptr;
+    tk::PictureBox* picCrono = nullptr;
+    tk::Button* cmdIniciCrono = nullptr;
+    tk::Button* cmdTancarCrono = nullptr;
+    tk::Label* lblTempus = nullptr;
+    tk::Label* lblMinSeg = nullptr;
+    tk::Label* lblMinuts = nullptr;
+    tk::Label* lblSegons = nullptr;
+    tk::Label* lblCent = nullptr;
+    tk::ScrollBar* VScrollVel = nullptr;
+    tk::Label* lblVelocitat = nullptr;
+    tk::Label* lblDS1 = nullptr;
+    tk::Label* lblDS2 = nullptr;
+    tk::Label* lblPropietats = nullptr;
+    tk::TextBox* txt[5] = {};
+    tk::Timer Crono{"Crono"};
+    tk::Timer tmrRellotge{"tmrRellotge"};
+
+    // Menu items.
+    struct Menus {
+        tk::MenuItem *Arxiu, *ArxiuText, *ArxiuInform, *ArxiuInformExem, *ArxiuInformFitxa,
+            *ArxiuSortir;
+        tk::MenuItem *Accions, *AccionsInici, *AccionsCongelar, *AccionsMarcar;
+        tk::MenuItem *Eines, *EinesNombre, *EinesNombrePredet, *EinesAugmentar, *EinesDisminuir,
+            *EinesDiametre, *EinesDiamPredet, *EinesDiam15, *EinesAfinar, *EinesAfinarMes,
+            *EinesAfinarMenys, *EinesCrono, *EinesVel;
+        tk::MenuItem *Sintesi, *SintFeO, *SintNH3;
+        tk::MenuItem *Descom, *DescomHI, *DescomHgO;
+        tk::MenuItem *Despla, *DesplaFeCuSO4, *DesplaZnHCl;
+        tk::MenuItem *DDespla, *DDesplaNaClAgNO3, *DDesplaNa2SO4BaNO32;
+        tk::MenuItem *Finestra, *FinPre, *FinTeo, *FinProp, *FinGuia;
+        tk::MenuItem* Ajuda;
+    } menu{};
+
+    // Form fields shared by the layout, the container drawing and the shell.
+    float layoutHeight = 9700;
+    float upperHeight = 0;
+    float drawTopInset = 0;
+    std::unique_ptr<drawing::CCubo> containerCube, liquidCube;
+    std::unique_ptr<drawing::CSolido> upperLayerSolid, lowerLayerSolid;
+    int16_t markingOn = 0;
+    // Chronometer fields.
+    float cronoStart = 0, cronoNow = 0, cronoMinutes = 0, cronoSeconds = 0, cronoHundredths = 0,
+          cronoNextTick = 0;
+
+    // Text of a counter with its sign position: a blank before a value of zero or more.
+    static std::string numberText(long v);
+
+private:
+    void buildControls();
+    void buildMenus();
+    std::vector<std::unique_ptr<tk::Control>> store_;
+};
+
+}  // namespace shell

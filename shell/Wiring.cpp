@@ -1,0 +1,69 @@
+#include "shell/Wiring.h"
+
+#include "engine/Interaction.h"
+#include "engine/Tick.h"
+#include "reactions/Catalogue.h"
+#include "reactions/Options.h"
+#include "shell/Chrono.h"
+#include "shell/Documents.h"
+#include "shell/Reaccions.h"
+#include "toolkit/Services.h"
+
+namespace shell {
+
+void WireMainWindow(Reaccions& f) {
+    auto& m = f.menu;
+    auto on = [&f](tk::MenuItem* item, void (*handler)(Reaccions&)) {
+        item->onClick = [&f, handler] { handler(f); };
+    };
+    auto doc = [&f](tk::MenuItem* item) {
+        std::string name = item->name;
+        item->onClick = [&f, name] { DocumentCommand(f, name); };
+    };
+    doc(m.ArxiuText);
+    doc(m.ArxiuInformExem);
+    doc(m.ArxiuInformFitxa);
+    m.ArxiuSortir->onClick = [] { tk::desktop().quit(0); };
+    doc(m.FinPre);
+    doc(m.FinTeo);
+    doc(m.FinProp);
+    doc(m.FinGuia);
+    on(m.Ajuda, HelpCommand);
+
+    on(m.AccionsInici, reactions::InitialSituationCommand);
+    on(m.AccionsCongelar, engine::FreezeCommand);
+    on(m.AccionsMarcar, engine::MarkingCommand);
+
+    on(m.EinesNombrePredet, reactions::NumberDefault);
+    on(m.EinesAugmentar, reactions::NumberIncrease);
+    on(m.EinesDisminuir, reactions::NumberDecrease);
+    on(m.EinesDiamPredet, reactions::DiameterDefault);
+    on(m.EinesDiam15, reactions::DiameterOneAndHalf);
+    on(m.EinesAfinarMes, reactions::DiameterFinerPlus);
+    on(m.EinesAfinarMenys, reactions::DiameterFinerMinus);
+    on(m.EinesCrono, ChronoShow);
+    on(m.EinesVel, engine::SpeedBarCommand);
+
+    auto reaction = [&f](tk::MenuItem* item, const char* code) {
+        item->onClick = [&f, code] { reactions::ReactionCommand(f, code); };
+    };
+    reaction(m.SintFeO, "FeO");
+    reaction(m.SintNH3, "NH3");
+    reaction(m.DescomHI, "HI");
+    reaction(m.DescomHgO, "HgO");
+    reaction(m.DesplaFeCuSO4, "FeCuSO4");
+    reaction(m.DesplaZnHCl, "ZnHCl");
+    reaction(m.DDesplaNaClAgNO3, "NaClAgNO3");
+    reaction(m.DDesplaNa2SO4BaNO32, "Na2SO4BaNO32");
+
+    f.cmdIniciCrono->onClick = [&f] { ChronoStartStop(f); };
+    f.cmdTancarCrono->onClick = [&f] { ChronoClose(f); };
+    f.Crono.onTick = [&f] { ChronoTick(f); };
+    f.tmrRellotge.onTick = [&f] { engine::AnimationTick(f); };
+    f.VScrollVel->onChange = [&f] { engine::SpeedChanged(f); };
+    f.Caja->onMouseDown = [&f](tk::MouseButton b, int shift, float x, float y) {
+        engine::CajaMouseDown(f, b, shift, x, y);
+    };
+}
+
+}  // namespace shell

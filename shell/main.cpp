@@ -1,0 +1,62 @@
+// The simulator: start-up window, then the main window; one copy per user.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+
+#include "shell/Reaccions.h"
+#include "shell/StartUp.h"
+#include "shell/Wiring.h"
+#include "shell/qt/SingleInstance.h"
+#include "toolkit/CountFile.h"
+#include "toolkit/qt/FormView.h"
+#include "toolkit/qt/QtServices.h"
+#include "toolkit/qt/TimerDriver.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The folder that holds Arxius_models is the working folder, wherever we start from.
+    QDir::setCurrent(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
+
+    tk::SystemClock clock;
+    tk::SeededRandom random(uint64_t(clock.secondsSinceMidnight() * 1000) + 1, false);
+    random.reseedFromClock();
+    tk::QtDesktop desktop;
+    tk::services() = {&clock, &random, &desktop};
+
+    tk::TimerDriver timers([] { tk::FormWindow::refreshAll(); });
+    shell::SingleInstance instance("brenova-simulator");
+    shell::ControlPantalla startUp;
+    startUp.countFile = tk::countFilePath();
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        startUp.width = float(s->availableGeometry().width() * 15);
+    std::unique_ptr<shell::Reaccions> main;
+    std::unique_ptr<tk::FormWindow> mainView;
+    auto* startView = new tk::FormWindow(startUp);
+
+    startUp.showMain = [&](const shell::StartUpResult& profile) {
+        if (!instance.becomePrimary()) {
+            // Another copy runs: bring it to the front and end without a main window.
+            instance.activatePrimary();
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            return;
+        }
+        main = std::make_unique<shell::Reaccions>();
+        shell::WireMainWindow(*main);
+        main->load(profile);
+        for (tk::Timer* t : main->timers) timers.drive(*t);
+        mainView = std::make_unique<tk::FormWindow>(*main);
+        main->show();
+        instance.onActivate = [&] {
+            if (!mainView) return;
+            if (mainView->isMinimized()) mainView->showMaximized();
+            mainView->raise();
+            mainView->activateWindow();
+        };
+    };
+    timers.drive(startUp.Timer1);
+    startUp.show();
+    int rc = app.exec();
+    delete startView;
+    return rc;
+}

@@ -1,0 +1,211 @@
+#include "toolkit/Controls.h"
+
+#include <QImageReader>
+#include <algorithm>
+
+#include "toolkit/TextMetrics.h"
+
+namespace tk {
+
+void Container::adopt(Control* c) {
+    c->parent = this;
+    children_.push_back(c);  // a new control comes to the front
+}
+
+void Container::release(Control* c) {
+    auto it = std::find(children_.begin(), children_.end(), c);
+    if (it != children_.end()) children_.erase(it);
+    c->parent = nullptr;
+}
+
+void Container::toFront(Control* c) {
+    auto it = std::find(children_.begin(), children_.end(), c);
+    if (it == children_.end() || it + 1 == children_.end()) return;
+    std::rotate(it, it + 1, children_.end());
+}
+
+void Container::toBack(Control* c) {
+    auto it = std::find(children_.begin(), children_.end(), c);
+    if (it == children_.end() || it == children_.begin()) return;
+    std::rotate(children_.begin(), it, it + 1);
+}
+
+int Container::zIndexOf(const Control* c) const {
+    auto it = std::find(children_.begin(), children_.end(), c);
+    if (it == children_.end()) return -1;
+    return int(children_.end() - it) - 1;
+}
+
+void Control::zOrder(int position) {
+    if (!parent) return;
+    if (position == 0)
+        parent->toFront(this);
+    else
+        parent->toBack(this);
+}
+
+int Control::zIndex() const { return parent ? parent->zIndexOf(this) : 0; }
+
+void Label::setCaption(const std::string& text) {
+    caption = text;
+    if (autoSize) fitToText();
+}
+
+void Label::setFontSize(float pt) {
+    font.size = pt;
+    if (autoSize) fitToText();
+}
+
+void Label::fitToText() {
+    TextSize s = measureText(font, caption, wordWrap && !autoSize ? width : 0.0f);
+    width = s.width + (border ? 60.0f : 0.0f);
+    height = s.height + (border ? 60.0f : 0.0f);
+}
+
+void ScrollBar::setValue(int v) {
+    v = std::clamp(v, std::min(min, max), std::max(min, max));
+    if (v == value) return;
+    value = v;
+    if (onChange) onChange();
+}
+
+std::unique_ptr<Control> PictureBox::clone() const {
+    // A copy of a picture box carries its settings, not its children.
+    auto p = std::make_unique<PictureBox>(name);
+    p->left = left;
+    p->top = top;
+    p->width = width;
+    p->height = height;
+    p->visible = visible;
+    p->font = font;
+    p->foreColor = foreColor;
+    p->backColor = backColor;
+    p->autoSize = autoSize;
+    p->border = border;
+    p->picture = picture;
+    p->pictureWidth = pictureWidth;
+    p->pictureHeight = pictureHeight;
+    p->autoRedraw = autoRedraw;
+    p->fillColor = fillColor;
+    p->drawWidth = drawWidth;
+    p->onMouseDown = onMouseDown;
+    p->onClick = onClick;
+    return p;
+}
+
+bool PictureBox::loadPicture(const std::string& path) {
+    QImageReader reader(QString::fromStdString(path));
+    QSize px = reader.size();
+    if (!reader.canRead() || !px.isValid() || px.isEmpty()) {
+        clearPicture();
+        return false;
+    }
+    // Natural size from the file's own density, 96 dpi when it has none usable.
+    QImage probe = reader.read();
+    if (probe.isNull()) {
+        clearPicture();
+        return false;
+    }
+    double dpiX = probe.dotsPerMeterX() * 0.0254, dpiY = probe.dotsPerMeterY() * 0.0254;
+    if (dpiX < 90 || dpiX > 400) dpiX = 96;
+    if (dpiY < 90 || dpiY > 400) dpiY = 96;
+    picture = path;
+    pictureWidth = float(probe.width() * 1440.0 / dpiX);
+    pictureHeight = float(probe.height() * 1440.0 / dpiY);
+    if (autoSize) {
+        width = pictureWidth;
+        height = pictureHeight;
+    }
+    return true;
+}
+
+void PictureBox::clearPicture() {
+    picture.clear();
+    pictureWidth = pictureHeight = 0;
+}
+
+void PictureBox::setBackColor(Rgb c) {
+    backColor = c;
+    drawing.clear();
+}
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (changed) changed(*this);
+}
+
+void Timer::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (changed) changed(*this);
+}
+
+MenuItem& MenuItem::add(const std::string& itemName, const std::string& itemCaption) {
+    auto m = std::make_unique<MenuItem>();
+    m->name = itemName;
+    m->caption = itemCaption;
+    items.push_back(std::move(m));
+    return *items.back();
+}
+
+std::string MenuItem::plainCaption() const {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+namespace {
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+MenuItem* findByName(MenuItem& m, const std::string& name) {
+    for (auto& c : m.items) {
+        if (c->name == name) return c.get();
+        if (MenuItem* f = findByName(*c, name)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+MenuItem* Form::findMenu(const std::string& pathOrName) {
+    if (pathOrName.find(" > ") == std::string::npos) {
+        if (MenuItem* m = findByName(menuBar, pathOrName)) return m;
+    }
+    MenuItem* cur = &menuBar;
+    size_t pos = 0;
+    while (cur && pos <= pathOrName.size()) {
+        size_t next = pathOrName.find(" > ", pos);
+        std::string part = trim(pathOrName.substr(pos, next == std::string::npos ? std::string::npos
+                                                                               : next - pos));
+        MenuItem* found = nullptr;
+        for (auto& c : cur->items)
+            if (trim(c->plainCaption()) == part) {
+                found = c.get();
+                break;
+            }
+        cur = found;
+        if (next == std::string::npos) break;
+        pos = next + 3;
+    }
+    return cur == &menuBar ? nullptr : cur;
+}
+
+Control* Form::findControl(const std::string& fullName) const {
+    for (Control* c : registry)
+        if (c->fullName() == fullName || (c->index <= 0 && c->name == fullName)) return c;
+    return nullptr;
+}
+
+}  // namespace tk

@@ -1,0 +1,326 @@
+#pragma once
+// Headless window model: forms, controls, shapes, menus and timers with
+// positions in twips. The Qt view renders this state and feeds it events;
+// everything here runs without a display.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "toolkit/Color.h"
+#include "toolkit/Drawing.h"
+
+namespace tk {
+
+enum class Kind { Label, TextBox, Button, ScrollBar, PictureBox, Shape };
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    float size = 8.25f;  // points; 1 point = 20 twips
+    bool bold = false;
+    bool italic = false;
+};
+
+enum class Align { Left, Right, Center };
+
+class Container;
+
+// What every control has: a place in twips inside its container, visibility,
+// font, colours and a place in the z-order among its siblings.
+class Control {
+public:
+    Control(Kind kind, std::string name) : kind(kind), name(std::move(name)) {}
+    virtual ~Control() = default;
+    virtual std::unique_ptr<Control> clone() const = 0;
+
+    const Kind kind;
+    std::string name;
+    int index = -1;  // member number inside a control array, -1 if none
+    float left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    Font font;
+    Rgb foreColor{0, 0, 0};
+    Rgb backColor{255, 255, 255};
+    Container* parent = nullptr;
+
+    std::function<void()> onClick;
+
+    // Moves to (left, top) and keeps the size.
+    void move(float l, float t) {
+        left = l;
+        top = t;
+    }
+    void move(float l, float t, float w, float h) {
+        left = l;
+        top = t;
+        width = w;
+        height = h;
+    }
+    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    void zOrder(int position);
+    // Place among the siblings, 0 at the front.
+    int zIndex() const;
+    std::string fullName() const {
+        return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+    }
+};
+
+// Something that holds controls in z-order (back to front).
+class Container {
+public:
+    virtual ~Container() = default;
+    const std::vector<Control*>& children() const { return children_; }
+    void adopt(Control* c);
+    void release(Control* c);
+    void toFront(Control* c);
+    void toBack(Control* c);
+    int zIndexOf(const Control* c) const;
+
+private:
+    std::vector<Control*> children_;  // paint order: back first
+};
+
+class Label : public Control {
+public:
+    explicit Label(std::string n) : Control(Kind::Label, std::move(n)) {}
+    std::unique_ptr<Control> clone() const override { return std::make_unique<Label>(*this); }
+    std::string caption;
+    bool autoSize = false;
+    bool wordWrap = true;
+    bool border = false;
+    bool transparent = false;
+    Align alignment = Align::Left;
+    std::function<void()> onMouseMove;
+    // Sets the caption; a label that sizes itself takes its text's size.
+    void setCaption(const std::string& text);
+    void setFontSize(float pt);
+    void fitToText();
+};
+
+class TextBox : public Control {
+public:
+    explicit TextBox(std::string n) : Control(Kind::TextBox, std::move(n)) {}
+    std::unique_ptr<Control> clone() const override { return std::make_unique<TextBox>(*this); }
+    std::string text;
+    Align alignment = Align::Left;
+    bool multiLine = false;
+    bool verticalScrollBar = false;
+    bool readOnly = false;
+};
+
+class Button : public Control {
+public:
+    explicit Button(std::string n) : Control(Kind::Button, std::move(n)) {
+        backColor = Rgb(224, 224, 224);
+    }
+    std::unique_ptr<Control> clone() const override { return std::make_unique<Button>(*this); }
+    std::string caption;
+};
+
+class ScrollBar : public Control {
+public:
+    explicit ScrollBar(std::string n) : Control(Kind::ScrollBar, std::move(n)) {}
+    std::unique_ptr<Control> clone() const override { return std::make_unique<ScrollBar>(*this); }
+    int min = 0, max = 32767, value = 0;
+    std::function<void()> onChange;
+    // Sets the value (clamped to the range) and raises the change event when it changes.
+    void setValue(int v);
+};
+
+enum class ShapeType { Rectangle, Circle };
+
+// A vector shape inside a picture box, drawn over its persistent drawing.
+class Shape : public Control {
+public:
+    explicit Shape(std::string n, ShapeType t = ShapeType::Circle)
+        : Control(Kind::Shape, std::move(n)), type(t) {}
+    std::unique_ptr<Control> clone() const override { return std::make_unique<Shape>(*this); }
+    ShapeType type;
+    Rgb fillColor{0, 0, 0};
+    bool filled = true;  // opaque fill; false draws the outline only
+    Rgb borderColor{0, 0, 0};
+    int borderWidth = 1;  // pixels of the standard screen
+    bool borderVisible = true;
+    std::string tag;
+};
+
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+
+class PictureBox : public Control, public Container {
+public:
+    explicit PictureBox(std::string n) : Control(Kind::PictureBox, std::move(n)) {}
+    std::unique_ptr<Control> clone() const override;
+    bool autoSize = false;
+    bool border = false;
+    std::string picture;          // the file loaded, empty when none
+    float pictureWidth = 0;       // its natural size in twips
+    float pictureHeight = 0;
+    bool autoRedraw = false;
+    Drawing drawing;              // the persistent drawing
+    Rgb fillColor{0, 0, 0};
+    int drawWidth = 1;
+    std::function<void(MouseButton, int shift, float x, float y)> onMouseDown;
+
+    // Loads a picture; a missing or unreadable file leaves the box empty.
+    bool loadPicture(const std::string& path);
+    void clearPicture();
+    // Background colour; setting it erases the drawing.
+    void setBackColor(Rgb c);
+    void cls() { drawing.clear(); }
+    void line(float x1, float y1, float x2, float y2, Rgb c) {
+        drawing.line(x1, y1, x2, y2, drawWidth, c);
+    }
+    // Surface fill from a seed point with the current fill colour.
+    void floodFill(float x, float y) { drawing.fill(x, y, fillColor); }
+    Rgb point(float x, float y) { return drawing.colorAt(x, y, backColor, width, height); }
+    float twipsPerPixelX() const { return 15.0f; }
+    float twipsPerPixelY() const { return 15.0f; }
+};
+
+// A growing array of controls: member 0 comes from the design, member i is
+// loaded as an invisible copy of member 0 and can be unloaded again.
+template <class T>
+class ControlArray {
+public:
+    ControlArray() = default;
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
+
+    void setDesign(std::unique_ptr<T> member0, Container* parent) {
+        parent_ = parent;
+        members_.clear();
+        member0->index = 0;
+        members_.push_back(std::move(member0));
+        if (parent_) parent_->adopt(members_[0].get());
+    }
+    T& operator[](int i) const {
+        if (i < 0 || i >= int(members_.size()) || !members_[size_t(i)])
+            throw std::out_of_range("control " + name() + "(" + std::to_string(i) +
+                                    ") does not exist");
+        return *members_[size_t(i)];
+    }
+    bool exists(int i) const {
+        return i >= 0 && i < int(members_.size()) && members_[size_t(i)];
+    }
+    void load(int i) {
+        if (i <= 0) throw std::logic_error("member " + std::to_string(i) + " of " + name() +
+                                           " cannot be loaded");
+        if (exists(i)) throw std::logic_error("control " + name() + "(" + std::to_string(i) +
+                                              ") is already loaded");
+        if (int(members_.size()) <= i) members_.resize(size_t(i) + 1);
+        std::unique_ptr<Control> copy = members_[0]->clone();
+        auto* t = static_cast<T*>(copy.release());
+        members_[size_t(i)].reset(t);
+        t->index = i;
+        t->visible = false;
+        if (parent_) parent_->adopt(t);
+    }
+    void unload(int i) {
+        if (i <= 0 || !exists(i)) throw std::logic_error("cannot unload " + name() + "(" +
+                                                         std::to_string(i) + ")");
+        if (parent_) parent_->release(members_[size_t(i)].get());
+        members_[size_t(i)].reset();
+        while (members_.size() > 1 && !members_.back()) members_.pop_back();
+    }
+    // Highest index in use.
+    int ubound() const { return int(members_.size()) - 1; }
+    std::string name() const { return members_.empty() ? "?" : members_[0]->name; }
+    template <class F>
+    void forEach(F f) const {
+        for (auto& m : members_)
+            if (m) f(*m);
+    }
+
+private:
+    std::vector<std::unique_ptr<T>> members_;
+    Container* parent_ = nullptr;
+};
+
+// A timer: a tick event every interval milliseconds while enabled.
+class Timer {
+public:
+    explicit Timer(std::string n) : name(std::move(n)) {}
+    std::string name;
+    std::function<void()> onTick;
+    int interval() const { return interval_; }
+    bool enabled() const { return enabled_; }
+    void setInterval(int ms);
+    void setEnabled(bool on);
+    // Set by whatever drives the timers, to hear of changes.
+    std::function<void(Timer&)> changed;
+
+private:
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+struct MenuItem {
+    std::string name;
+    std::string caption;
+    std::string shortcut;  // e.g. "Ctrl+A"
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+    std::function<void()> onClick;
+    std::vector<std::unique_ptr<MenuItem>> items;
+
+    MenuItem& add(const std::string& itemName, const std::string& itemCaption);
+    // Caption without the access-key marks.
+    std::string plainCaption() const;
+};
+
+enum class WindowState { Normal, Minimized, Maximized };
+enum class BorderStyle { None, FixedSingle, Sizable };
+
+// A window: caption, colours, font size, state, menus, controls and timers.
+class Form : public Container {
+public:
+    explicit Form(std::string n) : name(std::move(n)) {}
+    virtual ~Form() = default;
+    std::string name;
+    std::string caption;
+    Rgb backColor{240, 240, 240};
+    float fontSize = 8.25f;
+    float left = 0, top = 0, width = 0, height = 0;  // outer size in twips
+    WindowState windowState = WindowState::Normal;
+    BorderStyle borderStyle = BorderStyle::Sizable;
+    bool visible = false;
+    bool loaded = true;
+    bool canMaximize = true, canMinimize = true;
+    // The area the layout is written for; the view scales it to its window.
+    float viewWidth = 15360, viewHeight = 11520;
+    MenuItem menuBar;
+    std::vector<Timer*> timers;
+    // Every named control of the form, for lookups by name (probe, view).
+    std::vector<Control*> registry;
+    std::function<void()> onUnload;  // the window manager closed it
+    std::function<void(Form&)> changed;  // set by the view: show, hide, unload
+
+    template <class T, class... A>
+    T& make(std::vector<std::unique_ptr<Control>>& store, Container* parent, A&&... args) {
+        auto p = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *p;
+        if (parent) parent->adopt(&ref);
+        registry.push_back(&ref);
+        store.push_back(std::move(p));
+        return ref;
+    }
+    void show() {
+        visible = true;
+        if (changed) changed(*this);
+    }
+    void hide() {
+        visible = false;
+        if (changed) changed(*this);
+    }
+    void unload() {
+        visible = false;
+        loaded = false;
+        if (changed) changed(*this);
+    }
+    MenuItem* findMenu(const std::string& pathOrName);
+    Control* findControl(const std::string& fullName) const;
+};
+
+}  // namespace tk

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "toolkit/Controls.h"
+
+namespace tk {
+
+struct TextSize {
+    float width = 0, height = 0;  // twips
+};
+
+// Size of a text in a font, in twips; wrapWidth > 0 wraps the text at that width.
+TextSize measureText(const Font& font, const std::string& text, float wrapWidth = 0);
+
+// The installed family that stands for a font name of the programs.
+std::string mapFontFamily(const std::string& name);
+
+}  // namespace tk

@@ -1,0 +1,30 @@
+#pragma once
+// Fires the timers of the programs on a virtual clock, in time order: the
+// headless probe and the tests drive time with it.
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Services.h"
+
+namespace tk {
+
+class VirtualTimers {
+public:
+    explicit VirtualTimers(VirtualClock& clock) : clock_(clock) {}
+    // Starts following a timer (its current state counts from now).
+    void watch(Timer& t);
+    // Moves the clock forward by ms, firing every enabled timer when due.
+    void advance(int64_t ms);
+
+private:
+    struct Entry {
+        Timer* timer;
+        int64_t due;
+    };
+    void rescheduled(Timer& t);
+    VirtualClock& clock_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace tk

@@ -1,0 +1,455 @@
+#include "toolkit/qt/FormView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/TextMetrics.h"
+
+namespace tk {
+
+namespace {
+QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont qfont(const Font& f, double k) {
+    QFont q(QString::fromStdString(mapFontFamily(f.name)));
+    // 20 twips a point.
+    q.setPixelSize(std::max(1, int(std::lround(f.size * 20.0 * k))));
+    q.setBold(f.bold || f.name == "Arial Black");
+    if (f.name == "Arial Black") q.setWeight(QFont::Black);
+    q.setItalic(f.italic);
+    return q;
+}
+
+std::vector<FormWindow*>& windows() {
+    static std::vector<FormWindow*> w;
+    return w;
+}
+}  // namespace
+
+std::function<void()>& FormWindow::afterEvent() {
+    static std::function<void()> f;
+    return f;
+}
+
+void FormWindow::refreshAll() {
+    for (FormWindow* w : windows()) w->sync();
+}
+
+FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    windows().push_back(this);
+    connect(this, &QObject::destroyed, [this] {
+        auto& w = windows();
+        w.erase(std::remove(w.begin(), w.end(), this), w.end());
+    });
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    if (!form.menuBar.items.empty()) {
+        bar_ = new QMenuBar(this);
+        bar_->setNativeMenuBar(false);
+        buildMenus(form.menuBar, bar_);
+        lay->addWidget(bar_);
+    }
+    canvas_ = new FormCanvas(form, this);
+    lay->addWidget(canvas_, 1);
+    setWindowTitle(QString::fromStdString(form.caption));
+    form.changed = [this](Form&) { sync(); };
+    sync();
+}
+
+void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
+    for (auto& up : parent.items) {
+        MenuItem* m = up.get();
+        QAction* a = nullptr;
+        if (!m->items.empty()) {
+            auto* menu = new QMenu(QString::fromStdString(m->caption), into);
+            buildMenus(*m, menu);
+            if (auto* bar = qobject_cast<QMenuBar*>(into))
+                a = bar->addMenu(menu);
+            else
+                a = static_cast<QMenu*>(into)->addMenu(menu);
+        } else {
+            a = new QAction(QString::fromStdString(m->caption), into);
+            if (!m->shortcut.empty()) a->setShortcut(QKeySequence(QString::fromStdString(m->shortcut)));
+            connect(a, &QAction::triggered, this, [m] {
+                if (m->enabled && m->onClick) m->onClick();
+                if (afterEvent()) afterEvent()();
+                refreshAll();
+            });
+            into->addAction(a);
+        }
+        actions_.emplace_back(m, a);
+    }
+}
+
+double FormWindow::scale() const {
+    double w = canvas_->width(), h = canvas_->height();
+    if (form_.viewWidth <= 0 || form_.viewHeight <= 0) return 1.0 / 15.0;
+    return std::min(w / form_.viewWidth, h / form_.viewHeight);
+}
+
+QPointF FormWindow::origin() const {
+    double k = scale();
+    return QPointF(std::max(0.0, (canvas_->width() - form_.viewWidth * k) / 2), 0);
+}
+
+void FormWindow::applyWindowState() {
+    if (!form_.loaded) {
+        hide();
+        return;
+    }
+    Qt::WindowFlags flags = windowFlags();
+    Qt::WindowFlags want = Qt::Window;
+    if (form_.borderStyle == BorderStyle::None) want |= Qt::FramelessWindowHint;
+    if (form_.borderStyle == BorderStyle::FixedSingle) {
+        want |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+        if (form_.canMinimize) want |= Qt::WindowMinimizeButtonHint;
+        if (form_.canMaximize) want |= Qt::WindowMaximizeButtonHint;
+    }
+    if (!applied_ || flags != want) setWindowFlags(want);
+    if (form_.visible) {
+        if (!applied_ || !appliedVisible_ || appliedState_ != form_.windowState) {
+            if (form_.windowState == WindowState::Maximized) {
+                if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+                showMaximized();
+            } else if (form_.windowState == WindowState::Minimized) {
+                showMinimized();
+            } else {
+                setGeometry(int(form_.left / 15), int(form_.top / 15), int(form_.width / 15),
+                            int(form_.height / 15));
+                showNormal();
+            }
+        }
+    } else if (isVisible()) {
+        hide();
+    }
+    applied_ = true;
+    appliedVisible_ = form_.visible;
+    appliedState_ = form_.windowState;
+}
+
+void FormWindow::recordGeometry() {
+    if (!isVisible()) return;
+    QRect g = frameGeometry();
+    form_.left = g.x() * 15.0f;
+    form_.top = g.y() * 15.0f;
+    form_.width = g.width() * 15.0f;
+    form_.height = g.height() * 15.0f;
+}
+
+void FormWindow::sync() {
+    setWindowTitle(QString::fromStdString(form_.caption));
+    applyWindowState();
+    for (auto& [m, a] : actions_) {
+        a->setEnabled(m->enabled);
+        a->setVisible(m->visible);
+        a->setCheckable(m->checked || a->isCheckable());
+        a->setChecked(m->checked);
+        a->setText(QString::fromStdString(m->caption));
+    }
+    canvas_->syncWidgets();
+    canvas_->update();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    if (form_.onUnload) {
+        form_.onUnload();
+        e->ignore();  // the model decides
+        refreshAll();
+        return;
+    }
+    form_.visible = false;
+    e->accept();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    recordGeometry();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    recordGeometry();
+}
+
+FormCanvas::FormCanvas(Form& form, FormWindow* owner) : QWidget(owner), form_(form), owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setMinimumSize(100, 80);
+}
+
+const QImage* FormCanvas::picture(const std::string& path) {
+    if (path.empty()) return nullptr;
+    QString key = QString::fromStdString(path);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) it = pictures_.insert(key, QImage(key));
+    return it->isNull() ? nullptr : &*it;
+}
+
+QImage& FormCanvas::drawingImage(PictureBox& box, double k) {
+    Cached& c = drawings_[&box];
+    if (c.version != box.drawing.version() || c.k != k || c.w != box.width || c.h != box.height ||
+        c.bg != box.backColor) {
+        c.img = box.drawing.render(float(k), box.backColor, box.width, box.height);
+        c.version = box.drawing.version();
+        c.k = k;
+        c.w = box.width;
+        c.h = box.height;
+        c.bg = box.backColor;
+    }
+    return c.img;
+}
+
+void FormCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), qc(form_.backColor));
+    double k = owner_->scale();
+    p.translate(owner_->origin());
+    paintContainer(p, form_, k);
+}
+
+void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
+    for (Control* ch : c.children())
+        if (ch->visible) paintControl(p, *ch, k);
+}
+
+void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
+    QRectF r(c.left * k, c.top * k, c.width * k, c.height * k);
+    p.save();
+    switch (c.kind) {
+        case Kind::PictureBox: {
+            auto& box = static_cast<PictureBox&>(c);
+            p.setClipRect(r, Qt::IntersectClip);
+            if (box.autoRedraw || !box.drawing.ops().empty()) {
+                p.drawImage(r.topLeft(), drawingImage(box, k));
+            } else {
+                p.fillRect(r, qc(box.backColor));
+            }
+            if (const QImage* img = picture(box.picture)) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(QRectF(r.x(), r.y(), box.pictureWidth * k, box.pictureHeight * k), *img);
+            }
+            p.translate(r.topLeft());
+            p.setRenderHint(QPainter::Antialiasing);
+            paintContainer(p, box, k);
+            if (box.border) {
+                p.setPen(QPen(Qt::black, 1));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRectF(0, 0, r.width() - 1, r.height() - 1));
+            }
+            break;
+        }
+        case Kind::Shape: {
+            auto& s = static_cast<Shape&>(c);
+            double bw = std::max(1.0, s.borderWidth * k * 15.0);
+            QPen pen = s.borderVisible ? QPen(qc(s.borderColor), bw) : QPen(Qt::NoPen);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(s.filled ? QBrush(qc(s.fillColor)) : QBrush(Qt::NoBrush));
+            // The border lies inside the shape's box.
+            QRectF in = r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+            if (s.type == ShapeType::Circle) {
+                double d = std::min(in.width(), in.height());
+                p.drawEllipse(QRectF(in.center().x() - d / 2, in.center().y() - d / 2, d, d));
+            } else {
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.drawRect(in);
+            }
+            break;
+        }
+        case Kind::Label: {
+            auto& l = static_cast<Label&>(c);
+            if (!l.transparent) p.fillRect(r, qc(l.backColor));
+            p.setPen(qc(l.foreColor));
+            p.setFont(qfont(l.font, k));
+            int flags = l.alignment == Align::Right    ? Qt::AlignRight
+                        : l.alignment == Align::Center ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+            flags |= Qt::AlignTop;
+            if (l.wordWrap && !l.autoSize) flags |= Qt::TextWordWrap;
+            p.setClipRect(r, Qt::IntersectClip);
+            QRectF tr = l.border ? r.adjusted(2, 2, -2, -2) : r;
+            p.drawText(tr, flags, QString::fromStdString(l.caption));
+            if (l.border) {
+                p.setPen(QPen(Qt::black, 1));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+            break;
+        }
+        case Kind::TextBox: {
+            auto& t = static_cast<TextBox&>(c);
+            if (t.multiLine) break;  // a real widget shows it
+            p.fillRect(r, qc(t.backColor));
+            p.setPen(QPen(QColor(128, 128, 128), 1));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setPen(qc(t.foreColor));
+            p.setFont(qfont(t.font, k));
+            int flags = Qt::AlignVCenter | (t.alignment == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+            p.drawText(r.adjusted(4, 0, -4, 0), flags, QString::fromStdString(t.text));
+            break;
+        }
+        case Kind::Button: {
+            auto& b = static_cast<Button&>(c);
+            p.setRenderHint(QPainter::Antialiasing);
+            QColor face = qc(b.backColor);
+            if (pressed_ == &c) face = face.darker(115);
+            p.setBrush(face);
+            p.setPen(QPen(QColor(110, 110, 110), 1));
+            p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            p.setPen(qc(b.foreColor));
+            p.setFont(qfont(b.font, k));
+            p.drawText(r, Qt::AlignCenter, QString::fromStdString(b.caption));
+            break;
+        }
+        case Kind::ScrollBar: break;  // a real widget shows it
+    }
+    p.restore();
+}
+
+void FormCanvas::syncWidgets() {
+    double k = owner_->scale();
+    QPointF o = owner_->origin();
+    // Real widgets for scroll bars and multi-line text boxes, placed by the same scale.
+    std::function<void(const Container&, QPointF, bool)> walk = [&](const Container& c, QPointF off,
+                                                                    bool shown) {
+        for (Control* ch : c.children()) {
+            bool vis = shown && ch->visible;
+            QRect geo(int(std::lround(off.x() + ch->left * k)), int(std::lround(off.y() + ch->top * k)),
+                      std::max(1, int(std::lround(ch->width * k))),
+                      std::max(1, int(std::lround(ch->height * k))));
+            if (ch->kind == Kind::ScrollBar) {
+                auto* sb = static_cast<ScrollBar*>(ch);
+                auto& w = widgets_[ch];
+                if (!w) {
+                    auto* q = new QScrollBar(Qt::Vertical, this);
+                    QObject::connect(q, &QScrollBar::valueChanged, q, [sb](int v) {
+                        if (v == sb->value) return;
+                        sb->setValue(v);
+                        if (FormWindow::afterEvent()) FormWindow::afterEvent()();
+                        FormWindow::refreshAll();
+                    });
+                    w = q;
+                }
+                auto* q = static_cast<QScrollBar*>(w.data());
+                q->blockSignals(true);
+                q->setRange(sb->min, sb->max);
+                q->setValue(sb->value);
+                q->blockSignals(false);
+                q->setGeometry(geo);
+                q->setVisible(vis);
+            } else if (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine) {
+                auto* tb = static_cast<TextBox*>(ch);
+                auto& w = widgets_[ch];
+                if (!w) {
+                    auto* q = new QPlainTextEdit(this);
+                    q->setReadOnly(tb->readOnly);
+                    q->setVerticalScrollBarPolicy(tb->verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAsNeeded);
+                    QObject::connect(q, &QPlainTextEdit::textChanged, q, [tb, q] {
+                        tb->text = q->toPlainText().toStdString();
+                    });
+                    w = q;
+                }
+                auto* q = static_cast<QPlainTextEdit*>(w.data());
+                QString want = QString::fromStdString(tb->text);
+                if (q->toPlainText() != want) {
+                    q->blockSignals(true);
+                    q->setPlainText(want);
+                    q->blockSignals(false);
+                }
+                q->setFont(qfont(tb->font, k));
+                QPalette pal = q->palette();
+                pal.setColor(QPalette::Base, qc(tb->backColor));
+                pal.setColor(QPalette::Text, qc(tb->foreColor));
+                q->setPalette(pal);
+                q->setGeometry(geo);
+                q->setVisible(vis);
+            } else if (ch->kind == Kind::PictureBox) {
+                walk(*static_cast<PictureBox*>(ch), QPointF(off.x() + ch->left * k, off.y() + ch->top * k),
+                     vis);
+            }
+        }
+    };
+    walk(form_, o, true);
+}
+
+FormCanvas::Hit FormCanvas::hitTest(const Container& c, float x, float y) const {
+    const auto& ch = c.children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
+        Control* k = *it;
+        if (!k->visible || k->kind == Kind::Shape) continue;
+        if (x >= k->left && y >= k->top && x < k->left + k->width && y < k->top + k->height) {
+            if (k->kind == Kind::PictureBox) {
+                Hit inner = hitTest(*static_cast<PictureBox*>(k), x - k->left, y - k->top);
+                if (inner.control) return inner;
+            }
+            return {k, x - k->left, y - k->top};
+        }
+    }
+    return {};
+}
+
+void FormCanvas::mousePressEvent(QMouseEvent* e) {
+    double k = owner_->scale();
+    QPointF o = owner_->origin();
+    float x = float((e->position().x() - o.x()) / k), y = float((e->position().y() - o.y()) / k);
+    Hit h = hitTest(form_, x, y);
+    pressed_ = h.control;
+    if (h.control && h.control->kind == Kind::PictureBox) {
+        auto* box = static_cast<PictureBox*>(h.control);
+        if (box->onMouseDown) {
+            MouseButton b = e->button() == Qt::RightButton    ? MouseButton::Right
+                            : e->button() == Qt::MiddleButton ? MouseButton::Middle
+                                                              : MouseButton::Left;
+            int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                        (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                        (e->modifiers() & Qt::AltModifier ? 4 : 0);
+            box->onMouseDown(b, shift, h.x, h.y);
+            if (FormWindow::afterEvent()) FormWindow::afterEvent()();
+            FormWindow::refreshAll();
+        }
+    }
+    update();
+}
+
+void FormCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    double k = owner_->scale();
+    QPointF o = owner_->origin();
+    float x = float((e->position().x() - o.x()) / k), y = float((e->position().y() - o.y()) / k);
+    Hit h = hitTest(form_, x, y);
+    Control* was = pressed_;
+    pressed_ = nullptr;
+    if (was && h.control == was && was->onClick && e->button() == Qt::LeftButton) {
+        was->onClick();
+        if (FormWindow::afterEvent()) FormWindow::afterEvent()();
+        FormWindow::refreshAll();
+    }
+    update();
+}
+
+void FormCanvas::mouseMoveEvent(QMouseEvent* e) {
+    double k = owner_->scale();
+    QPointF o = owner_->origin();
+    float x = float((e->position().x() - o.x()) / k), y = float((e->position().y() - o.y()) / k);
+    Hit h = hitTest(form_, x, y);
+    if (h.control && h.control->kind == Kind::Label) {
+        auto* l = static_cast<Label*>(h.control);
+        if (l->onMouseMove) {
+            l->onMouseMove();
+            FormWindow::refreshAll();
+        }
+    }
+}
+
+}  // namespace tk

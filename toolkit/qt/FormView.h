@@ -1,0 +1,93 @@
+#pragma once
+// The Qt view of a form: it paints the form's controls with one uniform
+// twips-to-pixel scale that fits the form's layout to the window, draws the
+// shapes and persistent drawings at device resolution, and routes menu,
+// mouse and change events back to the model.
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "toolkit/Controls.h"
+
+class QMenuBar;
+class QAction;
+class QScrollBar;
+class QPlainTextEdit;
+
+namespace tk {
+
+class FormCanvas;
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form, QWidget* parent = nullptr);
+    Form& form() { return form_; }
+    // Brings the widgets in line with the model (after every event).
+    void sync();
+    // Pixels a twip on the canvas, and the canvas offset of the layout.
+    double scale() const;
+    QPointF origin() const;
+    FormCanvas* canvas() const { return canvas_; }
+    // Every open window repaints and syncs: called after each event or tick.
+    static void refreshAll();
+    // Runs after every event the view delivers (menus, mouse, scroll bars).
+    static std::function<void()>& afterEvent();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    void buildMenus(MenuItem& parent, QWidget* into);
+    void applyWindowState();
+    void recordGeometry();
+    Form& form_;
+    QMenuBar* bar_ = nullptr;
+    FormCanvas* canvas_ = nullptr;
+    std::vector<std::pair<MenuItem*, QAction*>> actions_;
+    bool applied_ = false;
+    WindowState appliedState_ = WindowState::Normal;
+    bool appliedVisible_ = false;
+};
+
+class FormCanvas : public QWidget {
+public:
+    FormCanvas(Form& form, FormWindow* owner);
+    void syncWidgets();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    struct Hit {
+        Control* control = nullptr;
+        float x = 0, y = 0;  // twips inside the control
+    };
+    Hit hitTest(const Container& c, float x, float y) const;
+    void paintContainer(QPainter& p, const Container& c, double k);
+    void paintControl(QPainter& p, Control& c, double k);
+    QImage& drawingImage(PictureBox& box, double k);
+    const QImage* picture(const std::string& path);
+    Form& form_;
+    FormWindow* owner_;
+    Control* pressed_ = nullptr;
+    struct Cached {
+        uint64_t version = ~0ull;
+        double k = 0;
+        float w = 0, h = 0;
+        Rgb bg;
+        QImage img;
+    };
+    std::map<const PictureBox*, Cached> drawings_;
+    QHash<QString, QImage> pictures_;
+    std::map<Control*, QPointer<QWidget>> widgets_;
+};
+
+}  // namespace tk

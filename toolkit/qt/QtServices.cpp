@@ -1,0 +1,81 @@
+#include "toolkit/qt/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QTime>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+
+namespace tk {
+
+double SystemClock::secondsSinceMidnight() const {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtDesktop::messageBox(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtDesktop::openDocument(const std::string& path) {
+    QFileInfo info(QString::fromStdString(path));
+    if (!info.exists() || !info.isFile() || !info.isReadable()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+std::string QtDesktop::startProgram(const std::string& program, const std::string& workingDir) {
+    QFileInfo info(QString::fromStdString(program));
+    if (!info.exists()) return std::strerror(ENOENT);
+    if (!info.isFile() || !info.isExecutable()) return std::strerror(EACCES);
+    QProcess p;
+    p.setProgram(info.absoluteFilePath());
+    p.setWorkingDirectory(QString::fromStdString(workingDir));
+    if (!p.startDetached()) {
+        std::string why = p.errorString().toStdString();
+        return why.empty() ? std::string("The program could not be started") : why;
+    }
+    return {};
+}
+
+void QtDesktop::setClipboardText(const std::string& text) {
+    QClipboard* c = QGuiApplication::clipboard();
+    c->clear();
+    c->setText(QString::fromStdString(text));
+}
+
+std::string QtDesktop::clipboardText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtDesktop::setPointer(Pointer p, const std::string& customPicture) {
+    if (overridden_) QGuiApplication::restoreOverrideCursor();
+    overridden_ = true;
+    switch (p) {
+        case Pointer::Arrow:
+            QGuiApplication::restoreOverrideCursor();
+            overridden_ = false;
+            break;
+        case Pointer::Hourglass: QGuiApplication::setOverrideCursor(Qt::WaitCursor); break;
+        case Pointer::Cross: QGuiApplication::setOverrideCursor(Qt::CrossCursor); break;
+        case Pointer::Custom: {
+            QPixmap pm(QString::fromStdString(customPicture));
+            if (pm.isNull())
+                QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
+            else
+                QGuiApplication::setOverrideCursor(QCursor(pm, 0, 0));
+            break;
+        }
+    }
+}
+
+void QtDesktop::quit(int code) { QCoreApplication::exit(code); }
+
+}  // namespace tk

@@ -1,0 +1,33 @@
+#pragma once
+// The desktop services of a running program, through Qt.
+#include <QElapsedTimer>
+
+#include "toolkit/Services.h"
+
+namespace tk {
+
+class SystemClock : public Clock {
+public:
+    SystemClock() { timer_.start(); }
+    int64_t monotonicMs() const override { return timer_.elapsed(); }
+    double secondsSinceMidnight() const override;
+
+private:
+    QElapsedTimer timer_;
+};
+
+class QtDesktop : public Desktop {
+public:
+    void messageBox(const std::string& text, const std::string& title) override;
+    bool openDocument(const std::string& path) override;
+    std::string startProgram(const std::string& program, const std::string& workingDir) override;
+    void setClipboardText(const std::string& text) override;
+    std::string clipboardText() const override;
+    void setPointer(Pointer p, const std::string& customPicture) override;
+    void quit(int code) override;
+
+private:
+    bool overridden_ = false;
+};
+
+}  // namespace tk
