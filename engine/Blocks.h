@@ -1,0 +1,31 @@
+#pragma once
+// The building blocks every reaction step is made of.
+#include "engine/SimulationState.h"
+
+namespace shell {
+class Reaccions;
+}
+
+namespace engine {
+
+enum class AtomKind { A, B, C, D };
+
+// Wall step of molecule m with the margins its centre keeps from the walls;
+// sets `bounced` on a reversal when trackBounce is true.
+void WallStep(sim::SimulationState& s, const sim::i16& m, const sim::f32& lowX,
+              const sim::f32& highX, const sim::f32& lowY, const sim::f32& highY,
+              const sim::f32& lowZ, const sim::f32& highZ, bool trackBounce = true);
+// After a bounce: a new first angle and a new axis (the velocity is kept).
+void Reorient(sim::SimulationState& s, const sim::i16& m);
+// Places atom i1 of kind1 and atom i2 of kind2 of molecule m along its axis.
+void PlaceAtomPair(sim::SimulationState& s, const sim::i16& m, AtomKind kind1, const sim::i16& i1,
+                   AtomKind kind2, const sim::i16& i2, const sim::f32& lead, const sim::f32& span);
+// Screen position of atom i of a kind (radius r, molecule extent e), and the shape's move.
+void ProjectAtom(shell::Reaccions& f, AtomKind kind, const sim::i16& i, const sim::f32& r,
+                 const sim::f32& e);
+// Centre distance of molecules a and b, stored in pairDistance.
+void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b);
+// Exchange of velocities and separation of molecule i from molecule j.
+void CollisionResponse(sim::SimulationState& s, const sim::i16& i, const sim::i16& j);
+
+}  // namespace engine
