@@ -15,7 +15,6 @@ void ReactionCommand(shell::Reaccions&, const std::string&) { PENDING; }
 void InitialSituationCommand(shell::Reaccions&) {}
 void RestoreInitialSituation(shell::Reaccions&) {}
 float MoleculeSizeFor(const std::string&, float) { PENDING; }
-void PopulationSetUp(shell::Reaccions&) { PENDING; }
 void ShowSpeciesLegend(shell::Reaccions&) { PENDING; }
 void NumberDefault(shell::Reaccions&) { PENDING; }
 void NumberIncrease(shell::Reaccions&) { PENDING; }

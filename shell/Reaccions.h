@@ -10,6 +10,7 @@
 #include "toolkit/Controls.h"
 
 namespace drawing {
+class CAtom;
 class CCubo;
 class CSolido;
 }  // namespace drawing
@@ -85,6 +86,8 @@ public:
     float drawTopInset = 0;
     std::unique_ptr<drawing::CCubo> containerCube, liquidCube;
     std::unique_ptr<drawing::CSolido> upperLayerSolid, lowerLayerSolid;
+    // The makers of the atom shapes of the current run (shared: CAtom keeps no state).
+    std::shared_ptr<drawing::CAtom> atomMakerA, atomMakerB, atomMakerC, atomMakerD;
     int16_t markingOn = 0;
     // Chronometer fields.
     float cronoStart = 0, cronoNow = 0, cronoMinutes = 0, cronoSeconds = 0, cronoHundredths = 0,
