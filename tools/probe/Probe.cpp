@@ -1,0 +1,343 @@
+#include "tools/probe/Probe.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <functional>
+#include <ostream>
+#include <sstream>
+
+#include "shell/Documents.h"
+#include "shell/Wiring.h"
+
+namespace probe {
+
+using sim::SimulationState;
+
+namespace {
+
+Probe* current = nullptr;
+
+QJsonArray rgb(tk::Rgb c) { return QJsonArray{c.r, c.g, c.b}; }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+#define F32(n) {#n, [](SimulationState& s) { return QJsonValue(double(s.n)); }}
+#define I16(n) {#n, [](SimulationState& s) { return QJsonValue(int(s.n)); }}
+#define RGB(n) {#n, [](SimulationState& s) { return QJsonValue(rgb(s.n)); }}
+const std::vector<std::pair<const char*, std::function<QJsonValue(SimulationState&)>>> kScalars = {
+    I16(nReactionParticles), I16(nCalibrated), I16(nSide), I16(nRunParticles), I16(nMolecules),
+    I16(nAtomA), I16(nAtomB), I16(nAtomC), I16(nAtomD), F32(defaultDiameter), F32(baseDiameter),
+    F32(diameterRatio), F32(moleculeSize), F32(sizeFactor), F32(speedFactor), F32(bondFactor),
+    F32(layoutUnit), F32(screenScale), I16(screenNonStandard), F32(boxWidth), F32(boxHeight),
+    F32(boxDepth), F32(boxLeftInset), F32(boxTopInset), F32(backDx), F32(backDy),
+    F32(obliqueLength), F32(obliqueAngle), F32(depthRatio), F32(cajaWidth), F32(cajaHeight),
+    I16(aqueous), F32(latticeOriginX), F32(latticeOriginY), F32(latticeOriginZ),
+    F32(plateDiameter), I16(plateSide), I16(nSettled), I16(floorCellI), I16(floorCellJ),
+    I16(bounced), F32(contactRatio), F32(pairDistance), I16(urnDraws), F32(dirAngle1),
+    F32(dirAngle2), F32(dirAngle2Low), F32(dirAngle2High), F32(dirCos1), F32(dirCos2),
+    F32(dirCos3), I16(tickCount), F32(oxideDiameter), I16(countNH3), I16(countH2), I16(countN2),
+    I16(countHI), I16(countI2), I16(dissolvedB), I16(precipitatedB), I16(dissolvedC),
+    I16(precipitatedC), I16(countO2), I16(countFeO), I16(countFe2), I16(countCu2),
+    I16(countCuAtoms), I16(countZn2), I16(countHplus), I16(countHgGas), RGB(colorFace),
+    RGB(colorEdge), RGB(colorLiquid), RGB(colorSurface), RGB(colorOrange), RGB(colorPink),
+    RGB(colorSky), RGB(colorBlue), RGB(colorBorder),
+    {"reactionCode", [](SimulationState& s) { return QJsonValue(qs(s.reactionCode)); }},
+    {"propertiesText", [](SimulationState& s) { return QJsonValue(qs(s.propertiesText)); }},
+};
+
+template <class T, int N>
+QJsonArray cells(const sim::Table<T, N>& t) {
+    QJsonArray a;
+    for (int i = 0; i < N; ++i) a.append(double(t[i]));
+    return a;
+}
+
+#define TAB(n) {#n, [](SimulationState& s) { return cells(s.n); }}
+const std::vector<std::pair<const char*, std::function<QJsonArray(SimulationState&)>>> kTables = {
+    TAB(posX), TAB(posY), TAB(posZ), TAB(velX), TAB(velY), TAB(velZ), TAB(dirCosX), TAB(dirCosY),
+    TAB(dirCosZ), TAB(axisAngle1), TAB(axisAngle2), TAB(molRadius), TAB(molDone),
+    TAB(isSolidBall), TAB(atomAX), TAB(atomAY), TAB(atomAZ), TAB(atomALeft), TAB(atomATop),
+    TAB(radiusA), TAB(atomBX), TAB(atomBY), TAB(atomBZ), TAB(atomBLeft), TAB(atomBTop),
+    TAB(radiusB), TAB(atomCX), TAB(atomCY), TAB(atomCZ), TAB(atomCLeft), TAB(atomCTop),
+    TAB(radiusC), TAB(atomDX), TAB(atomDY), TAB(atomDZ), TAB(atomDLeft), TAB(atomDTop),
+    TAB(radiusD), TAB(circleLeft), TAB(circleTop), TAB(plateX), TAB(plateY), TAB(plateZ),
+    TAB(plateBallSize), TAB(settledList), TAB(partner), TAB(settled), TAB(orderList),
+    TAB(shuffledList), TAB(savedVelX), TAB(savedVelY), TAB(savedVelZ), TAB(speedUrn),
+    TAB(plateCellList),
+};
+
+QJsonObject control(tk::Control& c) {
+    QJsonObject o;
+    o["Left"] = c.left;
+    o["Top"] = c.top;
+    o["Width"] = c.width;
+    o["Height"] = c.height;
+    o["Visible"] = c.visible;
+    o["FontSize"] = c.font.size;
+    o["BackColor"] = rgb(c.backColor);
+    o["ZOrder"] = c.zIndex();
+    switch (c.kind) {
+        case tk::Kind::Label: o["Caption"] = qs(static_cast<tk::Label&>(c).caption); break;
+        case tk::Kind::Button: o["Caption"] = qs(static_cast<tk::Button&>(c).caption); break;
+        case tk::Kind::TextBox: o["Text"] = qs(static_cast<tk::TextBox&>(c).text); break;
+        case tk::Kind::ScrollBar: o["Value"] = static_cast<tk::ScrollBar&>(c).value; break;
+        case tk::Kind::PictureBox: o["Picture"] = qs(static_cast<tk::PictureBox&>(c).picture); break;
+        case tk::Kind::Shape: {
+            auto& s = static_cast<tk::Shape&>(c);
+            o["FillColor"] = rgb(s.fillColor);
+            o["BorderColor"] = rgb(s.borderColor);
+            o["BorderWidth"] = s.borderWidth;
+            o["Tag"] = qs(s.tag);
+            break;
+        }
+    }
+    return o;
+}
+
+QJsonObject timer(const tk::Timer& t) {
+    return QJsonObject{{"Enabled", t.enabled()}, {"Interval", t.interval()}};
+}
+
+void addMenus(QJsonObject& out, const tk::MenuItem& m, const std::string& prefix) {
+    for (auto& c : m.items) {
+        std::string path = prefix.empty() ? c->plainCaption() : prefix + " > " + c->plainCaption();
+        out[qs(path)] = QJsonObject{{"Caption", qs(c->caption)},
+                                    {"Enabled", c->enabled},
+                                    {"Checked", c->checked},
+                                    {"Name", qs(c->name)}};
+        addMenus(out, *c, path);
+    }
+}
+
+// The item of a path or name, and whether it and every menu above it are enabled.
+const tk::MenuItem* findItem(const tk::MenuItem& m, const std::string& key, const std::string& prefix,
+                             bool& enabled) {
+    for (auto& c : m.items) {
+        std::string plain = c->plainCaption();
+        while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+        std::string path = prefix.empty() ? plain : prefix + " > " + plain;
+        if (path == key || c->name == key) {
+            enabled = c->enabled;
+            return c.get();
+        }
+        if (key.rfind(path + " > ", 0) == 0 || !c->items.empty()) {
+            if (const tk::MenuItem* f = findItem(*c, key, path, enabled)) {
+                enabled = enabled && c->enabled;
+                return f;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Probe::Probe(const Options& o) : random_(o.seed, true), timers_(clock_) {
+    tk::services() = {&clock_, &random_, &desktop_};
+    startUp_.width = o.width;
+    startUp_.countFile = o.countFile;
+    forms_.push_back(&startUp_);
+    startUp_.showMain = [this](const shell::StartUpResult& r) {
+        main_ = std::make_unique<shell::Reaccions>();
+        shell::WireMainWindow(*main_);
+        main_->load(r);
+        for (tk::Timer* t : main_->timers) timers_.watch(*t);
+        main_->show();
+        forms_.push_back(main_.get());
+    };
+    current = this;
+    timers_.watch(startUp_.Timer1);
+    startUp_.show();
+    timers_.advance(1);
+}
+
+Probe::~Probe() { tk::services() = {}; }
+
+QJsonObject Probe::stateScalars() {
+    QJsonObject o;
+    for (auto& [name, get] : kScalars) o[name] = get(main_->sim);
+    return o;
+}
+
+QJsonObject Probe::menus() {
+    QJsonObject o;
+    addMenus(o, main_->menuBar, "");
+    return o;
+}
+
+QJsonValue Probe::dumpName(const std::string& name, bool& found) {
+    found = true;
+    shell::Reaccions& f = *main_;
+    for (auto& [n, get] : kScalars)
+        if (name == n) return get(f.sim);
+    for (auto& [n, get] : kTables)
+        if (name == n) return get(f.sim);
+    if (name == "molTable") {
+        QJsonArray rows;
+        for (int r = 0; r < sim::Cells; ++r) {
+            QJsonArray row;
+            for (int c = 0; c < 6; ++c) row.append(f.sim.molTable(r, c));
+            rows.append(row);
+        }
+        return rows;
+    }
+    if (name == "floorGrid") {
+        QJsonArray rows;
+        for (int i = 0; i <= f.sim.floorGrid.upper(); ++i) {
+            QJsonArray row;
+            for (int j = 0; j <= f.sim.floorGrid.upper(); ++j) row.append(f.sim.floorGrid.get(i, j));
+            rows.append(row);
+        }
+        return rows;
+    }
+    const std::pair<const char*, float*> fields[] = {
+        {"layoutHeight", &f.layoutHeight}, {"upperHeight", &f.upperHeight},
+        {"drawTopInset", &f.drawTopInset}, {"cronoStart", &f.cronoStart},
+        {"cronoNow", &f.cronoNow},         {"cronoMinutes", &f.cronoMinutes},
+        {"cronoSeconds", &f.cronoSeconds}, {"cronoHundredths", &f.cronoHundredths},
+        {"cronoNextTick", &f.cronoNextTick}};
+    for (auto& [n, p] : fields)
+        if (name == n) return double(*p);
+    if (name == "markingOn") return int(f.markingOn);
+    if (name == "messages" || name == "opened") {
+        QJsonArray a;
+        for (auto& s : name == "messages" ? desktop_.messages : desktop_.opened) a.append(qs(s));
+        return a;
+    }
+    if (name == "clipboard") return qs(desktop_.clipboard);
+    if (name == "menus") return menus();
+    for (tk::Timer* t : f.timers)
+        if (t->name == name) return timer(*t);
+    // A control, or every member of a control array.
+    QJsonArray members;
+    for (tk::Form* form : forms_) {
+        if (auto* r = dynamic_cast<shell::Reaccions*>(form)) {
+            r->forEachControl([&](tk::Control& c) {
+                if (c.name == name || c.fullName() == name) members.append(control(c));
+            });
+        } else {
+            for (tk::Control* c : form->registry)
+                if (c->name == name) members.append(control(*c));
+        }
+    }
+    if (members.size() == 1 && name.find('(') == std::string::npos) {
+        bool isArray = false;
+        f.forEachControl([&](tk::Control& c) {
+            if (c.name == name && c.index >= 0) isArray = true;
+        });
+        if (!isArray) return members[0];
+    }
+    if (!members.isEmpty()) return members.size() == 1 && name.find('(') != std::string::npos
+                                       ? members[0]
+                                       : QJsonValue(members);
+    found = false;
+    return {};
+}
+
+QJsonObject Probe::dump(const std::vector<std::string>& names) {
+    QJsonObject o;
+    if (!names.empty()) {
+        for (auto& n : names) {
+            bool found = false;
+            QJsonValue v = dumpName(n, found);
+            o[qs(n)] = found ? v : QJsonValue(QJsonValue::Null);
+        }
+        return o;
+    }
+    shell::Reaccions& f = *main_;
+    QJsonObject state = stateScalars();
+    for (auto it = state.begin(); it != state.end(); ++it) o[it.key()] = it.value();
+    QJsonObject controls;
+    for (tk::Form* form : forms_) {
+        if (auto* r = dynamic_cast<shell::Reaccions*>(form)) {
+            r->forEachControl([&](tk::Control& c) { controls[qs(c.fullName())] = control(c); });
+        } else {
+            for (tk::Control* c : form->registry) controls[qs(c->fullName())] = control(*c);
+        }
+    }
+    for (tk::Timer* t : f.timers) controls[qs(t->name)] = timer(*t);
+    o["controls"] = controls;
+    o["menus"] = menus();
+    bool found;
+    o["messages"] = dumpName("messages", found);
+    o["opened"] = dumpName("opened", found);
+    o["clipboard"] = qs(desktop_.clipboard);
+    return o;
+}
+
+bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    if (cmd.empty() || cmd[0] == '#') return true;
+    if (cmd == "quit") return false;
+    if (!main_) {
+        err << "the main window is not open\n";
+        return true;
+    }
+    shell::Reaccions& f = *main_;
+    auto rest = [&] {
+        std::string r;
+        std::getline(in, r);
+        size_t a = r.find_first_not_of(' ');
+        return a == std::string::npos ? std::string() : r.substr(a);
+    };
+    try {
+        if (cmd == "menu") {
+            std::string path = rest();
+            bool enabled = false;
+            const tk::MenuItem* m = findItem(f.menuBar, path, "", enabled);
+            if (!m) {
+                err << "no menu item " << path << "\n";
+            } else if (!enabled) {
+                err << "menu item " << path << " is disabled\n";
+            } else if (m->onClick) {
+                m->onClick();
+            }
+        } else if (cmd == "advance") {
+            long ms = 0;
+            in >> ms;
+            timers_.advance(ms);
+        } else if (cmd == "tick") {
+            long n = 1;
+            in >> n;
+            for (long i = 0; i < n && f.tmrRellotge.enabled(); ++i)
+                if (f.tmrRellotge.onTick) f.tmrRellotge.onTick();
+        } else if (cmd == "click") {
+            float x = 0, y = 0;
+            in >> x >> y;
+            if (f.Caja->onMouseDown) f.Caja->onMouseDown(tk::MouseButton::Left, 0, x, y);
+        } else if (cmd == "scroll") {
+            int v = 0;
+            in >> v;
+            f.VScrollVel->setValue(v);
+        } else if (cmd == "button") {
+            std::string name = rest();
+            tk::Control* c = nullptr;
+            for (tk::Form* form : forms_)
+                if (!c) c = form->findControl(name);
+            if (!c || c->kind != tk::Kind::Button)
+                err << "no button " << name << "\n";
+            else if (c->onClick)
+                c->onClick();
+        } else if (cmd == "dump") {
+            std::vector<std::string> names;
+            std::string n;
+            while (in >> n) names.push_back(n);
+            out << QJsonDocument(dump(names)).toJson(QJsonDocument::Compact).toStdString() << "\n";
+        } else if (cmd == "pixel") {
+            float x = 0, y = 0;
+            in >> x >> y;
+            tk::Rgb c = f.Caja->point(x, y);
+            out << "[" << c.r << ", " << c.g << ", " << c.b << "]\n";
+        } else {
+            err << "unknown command " << cmd << "\n";
+        }
+    } catch (const std::exception& e) {
+        err << "error: " << e.what() << "\n";
+    }
+    if (desktop_.quitCode >= 0) return false;
+    out.flush();
+    return true;
+}
+
+}  // namespace probe

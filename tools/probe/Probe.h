@@ -1,0 +1,46 @@
+#pragma once
+// Drives the simulator headless: start-up, menus, time, ticks, clicks, dumps.
+#include <QJsonObject>
+#include <QJsonValue>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Reaccions.h"
+#include "shell/StartUp.h"
+#include "toolkit/Services.h"
+#include "toolkit/VirtualTimers.h"
+
+namespace probe {
+
+struct Options {
+    float width = 15360;
+    std::string countFile;
+    uint64_t seed = 1;
+};
+
+class Probe {
+public:
+    explicit Probe(const Options& o);
+    ~Probe();
+    // Runs one command line; answers on out, complaints on err. False on "quit".
+    bool run(const std::string& line, std::ostream& out, std::ostream& err);
+    shell::Reaccions* main() { return main_.get(); }
+    QJsonObject dump(const std::vector<std::string>& names);
+    void addForm(tk::Form& form) { forms_.push_back(&form); }
+
+private:
+    QJsonValue dumpName(const std::string& name, bool& found);
+    QJsonObject stateScalars();
+    QJsonObject menus();
+    tk::VirtualClock clock_;
+    tk::SeededRandom random_;
+    tk::RecordingDesktop desktop_;
+    tk::VirtualTimers timers_;
+    shell::ControlPantalla startUp_;
+    std::unique_ptr<shell::Reaccions> main_;
+    std::vector<tk::Form*> forms_;
+};
+
+}  // namespace probe
