@@ -1,0 +1,64 @@
+// The text sources under assets/pictures: JSON files with the picture
+// descriptions, plain text files with the longer prose. Missing or malformed
+// entries raise ConfigError, so that a bad edit stops the build with a message.
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace genpictures {
+
+struct ConfigError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One kind of circle the simulator draws: its label (formula markup), its
+// diameter as a multiple of the base diameter, its fill and border.
+struct Species {
+    QString label;
+    double diameter = 1;
+    QColor fill;
+    QColor border;
+};
+
+class Config {
+  public:
+    explicit Config(const QString& assetDir);
+
+    QJsonObject load(const QString& fileName) const;  // one JSON file of the folder
+    QString readText(const QString& fileName) const;  // one UTF-8 text file of the folder
+    QString path(const QString& fileName) const { return dir_.filePath(fileName); }
+
+    int dpi() const { return dpi_; }
+    int jpegQuality() const { return jpegQuality_; }
+    QStringList fonts() const { return fonts_; }
+    QColor colour(const QJsonValue& v) const;  // a palette name or [r, g, b(, a)]
+    const Species& species(const QString& key) const;
+
+  private:
+    QDir dir_;
+    int dpi_ = 192;
+    int jpegQuality_ = 92;
+    QStringList fonts_;
+    QMap<QString, QColor> palette_;
+    QMap<QString, Species> species_;
+};
+
+// Typed access to JSON members; every getter without a default requires the key.
+QJsonValue member(const QJsonObject& o, const QString& key);
+double number(const QJsonObject& o, const QString& key);
+double number(const QJsonObject& o, const QString& key, double fallback);
+QString text(const QJsonObject& o, const QString& key);
+QString text(const QJsonObject& o, const QString& key, const QString& fallback);
+QJsonArray array(const QJsonObject& o, const QString& key);
+QJsonObject object(const QJsonObject& o, const QString& key);
+QSizeF size(const QJsonObject& o, const QString& key);  // [width, height]
+
+}  // namespace genpictures

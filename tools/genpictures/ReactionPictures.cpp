@@ -1,0 +1,309 @@
+// Pictures of the simulator's reaction screens: the legend pieces, the family
+// and equation pictures above the container, and the chart of particle sizes.
+#include <QDir>
+#include <QFontMetricsF>
+
+#include "tools/genpictures/Canvas.h"
+#include "tools/genpictures/Markup.h"
+#include "tools/genpictures/Pictures.h"
+
+namespace genpictures {
+
+namespace {
+
+constexpr double kTwips = 15;  // twips per design pixel
+
+QString fileIn(const QString& dir, const QString& name) {
+    return QDir(dir).filePath(name);
+}
+
+void fail(const QString& what) {
+    throw ConfigError(what.toStdString());
+}
+
+}  // namespace
+
+QStringList makeLegendPieces(const Config& cfg, const QString& outDir) {
+    const QJsonObject spec = cfg.load("legend.json");
+    const double height = number(spec, "height") / kTwips;
+    const QColor background = cfg.colour(member(spec, "background"));
+    const QColor ink = cfg.colour(member(spec, "colour"));
+    const QFont font = designFont(cfg, number(spec, "size"), true);
+    const double baseline = number(spec, "baseline");
+    const QJsonArray symbolPad = array(spec, "symbolPadding"),
+                     chargePad = array(spec, "chargePadding");
+
+    QStringList written;
+    const QJsonObject pieces = object(spec, "pieces");
+    for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+        const QString markup = it.value().toString();
+        const bool charge = markup.startsWith('^');
+        const QJsonArray& pad = charge ? chargePad : symbolPad;
+        // Whole design pixels keep the charge's left edge on the pixel grid of the symbol.
+        const double width =
+            std::ceil(pad[0].toDouble() + formulaWidth(markup, font) + pad[1].toDouble());
+        Canvas c(cfg, QSizeF(width * kTwips, height * kTwips), 1.0, background);
+        c.painter().setPen(ink);
+        drawFormula(c.painter(), QPointF(pad[0].toDouble(), baseline), markup, font);
+        const QString name = it.key() + ".bmp";
+        c.save(fileIn(outDir, name), cfg.jpegQuality());
+        written << name;
+    }
+    return written;
+}
+
+namespace {
+
+// One term of an equation: coefficient and formula below, its particles above.
+struct Term {
+    QString label;
+    QVector<ParticleGroup> copies;
+    double particlesWidth = 0;
+    double textWidth = 0;
+};
+
+double maxParticleHeight(const QVector<Term>& terms) {
+    double h = 0;
+    for (const Term& t : terms)
+        for (const ParticleGroup& g : t.copies) h = std::max(h, g.bounds.height());
+    return h;
+}
+
+QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QString& outDir) {
+    const QJsonObject spec = object(all, "families");
+    const double height = number(all, "height") / kTwips;
+    const QColor background = cfg.colour(member(all, "background"));
+    const QColor ink = cfg.colour(member(all, "textColour"));
+    const QFont nameFont = designFont(cfg, number(spec, "nameSize"), true, true);
+    const SchemeStyle style = schemeStyle(cfg, object(spec, "scheme"));
+    const double gap = number(spec, "gap"), margin = number(spec, "margin");
+    const QFontMetricsF fm(nameFont);
+
+    QStringList written;
+    for (const QJsonValue& v : array(spec, "pictures")) {
+        const QJsonObject pic = v.toObject();
+        const QStringList lines = text(pic, "name").split('\n');
+        const QString scheme = text(pic, "scheme");
+        double nameWidth = 0;
+        for (const QString& l : lines) nameWidth = std::max(nameWidth, fm.horizontalAdvance(l));
+        const double width =
+            std::ceil(margin + nameWidth + gap + schemeWidth(scheme, style) + margin);
+        if (fm.height() * lines.size() > height || style.diameter > height)
+            fail(text(pic, "file") + ": the scheme does not fit the picture height");
+
+        Canvas c(cfg, QSizeF(width * kTwips, height * kTwips), 1.0, background);
+        QPainter& p = c.painter();
+        p.setFont(nameFont);
+        p.setPen(ink);
+        const double top = (height - fm.height() * lines.size()) / 2;
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QPointF(margin, top + fm.ascent() + i * fm.height()), lines[i]);
+        drawScheme(p, QPointF(margin + nameWidth + gap, height / 2), scheme, style);
+        const QString name = text(pic, "file") + ".bmp";
+        c.save(fileIn(outDir, name), cfg.jpegQuality());
+        written << name;
+    }
+    return written;
+}
+
+QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QString& outDir) {
+    const QJsonObject spec = object(all, "equations");
+    const double height = number(all, "height") / kTwips;
+    const QColor background = cfg.colour(member(all, "background"));
+    const QColor ink = cfg.colour(member(all, "textColour"));
+    const double unit = number(spec, "unit");
+    const QFont formulaFont = designFont(cfg, number(spec, "formulaSize"), true);
+    const QFont operatorFont = designFont(cfg, number(spec, "operatorSize"), true);
+    const double margin = number(spec, "margin"), termGap = number(spec, "termGap");
+    const double copyGap = number(spec, "copyGap"), top = number(spec, "top");
+    const QFontMetricsF fm(formulaFont);
+
+    QStringList written;
+    for (const QJsonValue& v : array(spec, "pictures")) {
+        const QJsonObject pic = v.toObject();
+        const QString file = text(pic, "file");
+
+        // Lay the terms out first: the picture is as wide as they need.
+        QVector<Term> terms;
+        QVector<QString> operators;  // operators[i] stands before terms[i + 1]
+        for (const QJsonValue& tv : array(pic, "terms")) {
+            if (tv.isString()) {
+                operators << tv.toString();
+                continue;
+            }
+            const QJsonObject to = tv.toObject();
+            const int coefficient = int(number(to, "coefficient", 1));
+            Term t;
+            t.label = (coefficient > 1 ? QString::number(coefficient) + " " : QString()) +
+                      text(to, "formula");
+            const ParticleGroup g = layoutGroup(cfg, object(to, "particles"), unit);
+            for (int i = 0; i < coefficient; ++i) t.copies << g;
+            t.particlesWidth = coefficient * g.bounds.width() + (coefficient - 1) * copyGap;
+            t.textWidth = formulaWidth(t.label, formulaFont);
+            terms << t;
+        }
+        if (operators.size() != terms.size() - 1)
+            fail(file + ": terms and operators do not alternate");
+
+        const double particlesHeight = maxParticleHeight(terms);
+        const double textBaseline = height - fm.descent() - 0.5;
+        if (top + particlesHeight > textBaseline - fm.ascent() + 1)
+            fail(file + ": the particles and the formula do not fit the picture height");
+        const double particlesCentre = top + particlesHeight / 2;
+
+        // The formulas and operators read as one evenly spaced line; where the
+        // particles above two neighbouring terms need more room, the operator
+        // between them gets it on both sides.
+        QVector<double> centres{margin + std::max(terms[0].textWidth, terms[0].particlesWidth) / 2};
+        QVector<double> operatorLefts;
+        for (int i = 1; i < terms.size(); ++i) {
+            const Term &a = terms[i - 1], &b = terms[i];
+            const double opWidth = operatorWidth(operators[i - 1], operatorFont);
+            const double byText = a.textWidth / 2 + 2 * termGap + opWidth + b.textWidth / 2;
+            const double byParticles = (a.particlesWidth + b.particlesWidth) / 2 + 2 * termGap;
+            const double extra = std::max(0.0, byParticles - byText);
+            operatorLefts << centres.last() + a.textWidth / 2 + termGap + extra / 2;
+            centres << centres.last() + byText + extra;
+        }
+        const double width =
+            std::ceil(centres.last() +
+                      std::max(terms.last().textWidth, terms.last().particlesWidth) / 2 + margin);
+
+        Canvas c(cfg, QSizeF(width * kTwips, height * kTwips), 1.0, background);
+        QPainter& p = c.painter();
+        const double axis = textBaseline - fm.xHeight() / 2;
+        for (int i = 0; i < terms.size(); ++i) {
+            const Term& t = terms[i];
+            double gx = centres[i] - t.particlesWidth / 2;
+            for (const ParticleGroup& g : t.copies) {
+                g.drawAt(p, QPointF(gx, particlesCentre - g.bounds.height() / 2));
+                gx += g.bounds.width() + copyGap;
+            }
+            p.setPen(ink);
+            drawFormula(p, QPointF(centres[i] - t.textWidth / 2, textBaseline), t.label,
+                        formulaFont);
+            if (i < operators.size())
+                drawOperator(p, operatorLefts[i], axis, operators[i], operatorFont, ink);
+        }
+        const QString name = file + ".bmp";
+        c.save(fileIn(outDir, name), cfg.jpegQuality());
+        written << name;
+    }
+    return written;
+}
+
+}  // namespace
+
+QStringList makeReactionPictures(const Config& cfg, const QString& outDir) {
+    const QJsonObject all = cfg.load("reactions.json");
+    return makeFamilies(cfg, all, outDir) + makeEquations(cfg, all, outDir);
+}
+
+namespace {
+
+struct Cell {
+    const Species* species;
+    QColor fill2;
+    double diameter;
+    double width;
+};
+
+}  // namespace
+
+QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
+    const QJsonObject spec = cfg.load("radis.json");
+    const QSizeF twips = size(spec, "size");
+    const QSizeF area = twips / kTwips;
+    const QColor background = cfg.colour(member(spec, "background"));
+    const QColor ink = cfg.colour(member(spec, "textColour"));
+    const QFont headingFont = designFont(cfg, number(spec, "headingSize"), true);
+    const QFont titleFont = designFont(cfg, number(spec, "rowTitleSize"), true, true);
+    const QFont labelFont = designFont(cfg, number(spec, "labelSize"), true);
+    const QFont noteFont = designFont(cfg, number(spec, "noteSize"), false, true);
+    const double unit = number(spec, "unit"), margin = number(spec, "margin");
+    const double gap = number(spec, "gap");
+    const QFontMetricsF hm(headingFont), tm(titleFont), lm(labelFont), nm(noteFont);
+
+    struct Row {
+        QString title;
+        QVector<Cell> cells;
+        double circles = 0;  // height of the circle band
+        double spacing = 0;  // between cells
+    };
+    QVector<Row> rows;
+    double contentHeight = hm.height();
+    for (const QJsonValue& rv : array(spec, "rows")) {
+        const QJsonObject ro = rv.toObject();
+        Row row{text(ro, "title"), {}, 0, 0};
+        double total = 0;
+        for (const QJsonValue& sv : array(ro, "species")) {
+            const QJsonObject so = sv.isObject() ? sv.toObject() : QJsonObject{{"species", sv}};
+            const Species& s = cfg.species(text(so, "species"));
+            const QColor fill2 =
+                so.contains("split") ? cfg.species(text(so, "split")).fill : QColor();
+            const double d = s.diameter * unit;
+            const double w = std::max(d, formulaWidth(s.label, labelFont));
+            row.cells.append({&s, fill2, d, w});
+            row.circles = std::max(row.circles, d);
+            total += w;
+        }
+        const int n = int(row.cells.size());
+        row.spacing = n > 1 ? (area.width() - 2 * margin - total) / (n - 1) : 0;
+        if (row.spacing < gap) fail("radis.json: row \"" + row.title + "\" is too wide");
+        row.spacing = std::min(row.spacing, 4 * gap);
+        rows << row;
+        contentHeight += tm.height() + row.circles + 2 + lm.height();
+    }
+    const QString note = text(spec, "note", QString());
+    if (!note.isEmpty()) contentHeight += nm.height();
+    const double spare = area.height() - 2 * margin - contentHeight;
+    if (spare < 0) fail("radis.json: the chart is taller than the picture");
+    const double rowGap = spare / (rows.size() + (note.isEmpty() ? 0 : 1));
+
+    QStringList written;
+    for (const QJsonValue& vv : array(spec, "variants")) {
+        const QJsonObject variant = vv.toObject();
+        const double scale = number(variant, "scale");
+        Canvas c(cfg, twips * scale, scale, background);
+        QPainter& p = c.painter();
+        p.setPen(ink);
+        p.setFont(headingFont);
+        const QString heading = text(spec, "heading");
+        double y = margin + hm.ascent();
+        p.drawText(QPointF((area.width() - hm.horizontalAdvance(heading)) / 2, y), heading);
+        y += hm.descent();
+        for (const Row& row : rows) {
+            y += rowGap;
+            p.setFont(titleFont);
+            p.setPen(ink);
+            p.drawText(QPointF(margin, y + tm.ascent()), row.title);
+            y += tm.height();
+            double total = 0;
+            for (const Cell& cell : row.cells) total += cell.width;
+            double x = (area.width() - total - row.spacing * (row.cells.size() - 1)) / 2;
+            const double centreY = y + row.circles / 2;
+            for (const Cell& cell : row.cells) {
+                const QPointF centre(x + cell.width / 2, centreY);
+                drawParticle(p, centre, cell.diameter, cell.species->fill, cell.species->border,
+                             cell.fill2);
+                p.setPen(ink);
+                drawFormula(p,
+                            QPointF(centre.x() - formulaWidth(cell.species->label, labelFont) / 2,
+                                    y + row.circles + 2 + lm.ascent()),
+                            cell.species->label, labelFont);
+                x += cell.width + row.spacing;
+            }
+            y += row.circles + 2 + lm.height();
+        }
+        if (!note.isEmpty()) {
+            p.setPen(ink);
+            drawFormula(p, QPointF(margin, area.height() - margin - nm.descent()), note, noteFont);
+        }
+        const QString name = text(spec, "file") + text(variant, "suffix") + ".jpg";
+        c.save(fileIn(outDir, name), cfg.jpegQuality());
+        written << name;
+    }
+    return written;
+}
+
+}  // namespace genpictures

@@ -1,0 +1,40 @@
+// brenova-genpictures ASSET_DIR OUT_DIR
+//
+// Draws every picture the two programs load from the text sources in
+// ASSET_DIR and writes them into OUT_DIR. Runs without a display.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "tools/genpictures/Config.h"
+#include "tools/genpictures/Pictures.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: brenova-genpictures ASSET_DIR OUT_DIR\n");
+        return 2;
+    }
+    const QString outDir = args[2];
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "brenova-genpictures: cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    try {
+        const genpictures::Config cfg(args[1]);
+        QStringList written;
+        written += genpictures::makeLegendPieces(cfg, outDir);
+        written += genpictures::makeReactionPictures(cfg, outDir);
+        written += genpictures::makeSizeChart(cfg, outDir);
+        written += genpictures::makeTitlePictures(cfg, outDir);
+        written += genpictures::makeLauncherPictures(cfg, outDir);
+        std::printf("brenova-genpictures: %lld pictures written to %s\n",
+                    static_cast<long long>(written.size()), qPrintable(outDir));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brenova-genpictures: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
