@@ -16,6 +16,8 @@ void StepHgO(shell::Reaccions& f);
 // Solution steps: FeCuSO4 and ZnHCl share one, as do the two double displacements.
 void StepDisplacement(shell::Reaccions& f);
 void StepDoubleDisplacement(shell::Reaccions& f);
+// Re-layers the crystal on the floor of the double displacements, front slice on top.
+void RestackFloor(shell::Reaccions& f);
 
 // Event rules.
 void EventFeO(shell::Reaccions& f, const sim::i16& p);
