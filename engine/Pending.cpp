@@ -9,11 +9,6 @@
 #define PENDING throw std::logic_error(__func__)
 
 namespace engine {
-void FillSpeedUrn(sim::SimulationState&) { PENDING; }
-void SetAxisDirection(sim::SimulationState&, const sim::i16&, const sim::f32&) { PENDING; }
-void DrawSpeed(sim::SimulationState&, const sim::i16&) { PENDING; }
-void MixVelocities(sim::SimulationState&) { PENDING; }
-void ShuffleList(sim::SimulationState&, const sim::i16&) { PENDING; }
 void ReactionEvent(shell::Reaccions&, const sim::i16&) { PENDING; }
 void LayoutPlate(shell::Reaccions&, const sim::i16&, const sim::f32&, const sim::f32&) { PENDING; }
 void ShowPlateBall(shell::Reaccions&, const sim::i16&) { PENDING; }
