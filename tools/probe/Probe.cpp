@@ -8,6 +8,7 @@
 
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
+#include "toolkit/qt/FormView.h"
 
 namespace probe {
 
@@ -324,6 +325,19 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
             std::string n;
             while (in >> n) names.push_back(n);
             out << QJsonDocument(dump(names)).toJson(QJsonDocument::Compact).toStdString() << "\n";
+        } else if (cmd == "shot") {
+            // shot WIDTH HEIGHT FILE [FORM]: the window rendered as a person would see it.
+            int w = 0, h = 0;
+            std::string file, formName;
+            in >> w >> h >> file >> formName;
+            tk::Form* form = main_.get();
+            for (tk::Form* fo : forms_)
+                if (fo->name == formName) form = fo;
+            auto& view = views_[form];
+            if (!view) view = std::make_unique<tk::FormWindow>(*form);
+            view->resize(w, h);
+            view->sync();
+            if (!view->grab().save(QString::fromStdString(file))) err << "cannot write " << file << "\n";
         } else if (cmd == "pixel") {
             float x = 0, y = 0;
             in >> x >> y;

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "shell/StartUp.h"
 #include "toolkit/Services.h"
 #include "toolkit/VirtualTimers.h"
+
+namespace tk {
+class FormWindow;
+}
 
 namespace probe {
 
@@ -41,6 +46,7 @@ private:
     shell::ControlPantalla startUp_;
     std::unique_ptr<shell::Reaccions> main_;
     std::vector<tk::Form*> forms_;
+    std::map<tk::Form*, std::unique_ptr<tk::FormWindow>> views_;
 };
 
 }  // namespace probe

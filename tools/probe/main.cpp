@@ -2,7 +2,7 @@
 // Reads one command a line on standard input and answers on standard output.
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     probe::Options o;
     o.countFile = tk::countFilePath();
     for (int i = 1; i < argc; ++i) {
