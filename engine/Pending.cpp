@@ -16,7 +16,6 @@ void SortList(sim::SimulationState&, const sim::i16&) { PENDING; }
 std::string CounterText(const std::string&, long) { PENDING; }
 std::string PairText(const std::string&, long, long) { PENDING; }
 void WriteCounters(shell::Reaccions&) { PENDING; }
-void AnimationTick(shell::Reaccions&) {}
 void FreezeCommand(shell::Reaccions&) { PENDING; }
 void MarkingCommand(shell::Reaccions&) { PENDING; }
 void SpeedBarCommand(shell::Reaccions&) { PENDING; }

@@ -1,0 +1,143 @@
+// Walls, re-orientation, atom placement, projection and collisions: the pieces
+// the reaction steps are built from.
+#include "engine/Blocks.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/Kinetics.h"
+#include "shell/Reaccions.h"
+#include "toolkit/Services.h"
+
+namespace engine {
+
+namespace {
+
+// Centre and screen tables of one kind of atom.
+struct KindTables {
+    sim::F &x, &y, &z, &left, &top;
+};
+
+KindTables tablesOf(sim::SimulationState& s, AtomKind kind) {
+    switch (kind) {
+        case AtomKind::A:
+            return {s.atomAX, s.atomAY, s.atomAZ, s.atomALeft, s.atomATop};
+        case AtomKind::B:
+            return {s.atomBX, s.atomBY, s.atomBZ, s.atomBLeft, s.atomBTop};
+        case AtomKind::C:
+            return {s.atomCX, s.atomCY, s.atomCZ, s.atomCLeft, s.atomCTop};
+        case AtomKind::D:
+            break;
+    }
+    return {s.atomDX, s.atomDY, s.atomDZ, s.atomDLeft, s.atomDTop};
+}
+
+tk::ControlArray<tk::Shape>& shapesOf(shell::Reaccions& f, AtomKind kind) {
+    switch (kind) {
+        case AtomKind::A:
+            return f.AtomA;
+        case AtomKind::B:
+            return f.AtomB;
+        case AtomKind::C:
+            return f.AtomC;
+        case AtomKind::D:
+            break;
+    }
+    return f.AtomD;
+}
+
+// One axis of the wall step: reverse at a bound (tested before the move), move, clamp.
+void wallAxis(sim::SimulationState& s, sim::f32& p, sim::f32& v, sim::f32 lo, sim::f32 hi,
+              bool trackBounce) {
+    if (lo >= p) {
+        v = -v;
+        if (trackBounce) s.bounced = sim::True;
+    }
+    if (!(hi > p)) {
+        v = -v;
+        if (trackBounce) s.bounced = sim::True;
+    }
+    p = p + v;
+    if (lo > p) p = lo;
+    if (!(hi >= p)) p = hi;
+}
+
+}  // namespace
+
+void WallStep(sim::SimulationState& s, const sim::i16& m, const sim::f32& lowX,
+              const sim::f32& highX, const sim::f32& lowY, const sim::f32& highY,
+              const sim::f32& lowZ, const sim::f32& highZ, bool trackBounce) {
+    const double ix = s.boxLeftInset, iy = s.boxTopInset;
+    wallAxis(s, s.posX[m], s.velX[m], sim::f32(ix + lowX), sim::f32(ix + s.boxWidth - highX),
+             trackBounce);
+    wallAxis(s, s.posY[m], s.velY[m], sim::f32(iy + lowY), sim::f32(iy + s.boxHeight - highY),
+             trackBounce);
+    wallAxis(s, s.posZ[m], s.velZ[m], lowZ, sim::f32(double(s.boxDepth) - highZ), trackBounce);
+}
+
+void Reorient(sim::SimulationState& s, const sim::i16& m) {
+    s.axisAngle1[m] = tk::random().next() * 181;
+    SetAxisDirection(s, m, s.axisAngle1[m]);
+}
+
+void PlaceAtomPair(sim::SimulationState& s, const sim::i16& m, AtomKind kind1, const sim::i16& i1,
+                   AtomKind kind2, const sim::i16& i2, const sim::f32& lead, const sim::f32& span) {
+    const sim::f32 k = s.bondFactor;
+    // The axis has its y component counted upwards.
+    const sim::f32 ux = s.dirCosX[m], uy = -s.dirCosY[m], uz = s.dirCosZ[m];
+    KindTables first = tablesOf(s, kind1);
+    KindTables second = tablesOf(s, kind2);
+    const sim::f32 x1 = s.posX[m] - lead * k * ux;
+    const sim::f32 y1 = s.posY[m] - lead * k * uy;
+    const sim::f32 z1 = s.posZ[m] - lead * k * uz;
+    first.x[i1] = x1;
+    first.y[i1] = y1;
+    first.z[i1] = z1;
+    second.x[i2] = x1 + span * k * ux;
+    second.y[i2] = y1 + span * k * uy;
+    second.z[i2] = z1 + span * k * uz;
+}
+
+void ProjectAtom(shell::Reaccions& f, AtomKind kind, const sim::i16& i, const sim::f32& r,
+                 const sim::f32& e) {
+    sim::SimulationState& s = f.sim;
+    KindTables t = tablesOf(s, kind);
+    // Depth fraction: 0 at the front face, 1 where the centre meets the back.
+    const sim::f32 depth = t.z[i] / (s.boxDepth - e) * s.obliqueLength;
+    const sim::f32 left = sim::f32(depth * std::cos(double(s.obliqueAngle)) + double(t.x[i] - r));
+    const sim::f32 top =
+        sim::f32(double(t.y[i] - r + s.backDy) - depth * std::sin(double(s.obliqueAngle)));
+    t.left[i] = left;
+    t.top[i] = top;
+    shapesOf(f, kind)[i].move(left, top);
+}
+
+void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b) {
+    const double dy = s.posY[b] - s.posY[a];
+    const double dx = s.posX[b] - s.posX[a];
+    const double dz = s.posZ[b] - s.posZ[a];
+    s.pairDistance = sim::f32(std::sqrt(dy * dy + dx * dx + dz * dz));
+}
+
+void CollisionResponse(sim::SimulationState& s, const sim::i16& i, const sim::i16& j) {
+    // A ball of the mercury oxide solid does not move: the mover turns back.
+    if (s.reactionCode == "HgO" && s.isSolidBall[j] == sim::True) {
+        s.velX[i] = -s.velX[i];
+        s.velY[i] = -s.velY[i];
+        s.velZ[i] = -s.velZ[i];
+        return;
+    }
+    // Equal masses, head-on: the velocities are exchanged and i is pushed out
+    // along the line from j to the contact distance.
+    const sim::f32 ratio = s.contactRatio;
+    std::swap(s.velX[i], s.velX[j]);
+    s.posX[i] = s.posX[j] - (s.posX[j] - s.posX[i]) / ratio;
+    std::swap(s.velY[i], s.velY[j]);
+    s.posY[i] = s.posY[j] - (s.posY[j] - s.posY[i]) / ratio;
+    std::swap(s.velZ[i], s.velZ[j]);
+    s.posZ[i] = s.posZ[j] - (s.posZ[j] - s.posZ[i]) / ratio;
+    SetAxisDirection(s, i, s.axisAngle1[i] - 90);
+    SetAxisDirection(s, j, s.axisAngle1[j] - 90);
+}
+
+}  // namespace engine
