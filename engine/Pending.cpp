@@ -9,13 +9,6 @@
 #define PENDING throw std::logic_error(__func__)
 
 namespace engine {
-void ReactionEvent(shell::Reaccions&, const sim::i16&) { PENDING; }
-void LayoutPlate(shell::Reaccions&, const sim::i16&, const sim::f32&, const sim::f32&) { PENDING; }
-void ShowPlateBall(shell::Reaccions&, const sim::i16&) { PENDING; }
-void SortList(sim::SimulationState&, const sim::i16&) { PENDING; }
-std::string CounterText(const std::string&, long) { PENDING; }
-std::string PairText(const std::string&, long, long) { PENDING; }
-void WriteCounters(shell::Reaccions&) { PENDING; }
 void FreezeCommand(shell::Reaccions&) { PENDING; }
 void MarkingCommand(shell::Reaccions&) { PENDING; }
 void SpeedBarCommand(shell::Reaccions&) { PENDING; }

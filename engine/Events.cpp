@@ -1,0 +1,138 @@
+// The reaction-event frame, the counter texts and the metal plate.
+#include "engine/Events.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/Steps.h"
+#include "shell/Reaccions.h"
+
+namespace engine {
+
+void ReactionEvent(shell::Reaccions& f, const sim::i16& p) {
+    const std::string& code = f.sim.reactionCode;
+    if (code == "FeO")
+        EventFeO(f, p);
+    else if (code == "NH3")
+        EventNH3(f, p);
+    else if (code == "HI")
+        EventHI(f, p);
+    else if (code == "HgO")
+        EventHgO(f, p);
+    else if (code == "FeCuSO4")
+        EventFeCuSO4(f, p);
+    else if (code == "ZnHCl")
+        EventZnHCl(f, p);
+    else if (code == "NaClAgNO3" || code == "Na2SO4BaNO32")
+        EventDoubleDisplacement(f, p);
+}
+
+void LayoutPlate(shell::Reaccions& f, const sim::i16& n, const sim::f32& s, const sim::f32& d) {
+    sim::SimulationState& st = f.sim;
+    // Rows lie 0.95 d apart in depth and the balls are drawn 0.95 d wide.
+    for (sim::i16 j = 0; j < n; ++j) {
+        for (sim::i16 i = 0; i < n; ++i) {
+            const sim::i16 ball = sim::i16(i + n * j);
+            st.plateX[ball] = i * s * d + st.latticeOriginX;
+            st.plateY[ball] = st.latticeOriginY;
+            st.plateZ[ball] = sim::f32(double(j * s * d) * 1.9 / 2 + st.latticeOriginZ);
+            st.plateBallSize[ball] = sim::f32(double(d) * 1.9 / 2);
+            const sim::f32 g = st.plateZ[ball] / (st.boxDepth - d) * st.obliqueLength;
+            st.atomBLeft[ball] =
+                sim::f32(g * std::cos(double(st.obliqueAngle)) + double(st.plateX[ball]));
+            st.atomBTop[ball] =
+                sim::f32(double(st.plateY[ball]) - g * std::sin(double(st.obliqueAngle)));
+            ShowPlateBall(f, ball);
+        }
+    }
+}
+
+void ShowPlateBall(shell::Reaccions& f, const sim::i16& ball) {
+    tk::Shape& shape = f.AtomB[ball];
+    shape.height = f.sim.plateBallSize[ball];
+    shape.width = f.sim.plateBallSize[ball];
+    shape.left = f.sim.atomBLeft[ball];
+    shape.top = f.sim.atomBTop[ball];
+    // Sent to the back as it is shown, so deeper rows end up behind nearer ones.
+    shape.zOrder(1);
+    shape.visible = true;
+}
+
+void SortList(sim::SimulationState& s, const sim::i16& n) {
+    for (sim::i16 i = 0; i < n; ++i) s.shuffledList[i] = s.orderList[i];
+    // Selection sort; the first of equal minima wins.
+    for (sim::i16 i = 0; i < n - 1; ++i) {
+        sim::i16 least = i;
+        for (sim::i16 k = sim::i16(i + 1); k < n; ++k)
+            if (s.shuffledList[k] < s.shuffledList[least]) least = k;
+        if (least != i) std::swap(s.shuffledList[i], s.shuffledList[least]);
+    }
+}
+
+std::string CounterText(const std::string& label, long value) {
+    return label + shell::Reaccions::numberText(value);
+}
+
+std::string PairText(const std::string& label, long first, long second) {
+    return label + shell::Reaccions::numberText(first) + " / " +
+           shell::Reaccions::numberText(second);
+}
+
+namespace {
+
+// Rewrites a box in place, so that its text keeps its storage from tick to tick.
+void writeCounter(tk::TextBox* box, const char* label, long value) {
+    box->text.assign(label).append(shell::Reaccions::numberText(value));
+}
+
+void writePair(tk::TextBox* box, const char* label, long first, long second) {
+    box->text.assign(label)
+        .append(shell::Reaccions::numberText(first))
+        .append(" / ")
+        .append(shell::Reaccions::numberText(second));
+}
+
+}  // namespace
+
+void WriteCounters(shell::Reaccions& f) {
+    const sim::SimulationState& s = f.sim;
+    const std::string& code = s.reactionCode;
+    tk::TextBox* const* t = f.txt;
+    if (code == "FeO") {
+        writeCounter(t[1], "Molèc. oxigen presents:", s.countO2);
+        writeCounter(t[2], "Òxid ferrós(FeO) format:", s.countFeO);
+    } else if (code == "NH3") {
+        writeCounter(t[0], "Molècules presents:", long(s.countN2) + s.countNH3 + s.countH2);
+        writeCounter(t[1], "Molècules NH3:", s.countNH3);
+        writeCounter(t[2], "Molècules N2:", s.countN2);
+        writeCounter(t[3], "Molècules H2:", s.countH2);
+    } else if (code == "HI") {
+        writeCounter(t[0], "Molècules presents:", s.nMolecules);
+        writeCounter(t[1], "Molècules HI:", s.countHI);
+        writeCounter(t[2], "Molècules hidrogen:", s.countH2);
+        writeCounter(t[3], "Molècules iode:", s.countI2);
+    } else if (code == "HgO") {
+        // One oxide unit per mercury atom.
+        writeCounter(t[0], "Òxid mercúric(HgO) inicial:", s.nAtomB);
+        writeCounter(t[1], "Òxid mercúric(HgO) present:", long(s.nAtomB) - s.countHgGas);
+        writeCounter(t[2], "Molècules oxígen (gas):", s.countO2);
+        writeCounter(t[3], "Àtoms mercuri (gas):", s.countHgGas);
+    } else if (code == "FeCuSO4") {
+        writeCounter(t[1], "Ions Cu2+:", s.countCu2);
+        writeCounter(t[3], "Ions Fe2+:", s.countFe2);
+        writeCounter(t[4], "Àtoms Cu precip.:", s.countCuAtoms);
+    } else if (code == "ZnHCl") {
+        writeCounter(t[0], "Ions presents:", long(s.nAtomD) + s.countHplus);
+        writeCounter(t[1], "Ions H+:", s.countHplus);
+        writeCounter(t[3], "Ions Zn2+:", s.countZn2);
+        writeCounter(t[4], "Molèc. H2 formades:", s.countH2);
+    } else if (code == "NaClAgNO3") {
+        writePair(t[2], "Ions Cl- (dsó)/(sol) :", s.dissolvedB, s.precipitatedB);
+        writePair(t[3], "Ions Ag+ (dsó)/(sol) :", s.dissolvedC, s.precipitatedC);
+    } else if (code == "Na2SO4BaNO32") {
+        writePair(t[2], "Ions SO4(2-) (dsó)/(sol) :", s.dissolvedB, s.precipitatedB);
+        writePair(t[3], "Ions Ba(2+) (dsó)/(sol) :", s.dissolvedC, s.precipitatedC);
+    }
+}
+
+}  // namespace engine
