@@ -1,0 +1,102 @@
+#include "reactions/Options.h"
+
+#include <cmath>
+
+#include "drawing/Container.h"
+#include "engine/Numeric.h"
+#include "reactions/Catalogue.h"
+#include "reactions/Population.h"
+#include "shell/Reaccions.h"
+
+namespace reactions {
+
+namespace {
+
+// Every option starts the reaction again, whether or not it changed anything.
+void restart(shell::Reaccions& f) {
+    drawing::StartRun(f);
+    PopulationSetUp(f);
+}
+
+void checkNumber(shell::Reaccions& f, tk::MenuItem* on) {
+    for (tk::MenuItem* item :
+         {f.menu.EinesNombrePredet, f.menu.EinesAugmentar, f.menu.EinesDisminuir})
+        item->checked = item == on;
+}
+
+void checkDiameter(shell::Reaccions& f, tk::MenuItem* on) {
+    f.menu.EinesDiamPredet->checked = f.menu.EinesDiamPredet == on;
+    f.menu.EinesDiam15->checked = f.menu.EinesDiam15 == on;
+}
+
+void setDiameter(shell::Reaccions& f, float baseDiameter) {
+    f.sim.baseDiameter = baseDiameter;
+    f.sim.moleculeSize = MoleculeSizeFor(f.sim.reactionCode, f.sim.baseDiameter);
+}
+
+}  // namespace
+
+void NumberDefault(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    s.nSide = sim::CInt(std::sqrt(double(s.nCalibrated)));
+    s.nReactionParticles = sim::i16(s.nSide * s.nSide);
+    checkNumber(f, f.menu.EinesNombrePredet);
+    f.menu.EinesAugmentar->enabled = true;
+    f.menu.EinesDisminuir->enabled = true;
+    restart(f);
+}
+
+void NumberIncrease(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    // Up to 15 a side, and a larger calibrated side never grows.
+    if (s.nSide < 15) {
+        s.nSide = sim::i16(s.nSide + 1);
+        f.menu.EinesDisminuir->enabled = true;
+    }
+    if (s.nSide > 14) f.menu.EinesAugmentar->enabled = false;
+    s.nReactionParticles = sim::i16(s.nSide * s.nSide);
+    checkNumber(f, f.menu.EinesAugmentar);
+    restart(f);
+}
+
+void NumberDecrease(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    if (s.nSide > 8) {
+        s.nSide = sim::i16(s.nSide - 1);
+        f.menu.EinesAugmentar->enabled = true;
+    }
+    if (s.nSide < 9) f.menu.EinesDisminuir->enabled = false;
+    s.nReactionParticles = sim::i16(s.nSide * s.nSide);
+    checkNumber(f, f.menu.EinesDisminuir);
+    restart(f);
+}
+
+void DiameterDefault(shell::Reaccions& f) {
+    f.sim.diameterRatio = 1;
+    setDiameter(f, f.sim.defaultDiameter);
+    checkDiameter(f, f.menu.EinesDiamPredet);
+    restart(f);
+}
+
+void DiameterOneAndHalf(shell::Reaccions& f) {
+    f.sim.diameterRatio = 1.5f;
+    setDiameter(f, float(f.sim.defaultDiameter * 1.5));
+    checkDiameter(f, f.menu.EinesDiam15);
+    restart(f);
+}
+
+void DiameterFinerPlus(shell::Reaccions& f) {
+    const sim::SimulationState& s = f.sim;
+    if (float(s.defaultDiameter * 1.52) > s.baseDiameter)
+        setDiameter(f, float(s.baseDiameter * 1.01));
+    restart(f);
+}
+
+void DiameterFinerMinus(shell::Reaccions& f) {
+    const sim::SimulationState& s = f.sim;
+    if (float(s.defaultDiameter * 0.96) < s.baseDiameter)
+        setDiameter(f, float(s.baseDiameter * 0.99));
+    restart(f);
+}
+
+}  // namespace reactions
