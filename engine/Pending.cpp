@@ -9,9 +9,4 @@
 #define PENDING throw std::logic_error(__func__)
 
 namespace engine {
-void FreezeCommand(shell::Reaccions&) { PENDING; }
-void MarkingCommand(shell::Reaccions&) { PENDING; }
-void SpeedBarCommand(shell::Reaccions&) { PENDING; }
-void SpeedChanged(shell::Reaccions&) { PENDING; }
-void CajaMouseDown(shell::Reaccions&, tk::MouseButton, int, float, float) { PENDING; }
 }  // namespace engine

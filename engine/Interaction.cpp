@@ -1,0 +1,96 @@
+// What the user can do to a running simulation: freeze it, mark particles and
+// change its pace.
+#include "engine/Interaction.h"
+
+#include <cmath>
+
+#include "engine/Numeric.h"
+#include "shell/Reaccions.h"
+
+namespace engine {
+
+void FreezeCommand(shell::Reaccions& f) {
+    if (f.tmrRellotge.enabled()) {
+        f.tmrRellotge.setEnabled(false);
+        f.menu.AccionsCongelar->caption = "Descongelar Imatge";
+    } else {
+        f.tmrRellotge.setEnabled(true);
+        f.menu.AccionsCongelar->caption = "Congelar Imatge";
+    }
+}
+
+void MarkingCommand(shell::Reaccions& f) {
+    if (f.markingOn) {
+        f.markingOn = sim::False;
+        f.menu.AccionsMarcar->checked = false;
+    } else {
+        f.markingOn = sim::True;
+        f.menu.AccionsMarcar->checked = true;
+    }
+}
+
+namespace {
+
+struct KindHit {
+    tk::ControlArray<tk::Shape>& shapes;
+    const sim::F& left;
+    const sim::F& top;
+    const sim::F& radius;
+    sim::i16 count;
+};
+
+// The first member of a kind whose square around the circle holds (x, y), or -1.
+// Members that no longer exist are skipped: the count of a kind the current
+// reaction does not use may still be an earlier reaction's.
+int firstHit(const KindHit& k, float x, float y) {
+    const sim::f32 r = k.radius[0];
+    for (sim::i16 i = 0; i < k.count; ++i) {
+        if (!k.shapes.exists(i)) continue;
+        const sim::f32 dx = sim::f32(double(x) - k.left[i] - r);
+        const sim::f32 dy = sim::f32(double(y) - k.top[i] - r);
+        if (std::fabs(dx) <= r && std::fabs(dy) <= r) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void CajaMouseDown(shell::Reaccions& f, tk::MouseButton, int, float x, float y) {
+    if (!f.markingOn) return;
+    const sim::SimulationState& s = f.sim;
+    const std::string& code = s.reactionCode;
+    const bool gas = code == "NH3" || code == "FeO" || code == "HI" || code == "HgO";
+    const tk::Rgb mark = gas ? tk::Rgb(0, 255, 0) : tk::Rgb(255, 255, 0);
+    const KindHit kinds[4] = {
+        {f.AtomA, s.atomALeft, s.atomATop, s.radiusA, s.nAtomA},
+        {f.AtomB, s.atomBLeft, s.atomBTop, s.radiusB, s.nAtomB},
+        {f.AtomC, s.atomCLeft, s.atomCTop, s.radiusC, s.nAtomC},
+        {f.AtomD, s.atomDLeft, s.atomDTop, s.radiusD, s.nAtomD},
+    };
+    // One click can toggle one member of each kind.
+    for (const KindHit& k : kinds) {
+        const int i = firstHit(k, x, y);
+        if (i < 0) continue;
+        tk::Shape& shape = k.shapes[i];
+        if (shape.borderColor == mark) {
+            shape.borderColor = s.colorBorder;
+            shape.borderWidth = 1;
+        } else {
+            shape.borderColor = mark;
+            shape.borderWidth = sim::CInt(2 * double(s.diameterRatio));
+        }
+    }
+}
+
+void SpeedBarCommand(shell::Reaccions& f) {
+    const bool shown = !f.menu.EinesVel->checked;
+    f.VScrollVel->visible = shown;
+    f.lblVelocitat->visible = shown;
+    f.menu.EinesVel->checked = shown;
+}
+
+void SpeedChanged(shell::Reaccions& f) {
+    f.tmrRellotge.setInterval(f.VScrollVel->value);
+}
+
+}  // namespace engine
