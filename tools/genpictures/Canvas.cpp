@@ -85,7 +85,7 @@ void Canvas::begin(QColor background) {
 }
 
 void Canvas::save(const QString& path, int jpegQuality) {
-    painter_->end();
+    if (painter_->isActive()) painter_->end();
     QImage out = image_;
     out.setDotsPerMeterX(dotsPerMeter(dpi_));
     out.setDotsPerMeterY(dotsPerMeter(dpi_));

@@ -221,7 +221,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
     const QFont labelFont = designFont(cfg, number(spec, "labelSize"), true);
     const QFont noteFont = designFont(cfg, number(spec, "noteSize"), false, true);
     const double unit = number(spec, "unit"), margin = number(spec, "margin");
-    const double gap = number(spec, "gap");
+    const double side = number(spec, "sideMargin"), gap = number(spec, "gap");
     const QFontMetricsF hm(headingFont), tm(titleFont), lm(labelFont), nm(noteFont);
 
     struct Row {
@@ -248,7 +248,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
             total += w;
         }
         const int n = int(row.cells.size());
-        row.spacing = n > 1 ? (area.width() - 2 * margin - total) / (n - 1) : 0;
+        row.spacing = n > 1 ? (area.width() - 2 * side - total) / (n - 1) : 0;
         if (row.spacing < gap) fail("radis.json: row \"" + row.title + "\" is too wide");
         row.spacing = std::min(row.spacing, 4 * gap);
         rows << row;
@@ -276,7 +276,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
             y += rowGap;
             p.setFont(titleFont);
             p.setPen(ink);
-            p.drawText(QPointF(margin, y + tm.ascent()), row.title);
+            p.drawText(QPointF(side, y + tm.ascent()), row.title);
             y += tm.height();
             double total = 0;
             for (const Cell& cell : row.cells) total += cell.width;
@@ -297,7 +297,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
         }
         if (!note.isEmpty()) {
             p.setPen(ink);
-            drawFormula(p, QPointF(margin, area.height() - margin - nm.descent()), note, noteFont);
+            drawFormula(p, QPointF(side, area.height() - margin - nm.descent()), note, noteFont);
         }
         const QString name = text(spec, "file") + text(variant, "suffix") + ".jpg";
         c.save(fileIn(outDir, name), cfg.jpegQuality());

@@ -1,0 +1,442 @@
+// Checks the pictures the build has drawn against what the two programs
+// expect of them: names, formats, natural sizes in twips, backgrounds and
+// colours, and the parts of the generator that turn text into pictures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "tools/genpictures/Canvas.h"
+#include "tools/genpictures/Config.h"
+#include "tools/genpictures/Markup.h"
+
+using namespace genpictures;
+
+namespace genpictures {
+void PrintTo(const Run& r, std::ostream* os) {
+    *os << "{\"" << r.text.toStdString() << "\", "
+        << (r.script == Script::Sub     ? "sub"
+            : r.script == Script::Super ? "super"
+                                        : "normal")
+        << "}";
+}
+}  // namespace genpictures
+
+namespace {
+
+const QString kModels = QStringLiteral(MODELS_DIR);
+
+QString modelPath(const QString& name) {
+    return QDir(kModels).filePath(name);
+}
+
+QImage loadModel(const QString& name) {
+    QImageReader reader(modelPath(name));
+    QImage img = reader.read();
+    EXPECT_FALSE(img.isNull()) << name.toStdString() << ": " << reader.errorString().toStdString();
+    return img;
+}
+
+int colourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The rectangle of pixels that differ from the background by more than `tolerance`.
+QRect inkBounds(const QImage& img, QRgb background, int tolerance = 40) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (colourDistance(img.pixel(x, y), background) > tolerance) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+bool containsColour(const QImage& img, QRgb colour, int tolerance = 2) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (colourDistance(img.pixel(x, y), colour) <= tolerance) return true;
+    return false;
+}
+
+const QRgb kWindow = qRgb(220, 255, 255);
+const QRgb kLegend = qRgb(255, 255, 192);
+const QRgb kOrange = qRgb(255, 100, 0), kPink = qRgb(255, 130, 255), kSky = qRgb(0, 190, 255),
+           kBlue = qRgb(0, 60, 255), kMetal = qRgb(200, 210, 220), kCopper = qRgb(255, 210, 220);
+
+// Pictures whose box in the programs has a fixed size: name, natural size in twips.
+struct FixedSize {
+    const char* name;
+    double width, height;
+};
+
+const FixedSize kFixedSizes[] = {
+    {"alquimia1.jpg", 7650, 8100},
+    {"alquimia11152.jpg", 7650 * 1.125, 8100 * 1.125},
+    {"alquimia1800.jpg", 7650 * 0.78125, 8100 * 0.78125},
+    {"RT_Radis.jpg", 4300, 3400},
+    {"RT_Radis800.jpg", 4300 * 0.78125, 3400 * 0.78125},
+    {"SobreAquestTreball.jpg", 6015, 9015},
+    {"SobreAquestTreball1152.jpg", 6015 * 1.125, 9015 * 1.125},
+    {"SobreAquestTreball800.jpg", 6015 * 0.78125, 9015 * 0.78125},
+    {"Recomana.jpg", 4455, 9200},
+    {"Recomana1152.jpg", 4455 * 1.125, 9200 * 1.125},
+    {"Recomana800.jpg", 4455 * 0.78125, 9200 * 0.78125},
+    {"Fons_aigua.jpg", 1134 * 15, 850 * 15},
+    {"Punter_titol.png", 32 * 15, 32 * 15},
+};
+
+const char* const kLegendSymbols[] = {"RI_30", "RI_32", "RI_40", "RI_43", "RI_44",
+                                      "RI_45", "RI_46", "RI_47", "RI_62", "RI_64",
+                                      "RI_66", "RI_68", "RI_69", "RI_70"};
+const char* const kLegendCharges[] = {"RI_08", "RI_09", "RI_11", "RI_12"};
+
+// Family picture, reaction picture and the fills the simulator gives its species.
+struct ReactionPair {
+    const char* family;
+    const char* reaction;
+    std::vector<QRgb> fills;
+};
+
+const ReactionPair kReactionPairs[] = {
+    {"RT_Sinte", "RT_FeO", {kMetal, kBlue, kOrange, kSky}},
+    {"RT_Sinte", "RT_NH3", {kSky, kOrange}},
+    {"RT_Descom", "RT_HI", {kSky, kOrange}},
+    {"RT_Descom", "RT_HgO", {kOrange, kSky, kMetal, kBlue}},
+    {"RT_Despla", "RT_FeCuSO4", {kMetal, kOrange, kSky, kPink, kCopper}},
+    {"RT_Despla", "RT_ZnHCl", {kMetal, kOrange, kSky, kPink}},
+    {"RT_DDespla", "RT_NaClAgNO3", {kOrange, kSky, kPink, kBlue}},
+    {"RT_DDespla", "RT_Na2SO4BaNO32", {kOrange, kSky, kPink, kBlue}},
+};
+
+}  // namespace
+
+// --- Every picture: readable, in the format its name says, at the agreed density.
+
+class EveryPicture : public ::testing::TestWithParam<QString> {};
+
+TEST_P(EveryPicture, LoadsInItsFormatAtTheAgreedDensity) {
+    const QString name = GetParam();
+    QImageReader reader(modelPath(name));
+    ASSERT_TRUE(reader.canRead()) << name.toStdString() << " is missing or unreadable";
+    const QByteArray expected = name.endsWith(".jpg")   ? "jpeg"
+                                : name.endsWith(".bmp") ? "bmp"
+                                                        : "png";
+    EXPECT_EQ(reader.format(), expected) << name.toStdString();
+    const QImage img = reader.read();
+    ASSERT_FALSE(img.isNull());
+    if (name == "brenova.png") {
+        EXPECT_EQ(img.size(), QSize(256, 256));
+    } else {
+        EXPECT_NEAR(img.dotsPerMeterX() * 0.0254, 192, 0.5) << name.toStdString();
+        EXPECT_NEAR(img.dotsPerMeterY() * 0.0254, 192, 0.5) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, EveryPicture,
+    ::testing::Values("RI_08.bmp", "RI_09.bmp", "RI_11.bmp", "RI_12.bmp", "RI_30.bmp", "RI_32.bmp",
+                      "RI_40.bmp", "RI_43.bmp", "RI_44.bmp", "RI_45.bmp", "RI_46.bmp", "RI_47.bmp",
+                      "RI_62.bmp", "RI_64.bmp", "RI_66.bmp", "RI_68.bmp", "RI_69.bmp", "RI_70.bmp",
+                      "RT_Sinte.bmp", "RT_Descom.bmp", "RT_Despla.bmp", "RT_DDespla.bmp",
+                      "RT_FeO.bmp", "RT_NH3.bmp", "RT_HI.bmp", "RT_HgO.bmp", "RT_FeCuSO4.bmp",
+                      "RT_ZnHCl.bmp", "RT_NaClAgNO3.bmp", "RT_Na2SO4BaNO32.bmp", "RT_Radis.jpg",
+                      "RT_Radis800.jpg", "alquimia1.jpg", "alquimia11152.jpg", "alquimia1800.jpg",
+                      "brenova.png", "Fons_aigua.jpg", "Punter_titol.png", "SobreAquestTreball.jpg",
+                      "SobreAquestTreball1152.jpg", "SobreAquestTreball800.jpg", "Recomana.jpg",
+                      "Recomana1152.jpg", "Recomana800.jpg"),
+    [](const ::testing::TestParamInfo<QString>& info) {
+        return info.param.section('.', 0, 0).toStdString() + "_" +
+               info.param.section('.', 1).toStdString();
+    });
+
+// --- Natural sizes the programs lay out with.
+
+TEST(PictureSizes, FixedBoxesGetTheirNaturalSizeInTwips) {
+    for (const FixedSize& f : kFixedSizes) {
+        const QImage img = loadModel(f.name);
+        const QSizeF twips = naturalTwips(img);
+        // Within one device pixel of the box: 7.5 twips at 192 dpi.
+        EXPECT_NEAR(twips.width(), f.width, 7.6) << f.name;
+        EXPECT_NEAR(twips.height(), f.height, 7.6) << f.name;
+    }
+}
+
+TEST(PictureSizes, NaturalSizeFollowsTheDensityConvention) {
+    // The programs fall back to 96 dpi when a file's density is implausible.
+    QImage img(192, 96, QImage::Format_RGB32);
+    img.setDotsPerMeterX(7559);
+    EXPECT_NEAR(naturalTwips(img).width(), 1440, 0.1);
+    img.setDotsPerMeterX(20000);  // 508 dpi: out of range
+    EXPECT_NEAR(naturalTwips(img).width(), 2880, 0.1);
+    img.setDotsPerMeterX(3000);  // 76 dpi: out of range
+    EXPECT_NEAR(naturalTwips(img).width(), 2880, 0.1);
+}
+
+// --- Legend pieces.
+
+TEST(LegendPieces, ShareOneHeightOnTheLegendBackground) {
+    std::vector<const char*> all(std::begin(kLegendSymbols), std::end(kLegendSymbols));
+    all.insert(all.end(), std::begin(kLegendCharges), std::end(kLegendCharges));
+    for (const char* piece : all) {
+        const QImage img = loadModel(QString(piece) + ".bmp");
+        EXPECT_NEAR(naturalTwips(img).height(), 390, 7.6) << piece;
+        EXPECT_LT(naturalTwips(img).width(), 1000) << piece;
+        for (QPoint corner : {QPoint(0, 0), QPoint(img.width() - 1, 0), QPoint(0, img.height() - 1),
+                              QPoint(img.width() - 1, img.height() - 1)})
+            EXPECT_EQ(img.pixel(corner), kLegend)
+                << piece << " corner " << corner.x() << "," << corner.y();
+    }
+}
+
+TEST(LegendPieces, ChargesSitHighAndFollowTheSymbolDirectly) {
+    const QImage symbol = loadModel("RI_43.bmp");  // Fe
+    const QRect symbolInk = inkBounds(symbol, kLegend);
+    ASSERT_TRUE(symbolInk.isValid());
+    // The symbol's letters reach its right edge, so a charge placed next to it
+    // is not pushed away by empty space.
+    EXPECT_LE(symbol.width() - 1 - symbolInk.right(), 4);
+    for (const char* charge : kLegendCharges) {
+        const QImage img = loadModel(QString(charge) + ".bmp");
+        const QRect ink = inkBounds(img, kLegend);
+        ASSERT_TRUE(ink.isValid()) << charge;
+        EXPECT_LT(ink.bottom(), symbolInk.center().y()) << charge << " is not a superscript";
+        EXPECT_LE(ink.left(), 3) << charge << " starts too far from the symbol";
+    }
+}
+
+// --- Family and reaction pictures above the container.
+
+TEST(ReactionPictures, FitSideBySideAboveTheContainer) {
+    for (const ReactionPair& r : kReactionPairs) {
+        const QImage family = loadModel(QString(r.family) + ".bmp");
+        const QImage reaction = loadModel(QString(r.reaction) + ".bmp");
+        EXPECT_LE(naturalTwips(family).height(), 510 + 0.5) << r.family;
+        EXPECT_LE(naturalTwips(reaction).height(), 510 + 0.5) << r.reaction;
+        EXPECT_LE(naturalTwips(family).width() + naturalTwips(reaction).width(), 9000)
+            << r.family << " + " << r.reaction;
+        for (const QImage* img : {&family, &reaction})
+            EXPECT_EQ(img->pixel(0, 0), kWindow) << r.reaction;
+    }
+}
+
+TEST(ReactionPictures, DrawTheSpeciesInTheSimulatorsColours) {
+    for (const ReactionPair& r : kReactionPairs) {
+        const QImage img = loadModel(QString(r.reaction) + ".bmp");
+        for (QRgb fill : r.fills)
+            EXPECT_TRUE(containsColour(img, fill))
+                << r.reaction << " lacks RGB(" << qRed(fill) << ", " << qGreen(fill) << ", "
+                << qBlue(fill) << ")";
+    }
+}
+
+// --- Pictures on the window background blend with it at their edges.
+
+TEST(BackgroundPictures, EdgesMatchTheWindowColour) {
+    for (const char* name : {"alquimia1.jpg", "alquimia11152.jpg", "alquimia1800.jpg",
+                             "RT_Radis.jpg", "RT_Radis800.jpg"}) {
+        const QImage img = loadModel(name);
+        int worst = 0;
+        for (int x = 0; x < img.width(); x += 7) {
+            worst = std::max(worst, colourDistance(img.pixel(x, 1), kWindow));
+            worst = std::max(worst, colourDistance(img.pixel(x, img.height() - 2), kWindow));
+        }
+        for (int y = 0; y < img.height(); y += 7) {
+            worst = std::max(worst, colourDistance(img.pixel(1, y), kWindow));
+            worst = std::max(worst, colourDistance(img.pixel(img.width() - 2, y), kWindow));
+        }
+        EXPECT_LE(worst, 6) << name;  // JPEG noise only
+    }
+    const QImage chart = loadModel("RT_Radis.jpg");
+    for (QRgb fill : {kOrange, kPink, kSky, kBlue, kMetal, kCopper})
+        EXPECT_TRUE(containsColour(chart, fill, 8)) << "size chart lacks RGB(" << qRed(fill) << ", "
+                                                    << qGreen(fill) << ", " << qBlue(fill) << ")";
+}
+
+// --- Launcher pictures.
+
+TEST(LauncherPictures, WaterTextureTilesWithoutSeams) {
+    const QImage img = loadModel("Fons_aigua.jpg");
+    auto columnStep = [&](int a, int b) {
+        double sum = 0;
+        for (int y = 0; y < img.height(); ++y)
+            sum += colourDistance(img.pixel(a, y), img.pixel(b, y));
+        return sum / img.height();
+    };
+    auto rowStep = [&](int a, int b) {
+        double sum = 0;
+        for (int x = 0; x < img.width(); ++x)
+            sum += colourDistance(img.pixel(x, a), img.pixel(x, b));
+        return sum / img.width();
+    };
+    const int w = img.width(), h = img.height();
+    // Across the seam the picture changes no more than between neighbouring pixels inside it.
+    EXPECT_LE(columnStep(w - 1, 0), 1.5 * columnStep(w / 2, w / 2 + 1) + 1.0);
+    EXPECT_LE(rowStep(h - 1, 0), 1.5 * rowStep(h / 2, h / 2 + 1) + 1.0);
+    // Pale blue throughout.
+    const QRgb mid = img.pixel(w / 3, h / 3);
+    EXPECT_GT(qBlue(mid), qRed(mid));
+    EXPECT_GT(qRed(mid), 150);
+}
+
+TEST(LauncherPictures, PointerHasItsHotspotAtTheArrowTip) {
+    const QImage img = loadModel("Punter_titol.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_TRUE(img.hasAlphaChannel());
+    // Hotspot (1, 1) in nominal pixels is (2, 2) at 192 dpi.
+    EXPECT_GT(qAlpha(img.pixel(2, 2)), 200);
+    EXPECT_EQ(qAlpha(img.pixel(img.width() - 1, 0)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(0, img.height() - 1)), 0);
+}
+
+TEST(LauncherPictures, InformationTextLeavesTheCloseButtonFree) {
+    // The launcher lays its "Tancar" button over the bottom right of each
+    // picture: button rectangle in twips relative to the picture, picture size.
+    struct Button {
+        const char* base;
+        QRectF rect;
+        QSizeF picture;
+    };
+    const Button buttons[] = {{"SobreAquestTreball", {4750, 8520, 1095, 375}, {6015, 9015}},
+                              {"Recomana", {3300, 8735, 1095, 375}, {4455, 9200}}};
+    for (const Button& b : buttons) {
+        for (const char* suffix : {"", "1152", "800"}) {
+            const QString name = QString(b.base) + suffix + ".jpg";
+            const QImage img = loadModel(name);
+            const double sx = img.width() / b.picture.width(),
+                         sy = img.height() / b.picture.height();
+            const QRect area(int(b.rect.left() * sx), int(b.rect.top() * sy),
+                             int(b.rect.width() * sx), int(b.rect.height() * sy));
+            const QRgb paper = img.pixel(area.center());
+            EXPECT_FALSE(inkBounds(img.copy(area), paper, 24).isValid())
+                << name.toStdString() << " has text under the close button";
+            // The text itself is there, above it.
+            EXPECT_TRUE(
+                inkBounds(img.copy(0, img.height() / 4, img.width(), img.height() / 2), paper, 60)
+                    .isValid())
+                << name.toStdString();
+        }
+    }
+}
+
+TEST(LauncherPictures, IconIsARoundedTileOnTransparency) {
+    const QImage img = loadModel("brenova.png").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(255, 255)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(128, 128)), 255);
+}
+
+// --- Formula markup and prose.
+
+struct MarkupCase {
+    const char* markup;
+    std::vector<genpictures::Run> runs;
+};
+
+class FormulaMarkup : public ::testing::TestWithParam<MarkupCase> {};
+
+TEST_P(FormulaMarkup, SplitsIntoScriptRuns) {
+    const QVector<genpictures::Run> runs = parseMarkup(GetParam().markup);
+    EXPECT_EQ(std::vector<genpictures::Run>(runs.begin(), runs.end()), GetParam().runs);
+}
+
+const QString kMinus(QChar(0x2212));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaMarkup,
+    ::testing::Values(
+        MarkupCase{"Fe", {{"Fe", Script::Normal}}},
+        MarkupCase{"H_2O", {{"H", Script::Normal}, {"2", Script::Sub}, {"O", Script::Normal}}},
+        MarkupCase{"SO_4^2-",
+                   {{"SO", Script::Normal}, {"4", Script::Sub}, {"2" + kMinus, Script::Super}}},
+        MarkupCase{"Ba(NO_3)_2",
+                   {{"Ba(NO", Script::Normal},
+                    {"3", Script::Sub},
+                    {")", Script::Normal},
+                    {"2", Script::Sub}}},
+        MarkupCase{"^+", {{"+", Script::Super}}},
+        MarkupCase{"Fe^2+: taronja",
+                   {{"Fe", Script::Normal}, {"2+", Script::Super}, {": taronja", Script::Normal}}},
+        MarkupCase{"x^{n+1}", {{"x", Script::Normal}, {"n+1", Script::Super}}},
+        // A mark with nothing to raise or lower stays as it is.
+        MarkupCase{"a_b ^ c", {{"a_b ^ c", Script::Normal}}},
+        MarkupCase{"Na_", {{"Na_", Script::Normal}}}));
+
+TEST(Prose, ParsesTitleHeadingsParagraphsAndLists) {
+    const Prose p = parseProse(
+        "# Títol\n\n## Apartat\nUna línia\nque continua.\n\n- Primer\n  punt\n- Segon <b> & co\n"
+        "Paràgraf final\n");
+    EXPECT_EQ(p.title, "Títol");
+    EXPECT_EQ(
+        p.html,
+        "<h2>Apartat</h2><p>Una línia que continua.</p>"
+        "<ul><li>Primer punt</li><li>Segon &lt;b&gt; &amp; co</li></ul><p>Paràgraf final</p>");
+}
+
+TEST(Prose, ListStaysOneListAcrossBlankLines) {
+    const Prose p = parseProse("- u\n\n- dos\n\nFi\n");
+    EXPECT_EQ(p.html, "<ul><li>u</li><li>dos</li></ul><p>Fi</p>");
+}
+
+// --- Text sources: a bad edit stops the generator with a message.
+
+TEST(TextSources, BadEditsAreReportedWithTheirCause) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const char* text) {
+        QFile f(dir.filePath("common.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const struct {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {"{\"dpi\": 192, \"fonts\": [], \"palette\": {}", "common.json"},
+        {"{\"fonts\": [], \"palette\": {}, \"species\": {}}", "dpi"},
+        {"{\"dpi\": 192, \"fonts\": [], \"palette\": {},"
+         " \"species\": {\"H\": {\"label\": \"H\", \"diameter\": 0.37, \"fill\": \"mauve\"}}}",
+         "mauve"},
+    };
+    for (const auto& c : cases) {
+        write(c.json);
+        try {
+            Config cfg(dir.path());
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const ConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(TextSources, SpeciesKeepTheirDiameterAndColour) {
+    const Config cfg(QStringLiteral(PICTURE_SOURCES_DIR));
+    // The size chart and the equations must show what the simulator draws.
+    const struct {
+        const char* key;
+        double diameter;
+        QRgb fill;
+    } expected[] = {
+        {"H", 0.37, kOrange},  {"N", 0.74, kSky},       {"O", 0.74, kBlue},
+        {"I", 1.33, kSky},     {"Fe", 1.16, kMetal},    {"Zn", 1.25, kMetal},
+        {"Hg", 1.44, kMetal},  {"Cu", 1.17, kCopper},   {"Na+", 0.98, kOrange},
+        {"Ag+", 1.26, kPink},  {"Cu2+", 0.96, kOrange}, {"Fe2+aq", 0.83, kPink},
+        {"Zn2+", 0.74, kPink}, {"Ba2+", 1.35, kPink},   {"Hg2+", 1.1, kOrange},
+        {"O2-", 1.4, kSky},    {"Cl-", 1.81, kSky},     {"NO3-", 1.88, kBlue},
+        {"SO42-", 2.15, kSky}, {"H+", 0.37, kOrange},   {"Fe2+", 0.83, kOrange},
+    };
+    for (const auto& e : expected) {
+        const Species& s = cfg.species(e.key);
+        EXPECT_DOUBLE_EQ(s.diameter, e.diameter) << e.key;
+        EXPECT_EQ(s.fill.rgb(), e.fill) << e.key;
+    }
+}
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
