@@ -180,29 +180,29 @@ void ParticleGroup::drawAt(QPainter& p, QPointF topLeft) const {
         drawParticle(p, pp.centre + shift, pp.diameter, pp.species->fill, pp.species->border);
 }
 
-ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& spec, double unit) {
+ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& desc, double unit) {
     ParticleGroup g;
-    const double bond = number(spec, "bond", 1.0);
+    const double bond = number(desc, "bond", 1.0);
     auto add = [&](const QString& key, QPointF centre) {
         const Species& s = cfg.species(key);
         g.particles.append({centre, s.diameter * unit, &s});
     };
-    if (spec.contains("chain")) {
+    if (desc.contains("chain")) {
         double x = 0, prevR = 0;
         bool first = true;
-        for (const QJsonValue& v : array(spec, "chain")) {
+        for (const QJsonValue& v : array(desc, "chain")) {
             const double r = cfg.species(v.toString()).diameter * unit / 2;
             x = first ? r : x + (prevR + r) * bond;
             add(v.toString(), QPointF(x, 0));
             prevR = r;
             first = false;
         }
-    } else if (spec.contains("star")) {
-        const QString centreKey = text(spec, "star");
+    } else if (desc.contains("star")) {
+        const QString centreKey = text(desc, "star");
         const double rc = cfg.species(centreKey).diameter * unit / 2;
         add(centreKey, QPointF(0, 0));
-        const QJsonArray around = array(spec, "around");
-        const double start = number(spec, "angle", 90);
+        const QJsonArray around = array(desc, "around");
+        const double start = number(desc, "angle", 90);
         for (int i = 0; i < around.size(); ++i) {
             const double r = cfg.species(around[i].toString()).diameter * unit / 2;
             const double a = qDegreesToRadians(start + 360.0 * i / around.size());
@@ -272,16 +272,16 @@ void drawScheme(QPainter& p, QPointF leftCentre, const QString& scheme, const Sc
     }
 }
 
-SchemeStyle schemeStyle(const Config& cfg, const QJsonObject& spec) {
+SchemeStyle schemeStyle(const Config& cfg, const QJsonObject& desc) {
     SchemeStyle s;
-    const QJsonObject letters = object(spec, "letters");
+    const QJsonObject letters = object(desc, "letters");
     for (auto it = letters.begin(); it != letters.end(); ++it)
         s.colours[it.key().at(0)] = cfg.colour(it.value());
-    s.diameter = number(spec, "diameter");
-    s.bond = number(spec, "bond");
-    s.letterFont = designFont(cfg, number(spec, "letterSize"), true);
-    s.operatorFont = designFont(cfg, number(spec, "operatorSize"), true);
-    s.operatorColour = cfg.colour(member(spec, "operatorColour"));
+    s.diameter = number(desc, "diameter");
+    s.bond = number(desc, "bond");
+    s.letterFont = designFont(cfg, number(desc, "letterSize"), true);
+    s.operatorFont = designFont(cfg, number(desc, "operatorSize"), true);
+    s.operatorColour = cfg.colour(member(desc, "operatorColour"));
     return s;
 }
 

@@ -79,7 +79,7 @@ struct ParticleGroup {
     QRectF bounds;
     void drawAt(QPainter& p, QPointF topLeft) const;
 };
-ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& spec, double unit);
+ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& desc, double unit);
 
 // General reaction schemes such as "A + BC -> AC + B": every letter a circle in
 // its colour with the letter inside, "+" and "->" as operators.
@@ -93,7 +93,7 @@ struct SchemeStyle {
 };
 double schemeWidth(const QString& scheme, const SchemeStyle& style);
 void drawScheme(QPainter& p, QPointF leftCentre, const QString& scheme, const SchemeStyle& style);
-SchemeStyle schemeStyle(const Config& cfg, const QJsonObject& spec);
+SchemeStyle schemeStyle(const Config& cfg, const QJsonObject& desc);
 
 // A small deterministic generator, so that every build draws the same picture.
 class Random {

@@ -44,19 +44,19 @@ double field(const QVector<Wave>& waves, double u, double v) {
 
 // Caustic-like light on water. Every wave and the domain warp have whole
 // numbers of periods across the picture, so the picture tiles without seams.
-void makeTexture(const Config& cfg, const QJsonObject& spec, const QString& path) {
-    const QSizeF design = size(spec, "size");
+void makeTexture(const Config& cfg, const QJsonObject& desc, const QString& path) {
+    const QSizeF design = size(desc, "size");
     Canvas c(cfg, design * kTwips, 1.0, Qt::white);
     QImage& img = c.image();
     c.painter().end();
 
-    Random rnd(quint64(number(spec, "seed")));
-    const int count = int(number(spec, "waves")), maxK = int(number(spec, "maxFrequency"));
+    Random rnd(quint64(number(desc, "seed")));
+    const int count = int(number(desc, "waves")), maxK = int(number(desc, "maxFrequency"));
     const QVector<Wave> layer1 = randomWaves(rnd, count, maxK);
     const QVector<Wave> layer2 = randomWaves(rnd, count, maxK);
     const QVector<Wave> warpU = randomWaves(rnd, 3, 2), warpV = randomWaves(rnd, 3, 2);
-    const double warp = number(spec, "warp"), sharp = number(spec, "sharpness");
-    const QColor deep = cfg.colour(member(spec, "deep")), light = cfg.colour(member(spec, "light"));
+    const double warp = number(desc, "warp"), sharp = number(desc, "sharpness");
+    const QColor deep = cfg.colour(member(desc, "deep")), light = cfg.colour(member(desc, "light"));
 
     for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -77,9 +77,9 @@ void makeTexture(const Config& cfg, const QJsonObject& spec, const QString& path
 }
 
 // An arrow pointer with a small molecule at its tail; the hotspot is the tip.
-void makePointer(const Config& cfg, const QJsonObject& spec, const QString& path) {
-    const QSizeF design = size(spec, "size");
-    const QJsonArray hot = array(spec, "hotspot");
+void makePointer(const Config& cfg, const QJsonObject& desc, const QString& path) {
+    const QSizeF design = size(desc, "size");
+    const QJsonArray hot = array(desc, "hotspot");
     const QPointF tip(hot[0].toDouble(), hot[1].toDouble());
     Canvas c(cfg, design * kTwips, 1.0, Qt::transparent, true);
     QPainter& p = c.painter();
@@ -91,14 +91,14 @@ void makePointer(const Config& cfg, const QJsonObject& spec, const QString& path
         arrow << tip + pt * s;
 
     p.setPen(Qt::NoPen);
-    p.setBrush(cfg.colour(member(spec, "shadow")));
+    p.setBrush(cfg.colour(member(desc, "shadow")));
     p.drawPolygon(arrow.translated(1.2 * s, 1.2 * s));
-    p.setPen(QPen(cfg.colour(member(spec, "outline")), 1.6 * s, Qt::SolidLine, Qt::SquareCap,
+    p.setPen(QPen(cfg.colour(member(desc, "outline")), 1.6 * s, Qt::SolidLine, Qt::SquareCap,
                   Qt::MiterJoin));
-    p.setBrush(cfg.colour(member(spec, "fill")));
+    p.setBrush(cfg.colour(member(desc, "fill")));
     p.drawPolygon(arrow);
 
-    const QJsonArray atoms = array(spec, "atoms");
+    const QJsonArray atoms = array(desc, "atoms");
     const QPointF centre(tip.x() + 21 * s, tip.y() + 25 * s);
     drawParticle(p, centre - QPointF(3 * s, 0), 8 * s, cfg.colour(atoms[0]), cfg.colour("border"));
     drawParticle(p, centre + QPointF(3.5 * s, 0), 9 * s, cfg.colour(atoms[1]),
@@ -188,15 +188,15 @@ void makeInformation(const Config& cfg, const QJsonObject& info, const QJsonObje
 }  // namespace
 
 QStringList makeLauncherPictures(const Config& cfg, const QString& outDir) {
-    const QJsonObject spec = cfg.load("launcher.json");
+    const QJsonObject desc = cfg.load("launcher.json");
     QStringList written;
-    const QJsonObject texture = object(spec, "texture");
+    const QJsonObject texture = object(desc, "texture");
     makeTexture(cfg, texture, QDir(outDir).filePath(text(texture, "file")));
     written << text(texture, "file");
-    const QJsonObject pointer = object(spec, "pointer");
+    const QJsonObject pointer = object(desc, "pointer");
     makePointer(cfg, pointer, QDir(outDir).filePath(text(pointer, "file")));
     written << text(pointer, "file");
-    const QJsonObject info = object(spec, "info");
+    const QJsonObject info = object(desc, "info");
     for (const QJsonValue& v : array(info, "pictures"))
         makeInformation(cfg, info, v.toObject(), outDir, written);
     return written;

@@ -24,17 +24,17 @@ void fail(const QString& what) {
 }  // namespace
 
 QStringList makeLegendPieces(const Config& cfg, const QString& outDir) {
-    const QJsonObject spec = cfg.load("legend.json");
-    const double height = number(spec, "height") / kTwips;
-    const QColor background = cfg.colour(member(spec, "background"));
-    const QColor ink = cfg.colour(member(spec, "colour"));
-    const QFont font = designFont(cfg, number(spec, "size"), true);
-    const double baseline = number(spec, "baseline");
-    const QJsonArray symbolPad = array(spec, "symbolPadding"),
-                     chargePad = array(spec, "chargePadding");
+    const QJsonObject desc = cfg.load("legend.json");
+    const double height = number(desc, "height") / kTwips;
+    const QColor background = cfg.colour(member(desc, "background"));
+    const QColor ink = cfg.colour(member(desc, "colour"));
+    const QFont font = designFont(cfg, number(desc, "size"), true);
+    const double baseline = number(desc, "baseline");
+    const QJsonArray symbolPad = array(desc, "symbolPadding"),
+                     chargePad = array(desc, "chargePadding");
 
     QStringList written;
-    const QJsonObject pieces = object(spec, "pieces");
+    const QJsonObject pieces = object(desc, "pieces");
     for (auto it = pieces.begin(); it != pieces.end(); ++it) {
         const QString markup = it.value().toString();
         const bool charge = markup.startsWith('^');
@@ -70,17 +70,17 @@ double maxParticleHeight(const QVector<Term>& terms) {
 }
 
 QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QString& outDir) {
-    const QJsonObject spec = object(all, "families");
+    const QJsonObject desc = object(all, "families");
     const double height = number(all, "height") / kTwips;
     const QColor background = cfg.colour(member(all, "background"));
     const QColor ink = cfg.colour(member(all, "textColour"));
-    const QFont nameFont = designFont(cfg, number(spec, "nameSize"), true, true);
-    const SchemeStyle style = schemeStyle(cfg, object(spec, "scheme"));
-    const double gap = number(spec, "gap"), margin = number(spec, "margin");
+    const QFont nameFont = designFont(cfg, number(desc, "nameSize"), true, true);
+    const SchemeStyle style = schemeStyle(cfg, object(desc, "scheme"));
+    const double gap = number(desc, "gap"), margin = number(desc, "margin");
     const QFontMetricsF fm(nameFont);
 
     QStringList written;
-    for (const QJsonValue& v : array(spec, "pictures")) {
+    for (const QJsonValue& v : array(desc, "pictures")) {
         const QJsonObject pic = v.toObject();
         const QStringList lines = text(pic, "name").split('\n');
         const QString scheme = text(pic, "scheme");
@@ -107,19 +107,19 @@ QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QStrin
 }
 
 QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QString& outDir) {
-    const QJsonObject spec = object(all, "equations");
+    const QJsonObject desc = object(all, "equations");
     const double height = number(all, "height") / kTwips;
     const QColor background = cfg.colour(member(all, "background"));
     const QColor ink = cfg.colour(member(all, "textColour"));
-    const double unit = number(spec, "unit");
-    const QFont formulaFont = designFont(cfg, number(spec, "formulaSize"), true);
-    const QFont operatorFont = designFont(cfg, number(spec, "operatorSize"), true);
-    const double margin = number(spec, "margin"), termGap = number(spec, "termGap");
-    const double copyGap = number(spec, "copyGap"), top = number(spec, "top");
+    const double unit = number(desc, "unit");
+    const QFont formulaFont = designFont(cfg, number(desc, "formulaSize"), true);
+    const QFont operatorFont = designFont(cfg, number(desc, "operatorSize"), true);
+    const double margin = number(desc, "margin"), termGap = number(desc, "termGap");
+    const double copyGap = number(desc, "copyGap"), top = number(desc, "top");
     const QFontMetricsF fm(formulaFont);
 
     QStringList written;
-    for (const QJsonValue& v : array(spec, "pictures")) {
+    for (const QJsonValue& v : array(desc, "pictures")) {
         const QJsonObject pic = v.toObject();
         const QString file = text(pic, "file");
 
@@ -211,17 +211,17 @@ struct Cell {
 }  // namespace
 
 QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
-    const QJsonObject spec = cfg.load("radis.json");
-    const QSizeF twips = size(spec, "size");
+    const QJsonObject desc = cfg.load("radis.json");
+    const QSizeF twips = size(desc, "size");
     const QSizeF area = twips / kTwips;
-    const QColor background = cfg.colour(member(spec, "background"));
-    const QColor ink = cfg.colour(member(spec, "textColour"));
-    const QFont headingFont = designFont(cfg, number(spec, "headingSize"), true);
-    const QFont titleFont = designFont(cfg, number(spec, "rowTitleSize"), true, true);
-    const QFont labelFont = designFont(cfg, number(spec, "labelSize"), true);
-    const QFont noteFont = designFont(cfg, number(spec, "noteSize"), false, true);
-    const double unit = number(spec, "unit"), margin = number(spec, "margin");
-    const double side = number(spec, "sideMargin"), gap = number(spec, "gap");
+    const QColor background = cfg.colour(member(desc, "background"));
+    const QColor ink = cfg.colour(member(desc, "textColour"));
+    const QFont headingFont = designFont(cfg, number(desc, "headingSize"), true);
+    const QFont titleFont = designFont(cfg, number(desc, "rowTitleSize"), true, true);
+    const QFont labelFont = designFont(cfg, number(desc, "labelSize"), true);
+    const QFont noteFont = designFont(cfg, number(desc, "noteSize"), false, true);
+    const double unit = number(desc, "unit"), margin = number(desc, "margin");
+    const double side = number(desc, "sideMargin"), gap = number(desc, "gap");
     const QFontMetricsF hm(headingFont), tm(titleFont), lm(labelFont), nm(noteFont);
 
     struct Row {
@@ -232,7 +232,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
     };
     QVector<Row> rows;
     double contentHeight = hm.height();
-    for (const QJsonValue& rv : array(spec, "rows")) {
+    for (const QJsonValue& rv : array(desc, "rows")) {
         const QJsonObject ro = rv.toObject();
         Row row{text(ro, "title"), {}, 0, 0};
         double total = 0;
@@ -254,21 +254,21 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
         rows << row;
         contentHeight += tm.height() + row.circles + 2 + lm.height();
     }
-    const QString note = text(spec, "note", QString());
+    const QString note = text(desc, "note", QString());
     if (!note.isEmpty()) contentHeight += nm.height();
     const double spare = area.height() - 2 * margin - contentHeight;
     if (spare < 0) fail("radis.json: the chart is taller than the picture");
     const double rowGap = spare / (rows.size() + (note.isEmpty() ? 0 : 1));
 
     QStringList written;
-    for (const QJsonValue& vv : array(spec, "variants")) {
+    for (const QJsonValue& vv : array(desc, "variants")) {
         const QJsonObject variant = vv.toObject();
         const double scale = number(variant, "scale");
         Canvas c(cfg, twips * scale, scale, background);
         QPainter& p = c.painter();
         p.setPen(ink);
         p.setFont(headingFont);
-        const QString heading = text(spec, "heading");
+        const QString heading = text(desc, "heading");
         double y = margin + hm.ascent();
         p.drawText(QPointF((area.width() - hm.horizontalAdvance(heading)) / 2, y), heading);
         y += hm.descent();
@@ -299,7 +299,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
             p.setPen(ink);
             drawFormula(p, QPointF(side, area.height() - margin - nm.descent()), note, noteFont);
         }
-        const QString name = text(spec, "file") + text(variant, "suffix") + ".jpg";
+        const QString name = text(desc, "file") + text(variant, "suffix") + ".jpg";
         c.save(fileIn(outDir, name), cfg.jpegQuality());
         written << name;
     }

@@ -195,16 +195,16 @@ QString familyScheme(const QJsonObject& reactions, const QString& file) {
     throw ConfigError(QString("title.json: unknown family %1").arg(file).toStdString());
 }
 
-void drawTitle(QPainter& p, const Config& cfg, const QJsonObject& spec, QSizeF area) {
+void drawTitle(QPainter& p, const Config& cfg, const QJsonObject& desc, QSizeF area) {
     // A soft light behind the flask that fades into the window colour well
     // before the edges, so the picture has no visible border.
-    const QColor background = cfg.colour(member(spec, "background"));
+    const QColor background = cfg.colour(member(desc, "background"));
     QRadialGradient glow(QPointF(area.width() / 2, area.height() * 0.45), area.width() * 0.46);
-    glow.setColorAt(0, cfg.colour(member(spec, "glow")));
+    glow.setColorAt(0, cfg.colour(member(desc, "glow")));
     glow.setColorAt(1, background);
     p.fillRect(QRectF(QPointF(0, 0), area), glow);
 
-    const QJsonObject title = object(spec, "title");
+    const QJsonObject title = object(desc, "title");
     const QFont titleFont = designFont(cfg, number(title, "size"), true);
     QPainterPath name;
     name.addText(0, 0, titleFont, text(title, "text"));
@@ -221,7 +221,7 @@ void drawTitle(QPainter& p, const Config& cfg, const QJsonObject& spec, QSizeF a
     p.setBrush(tg);
     p.drawPath(name);
 
-    const QJsonObject sub = object(spec, "subtitle");
+    const QJsonObject sub = object(desc, "subtitle");
     const QFont subFont = designFont(cfg, number(sub, "size"), true, true);
     const QFontMetricsF sm(subFont);
     const QString subText = text(sub, "text");
@@ -231,10 +231,10 @@ void drawTitle(QPainter& p, const Config& cfg, const QJsonObject& spec, QSizeF a
                        number(sub, "top") + sm.ascent()),
                subText);
 
-    drawFlask(p, cfg, object(spec, "flask"), object(spec, "particles"));
+    drawFlask(p, cfg, object(desc, "flask"), object(desc, "particles"));
 
     // The four types of reaction, two by two, each with its general scheme.
-    const QJsonObject types = object(spec, "types");
+    const QJsonObject types = object(desc, "types");
     const QJsonObject reactions = cfg.load("reactions.json");
     const QSizeF cell = size(types, "cell");
     const QFont nameFont = designFont(cfg, number(types, "nameSize"), true, true);
@@ -280,21 +280,21 @@ void drawIcon(QPainter& p, const Config& cfg, const QJsonObject& icon, double si
 }  // namespace
 
 QStringList makeTitlePictures(const Config& cfg, const QString& outDir) {
-    const QJsonObject spec = cfg.load("title.json");
-    const QSizeF twips = size(spec, "size");
+    const QJsonObject desc = cfg.load("title.json");
+    const QSizeF twips = size(desc, "size");
     QStringList written;
-    for (const QJsonValue& vv : array(spec, "variants")) {
+    for (const QJsonValue& vv : array(desc, "variants")) {
         const QJsonObject variant = vv.toObject();
         const double scale = number(variant, "scale");
-        Canvas c(cfg, twips * scale, scale, cfg.colour(member(spec, "background")));
-        drawTitle(c.painter(), cfg, spec, twips / kTwips);
-        const QString name = text(spec, "file") + text(variant, "suffix") + ".jpg";
+        Canvas c(cfg, twips * scale, scale, cfg.colour(member(desc, "background")));
+        drawTitle(c.painter(), cfg, desc, twips / kTwips);
+        const QString name = text(desc, "file") + text(variant, "suffix") + ".jpg";
         c.save(QDir(outDir).filePath(name), cfg.jpegQuality());
         written << name;
     }
 
     // The icon is plain pixels for the desktop entry; its density does not matter.
-    const QJsonObject icon = object(spec, "icon");
+    const QJsonObject icon = object(desc, "icon");
     const int side = int(number(icon, "pixels"));
     Canvas c(QSize(side, side), QSizeF(side, side), 96, Qt::transparent, true);
     drawIcon(c.painter(), cfg, icon, side);
