@@ -4,6 +4,8 @@
 
 #include "toolkit/Controls.h"
 
+class QTextDocument;
+
 namespace shell {
 class Reaccions;
 
@@ -13,6 +15,10 @@ std::string CurrentFolder();
 // Commands of "Arxiu" and "Finestra" and the help window.
 void DocumentCommand(Reaccions& f, const std::string& menuName);  // ArxiuText, FinPre, ...
 void HelpCommand(Reaccions& f);                                   // "Ajuda"
+
+// The blank report form read from its HTML source, with the title written at
+// the start of its first line; false when the source cannot be read.
+bool LoadFilledForm(QTextDocument& doc, const std::string& sourcePath, const std::string& title);
 
 // The help text, exactly as the help window shows it.
 const std::string& HelpText();

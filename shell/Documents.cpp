@@ -1,0 +1,357 @@
+#include "shell/Documents.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QUrl>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "shell/Reaccions.h"
+#include "toolkit/Services.h"
+
+namespace shell {
+
+void (*showNewForm)(tk::Form&) = nullptr;
+
+namespace {
+
+const char kFailure[] = "El procés requerit ha fallat";
+const char kAppName[] = "Brenova";
+const char kReportTitle[] = "Tipus de reaccions químiques";
+
+const char kNotes[] = "Arxius_models/Dades.txt";
+const char kExampleReport[] = "Arxius_models/InformExemBrenova.odt";
+const char kBlankForm[] = "Arxius_models/InformFitxa.html";
+
+// The documents that open as they are shipped.
+struct Shipped {
+    const char* menu;
+    const char* path;
+};
+const Shipped kShipped[] = {
+    {"FinPre", "Arxius_models/T_Brenova_presentacio.pdf"},
+    {"FinTeo", "Arxius_models/T_Brenova.pdf"},
+    {"FinProp", "Arxius_models/P_Brenova.pdf"},
+    {"FinGuia", "Arxius_models/G_Brenova.pdf"},
+};
+
+bool Open(const QString& path) {
+    return tk::desktop().openDocument(path.toStdString());
+}
+
+// A folder of the user's, made if it is not there yet; empty when it cannot be.
+QString UserFolder(QStandardPaths::StandardLocation where) {
+    QString folder = QStandardPaths::writableLocation(where);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    return folder;
+}
+
+// The date and time that name a copy, e.g. "2026-12-22 10.15.03".
+QString Stamp() {
+    long s = long(std::floor(tk::clock().secondsSinceMidnight()));
+    return QDate::currentDate().toString("yyyy-MM-dd") + QString(" %1.%2.%3")
+                                                             .arg(s / 3600, 2, 10, QChar('0'))
+                                                             .arg(s / 60 % 60, 2, 10, QChar('0'))
+                                                             .arg(s % 60, 2, 10, QChar('0'));
+}
+
+// A name in the folder that no file has yet: "<base>.odt", "<base> (2).odt", ...
+QString FreshName(const QString& folder, const QString& base) {
+    QString path = folder + "/" + base + ".odt";
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + "/" + base + QString(" (%1)").arg(n) + ".odt";
+    return path;
+}
+
+// A copy takes the permissions of the shipped file, which may be read-only.
+void MakeWritable(const QString& path) {
+    QFile::setPermissions(
+        path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The user's own notes, first copied from the shipped ones, so they are kept
+// even where the program's folder cannot be written.
+bool OpenNotes() {
+    tk::desktop().setClipboardText("");
+    QString folder = UserFolder(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty()) return false;
+    QString notes = folder + "/Dades.txt";
+    if (!QFileInfo::exists(notes)) {
+        if (!QFile::copy(kNotes, notes)) return false;
+        MakeWritable(notes);
+    }
+    return Open(notes);
+}
+
+// The example report opens as a fresh copy: the shipped one stays as it is.
+bool OpenExampleReport() {
+    QString folder = UserFolder(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) return false;
+    QString copy = FreshName(folder, "Brenova - Exemple d'informe " + Stamp());
+    if (!QFile::copy(kExampleReport, copy)) return false;
+    MakeWritable(copy);
+    return Open(copy);
+}
+
+// The blank form opens as a fresh copy with the title on its first line; the
+// title is also left on the clipboard.
+bool OpenBlankForm() {
+    tk::desktop().setClipboardText(kReportTitle);
+    QTextDocument doc;
+    if (!LoadFilledForm(doc, kBlankForm, kReportTitle)) return false;
+    QString folder = UserFolder(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) return false;
+    QString copy = FreshName(folder, "Brenova - Informe " + Stamp());
+    QTextDocumentWriter writer(copy, "odf");
+    if (!writer.write(&doc)) {
+        QFile::remove(copy);
+        return false;
+    }
+    return Open(copy);
+}
+
+// The OpenDocument writer reads only the single font family of a format,
+// while the HTML reader fills the list of families: copy the first one over.
+void KeepFontFamilies(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
+            if (families.isEmpty() || format.hasProperty(QTextFormat::FontFamily)) continue;
+            QTextCharFormat family;
+            family.setProperty(QTextFormat::FontFamily, families.first());
+            c.setPosition(fragment.position());
+            c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            c.mergeCharFormat(family);
+        }
+    }
+}
+
+}  // namespace
+
+std::string CurrentFolder() {
+    std::string folder = std::filesystem::current_path().generic_string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool LoadFilledForm(QTextDocument& doc, const std::string& sourcePath, const std::string& title) {
+    QFile source(QString::fromStdString(sourcePath));
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    // Pictures of the form are files beside its source.
+    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + "/"));
+    doc.setHtml(QString::fromUtf8(source.readAll()));
+    // Where the word processor's cursor stands when the form opens: the start
+    // of the first line, which the form leaves empty for the title.
+    QTextCursor(&doc).insertText(QString::fromStdString(title));
+    KeepFontFamilies(doc);
+    return true;
+}
+
+void DocumentCommand(Reaccions&, const std::string& menuName) {
+    bool done = false;
+    if (menuName == "ArxiuText") {
+        done = OpenNotes();
+    } else if (menuName == "ArxiuInformExem") {
+        done = OpenExampleReport();
+    } else if (menuName == "ArxiuInformFitxa") {
+        done = OpenBlankForm();
+    } else {
+        const Shipped* doc = nullptr;
+        for (const Shipped& s : kShipped)
+            if (menuName == s.menu) doc = &s;
+        if (!doc) throw std::invalid_argument("no document for the menu item " + menuName);
+        done = Open(doc->path);
+    }
+    // The one failure message; whatever runs in the window goes on.
+    if (!done) tk::desktop().messageBox(kFailure, kAppName);
+}
+
+namespace {
+
+// The paragraphs of the help text: the empty lines before each and its lines.
+struct HelpItem {
+    int emptyLinesBefore;
+    std::vector<const char*> lines;
+};
+
+const std::vector<HelpItem>& HelpItems() {
+    static const std::vector<HelpItem> items = {
+        {1, {"Arxiu (Alt -A):"}},
+        {1,
+         {"-- Document de text: ", "    Obre un document en el que es poden ",
+          "    fer anotacions."}},
+        {1,
+         {"-- Elaboració d'informe (Word): ", "    Conté un exemple de com es poden ",
+          "    contestar les preguntes o fer l'informe de",
+          "    les experiències de les \"Propostes de",
+          "    treball\" i una fitxa en blanc que es pot ", "    utilitzar pel mateix fi."}},
+        {1,
+         {"    Si es volen conservar els arxius anteriors ",
+          "    s'han de renomenar, ja que l'arxiu inicial, ",
+          "    amb el seu nom, ha de quedar disponible per ",
+          "    posteriors execucions del programa. "}},
+        {2,
+         {"Accions (Alt-C):", "    (Només està disponible quan s'ha escollit ",
+          "     una reacció d'un dels menús: Síntesi,", "     Descomposició, Desplaçament o Doble",
+          "     desplaçament )"}},
+        {1,
+         {"-- Tornar a situació inicial: ", "    Interromp l'execució i passa a la situació    ",
+          "    del començament."}},
+        {1,
+         {"-- Congelar/Descongelar imatge: ", "    Permet veure la situació de les partícules en ",
+          "    un moment determinat o recuperar l'estat de ", "    moviment."}},
+        {1,
+         {"-- Marcar/Desmarcar partícules: ", "    S'ha d'activar per poder canviar el color ",
+          "    de les partícules. Clicant a sobre d'una",
+          "    partícula, aquesta queda encerclada d'un",
+          "    color diferent o torna a tenir el color ", "    predeterminat."}},
+        {2,
+         {"Eines (Alt -E):", "    (Només està disponible quan s'ha escollit ",
+          "     una reacció d'un dels menús: Síntesi,", "     Descomposició, Desplaçament o Doble",
+          "     desplaçament )"}},
+        {1,
+         {"-- Nombre de partícules: ", "    Permet augmentar o disminuir el nombre de ",
+          "    partícules per costat en el sòlid. Es pot ",
+          "    utilitzar per adequar la velocitat d'execució ",
+          "    del programa a les possibilitats reals de ", "    l'ordinador."}},
+        {1,
+         {"-- Diàmetre: ", "    Els diàmetres grans permeten veure millor ",
+          "    els detalls. Els petits reflecteixen millor la",
+          "    teoria cinètica. Les opcions d'Afinar", "    més (+) o menys (-) permeten augmentar",
+          "    o disminuir lleugerament el diàmetre per",
+          "    evitar distorsions en algunes resolucions", "    de pantalla."}},
+        {1, {"-- Cronòmetre: ", "    Per mesurar el temps en algunes ", "    experiències. "}},
+        {1,
+         {"-- Velocitat del procés: ", "    Fa aparèixer una barra de desplaçament ",
+          "    que augmenta la velocitat del moviment",
+          "    de les partícules, sempre que la potència", "    real de l'ordinador ho permeti."}},
+        {2, {"Síntesi (Alt-S):"}},
+        {1,
+         {"-- Òxid de ferro(II): ", "    L'oxigen gas reacciona amb els àtoms de    ",
+          "    la superfície del ferro, donant lloc a ", "    l'òxid de ferro(II)."}},
+        {1,
+         {"-- Amoníac: ", "    El nitrogen i l'hidrogen, ambdós en estat ",
+          "    gasós, formen l'amoníac."}},
+        {2, {"Descomposició (Alt-D):"}},
+        {1,
+         {"-- Iodur d'hidrogen:  ", "    En estat gasós, es descomposa en hidrogen i ",
+          "    iode, també gasos."}},
+        {1,
+         {"-- Òxid de mercuri(II): ", "    Sòlid, es descomposa en oxigen i mercuri, ",
+          "    ambdós gasos, a temperatura superior a ", "    357 ºC."}},
+        {2, {"Desplaçament (Alt-P):"}},
+        {1,
+         {"-- Ferro + sulfat cúpric: El sulfat cúpric en",
+          "    dissolució reacciona amb el ferro sòlid,",
+          "    passant ions de ferro(II) a la dissolució i",
+          "    dipositant-se els àtoms de coure metall."}},
+        {1,
+         {"-- Zinc + àcid clorhídric: L'àcid clorhídric",
+          "    en dissolució ataca el zinc, passant aquest ",
+          "    en forma de ions de zinc(II) a la dissolució", "    i alliberant hidrogen gas."}},
+        {2, {"Doble desplaçament (Alt-B):"}},
+        {1,
+         {"-- Clorur sòdic + nitrat de plata: En dissolució ",
+          "    es forma un precipitat de clorur de plata,",
+          "    restant solubles els ions sodi i nitrat."}},
+        {1,
+         {"-- Sulfat sòdic + nitrat bàric: En dissolució es",
+          "    forma un precipitat de sulfat bàric, restant ",
+          "    solubles els ions sodi i nitrat."}},
+        {2, {"Finestra (Alt -F):"}},
+        {1,
+         {"-- Presentació:", "    Fa un resum, en Power Point, d'alguns ",
+          "    conceptes que apareixen en el model."}},
+        {1,
+         {"-- Introducció teòrica:", "    Porta a un arxiu PDF on s'expliquen els ",
+          "    principals conceptes que apareixen en ", "    el model."}},
+        {1,
+         {"-- Propostes de treball: ", "    Porta a un arxiu PDF en el que es troba un",
+          "    recull d'experiències a desenvolupar amb ", "    el model."}},
+        {1,
+         {"-- Guia didàctica: ", "    Porta a un arxiu PDF en el que es troben ",
+          "    orientacions sobre com s'ha construït el", "    model o com utilitzar-lo."}},
+    };
+    return items;
+}
+
+}  // namespace
+
+const std::string& HelpText() {
+    static const std::string text = [] {
+        std::string t;
+        for (const HelpItem& item : HelpItems()) {
+            for (int i = 0; i < item.emptyLinesBefore; ++i) t += "\r\n";
+            for (const char* line : item.lines) t += std::string(line) + "\r\n";
+        }
+        return t;
+    }();
+    return text;
+}
+
+frmAjuda::frmAjuda() : tk::Form("frmAjuda") {
+    caption = "Ajuda";
+    borderStyle = tk::BorderStyle::FixedSingle;
+    canMaximize = false;
+    canMinimize = false;
+    width = 9375;
+    height = 6105;
+    loaded = false;
+    auto& t = make<tk::TextBox>(store_, this, "txtAjuda");
+    t.multiLine = true;
+    t.verticalScrollBar = true;
+    t.readOnly = true;
+    t.font.name = "Arial";
+    t.font.size = 9.75f;
+    t.text = HelpText();
+    txtAjuda = &t;
+}
+
+void frmAjuda::load(float s) {
+    // A tall window at the right edge of the screen.
+    left = 10250 * s;
+    top = 460 * s;
+    height = 10580 * s;
+    width = 5100 * s;
+    txtAjuda->backColor = tk::Rgb(250, 235, 255);
+    txtAjuda->left = 0;
+    txtAjuda->top = 0;
+    txtAjuda->height = height - 550 * s;
+    txtAjuda->width = width - 100 * s;
+    txtAjuda->font.size = 10 * s;
+    txtAjuda->visible = true;
+    // The text box fills the window's inner area.
+    viewWidth = txtAjuda->width;
+    viewHeight = txtAjuda->height;
+    loaded = true;
+}
+
+frmAjuda* helpWindow() {
+    static std::unique_ptr<frmAjuda> window;
+    if (!window) window = std::make_unique<frmAjuda>();
+    return window.get();
+}
+
+void HelpCommand(Reaccions& f) {
+    frmAjuda* w = helpWindow();
+    if (!w->loaded) {
+        w->load(f.sim.screenScale);
+        if (showNewForm) showNewForm(*w);
+    }
+    // Shown beside the main window, which goes on taking its events.
+    w->show();
+}
+
+}  // namespace shell

@@ -1,0 +1,153 @@
+// The stopwatch panel, driven tick by tick on a virtual clock.
+#include "shell/Chrono.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/Reaccions.h"
+#include "shell/StartUp.h"
+#include "shell/Wiring.h"
+#include "tests/Env.h"
+
+namespace {
+
+// A caption with its sign position (a blank first) whose number is v, or one
+// off: the hundredths come from a difference of single-precision seconds.
+::testing::AssertionResult About(const std::string& caption, int v) {
+    for (int n : {v, v - 1, v + 1})
+        if (caption == " " + std::to_string(n)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << caption << "\" is not about " << v;
+}
+
+class Chrono : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A clock that has run a while, so elapsed time is a difference of large values.
+        env.clock.nowMs = 4'567'890;
+        shell::WireMainWindow(f);
+        shell::StartUpResult p;
+        f.load(p);
+        env.timers.watch(f.Crono);
+    }
+    void run(int64_t ms) { env.timers.advance(ms); }
+    void start() { f.cmdIniciCrono->onClick(); }
+    // Minutes, seconds and hundredths as the panel shows them.
+    std::string shown() const {
+        return "[" + f.lblMinuts->caption + "][" + f.lblSegons->caption + "][" +
+               f.lblCent->caption + "]";
+    }
+
+    TestEnv env;
+    shell::Reaccions f;
+};
+
+TEST_F(Chrono, StartsFromZeroAndCountsHundredthsThenSeconds) {
+    f.menu.EinesCrono->onClick();
+    EXPECT_TRUE(f.picCrono->visible);
+    EXPECT_FALSE(f.Crono.enabled());
+    start();
+    EXPECT_TRUE(f.Crono.enabled());
+    EXPECT_EQ(f.Crono.interval(), 100);
+    EXPECT_EQ(shown(), "[0][0][0]");
+    run(100);
+    EXPECT_TRUE(About(f.lblCent->caption, 10));
+    EXPECT_EQ(f.lblSegons->caption, "0");
+    run(800);
+    EXPECT_TRUE(About(f.lblCent->caption, 90));
+    EXPECT_EQ(f.lblSegons->caption, "0");
+    run(300);
+    EXPECT_EQ(f.lblSegons->caption, " 1");
+    EXPECT_EQ(f.lblMinuts->caption, "0");
+    run(5000);
+    EXPECT_EQ(f.lblSegons->caption, " 6");
+    EXPECT_TRUE(About(f.lblCent->caption, 20));
+}
+
+TEST_F(Chrono, MinutesFollowWhileTheSecondsShow59) {
+    start();
+    run(59'500);
+    EXPECT_EQ(f.lblMinuts->caption, " 0");
+    EXPECT_EQ(f.lblSegons->caption, " 59");
+    EXPECT_TRUE(About(f.lblCent->caption, 50));
+    // The tick that completes the minute shows 1 minute and 0 seconds together.
+    int ticks = 0;
+    while (f.lblMinuts->caption == " 0" && ticks < 20) {
+        run(100);
+        ++ticks;
+    }
+    EXPECT_EQ(f.lblMinuts->caption, " 1");
+    EXPECT_EQ(f.lblSegons->caption, " 0");
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, 7);
+    run(61'000);
+    EXPECT_EQ(f.lblMinuts->caption, " 2");
+    EXPECT_EQ(f.lblSegons->caption, " 1");
+}
+
+TEST_F(Chrono, AClickStopsAndKeepsTheNumbersTheNextStartsFromZero) {
+    start();
+    run(2'350);
+    const std::string stopped = shown();
+    EXPECT_EQ(f.lblSegons->caption, " 2");
+    EXPECT_TRUE(About(f.lblCent->caption, 30));
+    start();
+    EXPECT_FALSE(f.Crono.enabled());
+    run(5'000);
+    EXPECT_EQ(shown(), stopped);
+    start();
+    EXPECT_EQ(shown(), "[0][0][0]");
+    run(100);
+    EXPECT_EQ(f.lblSegons->caption, "0");
+    EXPECT_TRUE(About(f.lblCent->caption, 10));
+}
+
+TEST_F(Chrono, ClosingHidesStopsAndZeroesTheDisplay) {
+    f.menu.EinesCrono->onClick();
+    start();
+    run(3'400);
+    f.cmdTancarCrono->onClick();
+    EXPECT_FALSE(f.picCrono->visible);
+    EXPECT_FALSE(f.Crono.enabled());
+    EXPECT_EQ(shown(), "[0][0][0]");
+    run(2'000);
+    f.menu.EinesCrono->onClick();
+    EXPECT_TRUE(f.picCrono->visible);
+    EXPECT_EQ(shown(), "[0][0][0]");
+    EXPECT_FALSE(f.Crono.enabled());
+}
+
+TEST_F(Chrono, ShowingThePanelAgainLeavesARunningCountAlone) {
+    f.menu.EinesCrono->onClick();
+    start();
+    run(1'500);
+    f.menu.EinesCrono->onClick();
+    EXPECT_TRUE(f.Crono.enabled());
+    run(1'000);
+    EXPECT_EQ(f.lblSegons->caption, " 2");
+    EXPECT_TRUE(About(f.lblCent->caption, 50));
+}
+
+TEST_F(Chrono, AfterAnHourItStartsOverByItself) {
+    start();
+    run(3'599'500);
+    EXPECT_EQ(f.lblMinuts->caption, " 59");
+    EXPECT_EQ(f.lblSegons->caption, " 59");
+    run(1'000);
+    EXPECT_TRUE(f.Crono.enabled());
+    EXPECT_EQ(f.lblMinuts->caption, " 0");
+    EXPECT_EQ(f.lblSegons->caption, " 0");
+    run(2'000);
+    EXPECT_EQ(f.lblMinuts->caption, " 0");
+    EXPECT_EQ(f.lblSegons->caption, " 2");
+}
+
+TEST_F(Chrono, ACountThatPassesMidnightGoesOn) {
+    env.clock.midnightOffsetS = 86'400 - env.clock.nowMs / 1000.0 - 3;  // 3 s before midnight
+    start();
+    run(10'200);
+    EXPECT_EQ(f.lblSegons->caption, " 10");
+    EXPECT_TRUE(About(f.lblCent->caption, 20));
+}
+
+}  // namespace

@@ -1,0 +1,430 @@
+// The companion documents, the report copies, the notes file and the help window.
+#include "shell/Documents.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <filesystem>
+
+#include "shell/Reaccions.h"
+#include "shell/StartUp.h"
+#include "shell/Wiring.h"
+#include "tests/Env.h"
+
+namespace {
+
+const std::string kFailure = "El procés requerit ha fallat";
+const std::string kTitle = "Tipus de reaccions químiques";
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// A working folder with the shipped documents and a home folder of its own,
+// and the main window loaded in it.
+class Documents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        saved_ = QDir::currentPath();
+        ASSERT_TRUE(QDir().mkpath(work("Arxius_models")));
+        ASSERT_TRUE(QDir().mkpath(home()));
+        for (const char* pdf :
+             {"T_Brenova_presentacio.pdf", "T_Brenova.pdf", "P_Brenova.pdf", "G_Brenova.pdf"})
+            WriteFile(work("Arxius_models/") + pdf, "%PDF-1.4\n");
+        WriteFile(work("Arxius_models/Dades.txt"), "Anotacions:\r\n");
+        WriteFile(work("Arxius_models/InformExemBrenova.odt"), exampleBytes());
+        WriteFile(work("Arxius_models/InformFitxa.html"), blankFormHtml());
+        ASSERT_TRUE(QDir::setCurrent(work("")));
+        wire();
+    }
+    void TearDown() override { QDir::setCurrent(saved_); }
+
+    void wire() {
+        shell::WireMainWindow(f);
+        shell::StartUpResult p;
+        f.load(p);
+    }
+    QString work(const QString& rel) const { return tmp_.path() + "/work/" + rel; }
+    QString home() const { return tmp_.path() + "/home"; }
+    // The blank form as the word processor's HTML: an empty, centred first
+    // line for the title, then the form.
+    static QByteArray blankFormHtml() {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        c.setBlockFormat(centred);
+        c.insertBlock(QTextBlockFormat());
+        c.insertText("Nom i cognoms:");
+        return doc.toHtml().toUtf8();
+    }
+    static QByteArray exampleBytes() { return QByteArray("PK\x03\x04 exemple", 13); }
+    QString documentsFolder() const {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    // The names of the opened files that lie in the user's documents folder.
+    QStringList openedNames() const {
+        QStringList names;
+        for (const std::string& path : env.desktop.opened) {
+            QFileInfo info(QString::fromStdString(path));
+            if (info.absolutePath() == documentsFolder()) names << info.fileName();
+        }
+        return names;
+    }
+    QStringList copiesInDocuments() const {
+        return QDir(documentsFolder()).entryList({"*.odt"}, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir tmp_;
+    // A home of the test's own: the user's documents and data folders lie in it.
+    ScopedEnv home_{"HOME", (tmp_.path() + "/home").toUtf8()};
+    ScopedEnv config_{"XDG_CONFIG_HOME", (tmp_.path() + "/home/.config").toUtf8()};
+    ScopedEnv data_{"XDG_DATA_HOME", (tmp_.path() + "/home/.local/share").toUtf8()};
+    QString saved_;
+    TestEnv env;
+    shell::Reaccions f;
+};
+
+TEST_F(Documents, UserFoldersLieInTheTestsHome) {
+    // Guards every test below against writing into a real home folder.
+    EXPECT_TRUE(documentsFolder().startsWith(home())) << documentsFolder().toStdString();
+    EXPECT_TRUE(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(home()));
+}
+
+TEST_F(Documents, WindowDocumentsOpenAsShipped) {
+    struct Case {
+        tk::MenuItem* item;
+        const char* path;
+    } cases[] = {{f.menu.FinPre, "Arxius_models/T_Brenova_presentacio.pdf"},
+                 {f.menu.FinTeo, "Arxius_models/T_Brenova.pdf"},
+                 {f.menu.FinProp, "Arxius_models/P_Brenova.pdf"},
+                 {f.menu.FinGuia, "Arxius_models/G_Brenova.pdf"}};
+    for (const Case& c : cases) {
+        env.desktop.opened.clear();
+        c.item->onClick();
+        ASSERT_EQ(env.desktop.opened.size(), 1u) << c.item->name;
+        EXPECT_EQ(env.desktop.opened[0], c.path);
+    }
+    EXPECT_TRUE(env.desktop.messages.empty());
+}
+
+TEST_F(Documents, MissingProposalsShowTheFailureOnceAndTheWindowGoesOn) {
+    QFile::remove(work("Arxius_models/P_Brenova.pdf"));
+    ASSERT_TRUE(f.tmrRellotge.enabled());
+    f.menu.FinProp->onClick();
+    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_TRUE(f.tmrRellotge.enabled());
+    EXPECT_EQ(f.tmrRellotge.interval(), 50);
+
+    // The other documents still open.
+    f.menu.FinGuia->onClick();
+    EXPECT_EQ(env.desktop.messages.size(), 1u);
+}
+
+TEST_F(Documents, AnApplicationThatFailsShowsTheFailure) {
+    env.desktop.openSucceeds = false;
+    f.menu.FinTeo->onClick();
+    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+}
+
+TEST_F(Documents, NotesAreTheUsersOwnCopyAndTheClipboardIsEmptied) {
+    env.desktop.clipboard = "text d'abans";
+    f.menu.ArxiuText->onClick();
+    EXPECT_EQ(env.desktop.clipboard, "");
+    ASSERT_EQ(env.desktop.opened.size(), 1u);
+    QString notes = QString::fromStdString(env.desktop.opened[0]);
+    EXPECT_TRUE(notes.startsWith(home())) << notes.toStdString();
+    EXPECT_TRUE(notes.endsWith("/Dades.txt"));
+    EXPECT_EQ(ReadFile(notes), "Anotacions:\r\n");
+    EXPECT_TRUE(env.desktop.messages.empty());
+
+    // What the user wrote is kept: the next click opens the same file as it is.
+    WriteFile(notes, "Anotacions:\r\nLa reacció és ràpida.\r\n");
+    env.desktop.clipboard = "una altra cosa";
+    f.menu.ArxiuText->onClick();
+    EXPECT_EQ(env.desktop.clipboard, "");
+    ASSERT_EQ(env.desktop.opened.size(), 2u);
+    EXPECT_EQ(env.desktop.opened[1], env.desktop.opened[0]);
+    EXPECT_EQ(ReadFile(notes), "Anotacions:\r\nLa reacció és ràpida.\r\n");
+    EXPECT_EQ(ReadFile(work("Arxius_models/Dades.txt")), "Anotacions:\r\n");
+}
+
+TEST_F(Documents, NotesWithoutTheShippedFileFailButStillEmptyTheClipboard) {
+    QFile::remove(work("Arxius_models/Dades.txt"));
+    env.desktop.clipboard = "text";
+    f.menu.ArxiuText->onClick();
+    EXPECT_EQ(env.desktop.clipboard, "");
+    EXPECT_TRUE(env.desktop.opened.empty());
+    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+}
+
+TEST_F(Documents, ExampleReportOpensAFreshCopyEachTime) {
+    f.menu.ArxiuInformExem->onClick();
+    f.menu.ArxiuInformExem->onClick();
+    EXPECT_TRUE(env.desktop.messages.empty());
+    EXPECT_EQ(copiesInDocuments().size(), 2);
+    // The stamp is the time of day of the clock in force: 10:00:00.
+    QStringList opened = openedNames();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(
+        QRegularExpression(R"(^Brenova - Exemple d'informe \d{4}-\d\d-\d\d 10\.00\.00\.odt$)")
+            .match(opened[0])
+            .hasMatch())
+        << opened[0].toStdString();
+    EXPECT_EQ(opened[1], opened[0].chopped(4) + " (2).odt");
+    for (const QString& c : opened)
+        EXPECT_EQ(ReadFile(documentsFolder() + "/" + c), exampleBytes());
+    EXPECT_EQ(ReadFile(work("Arxius_models/InformExemBrenova.odt")), exampleBytes());
+}
+
+TEST_F(Documents, ACopyOfAReadOnlyExampleCanBeWritten) {
+    QFile::setPermissions(work("Arxius_models/InformExemBrenova.odt"), QFileDevice::ReadOwner);
+    f.menu.ArxiuInformExem->onClick();
+    ASSERT_EQ(env.desktop.opened.size(), 1u);
+    QFile copy(QString::fromStdString(env.desktop.opened[0]));
+    EXPECT_TRUE(copy.open(QIODevice::ReadWrite));
+}
+
+TEST_F(Documents, MissingExampleShowsTheFailure) {
+    QFile::remove(work("Arxius_models/InformExemBrenova.odt"));
+    f.menu.ArxiuInformExem->onClick();
+    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_TRUE(env.desktop.opened.empty());
+    EXPECT_TRUE(copiesInDocuments().empty());
+}
+
+TEST_F(Documents, BlankFormLeavesTheTitleOnTheClipboardAndMakesTwoCopies) {
+    env.desktop.clipboard = "text d'abans";
+    f.menu.ArxiuInformFitxa->onClick();
+    EXPECT_EQ(env.desktop.clipboard, kTitle);
+    f.menu.ArxiuInformFitxa->onClick();
+    EXPECT_EQ(env.desktop.clipboard, kTitle);
+    EXPECT_TRUE(env.desktop.messages.empty());
+
+    EXPECT_EQ(copiesInDocuments().size(), 2);
+    QStringList opened = openedNames();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(QRegularExpression(R"(^Brenova - Informe \d{4}-\d\d-\d\d 10\.00\.00\.odt$)")
+                    .match(opened[0])
+                    .hasMatch())
+        << opened[0].toStdString();
+    EXPECT_EQ(opened[1], opened[0].chopped(4) + " (2).odt");
+    for (const QString& name : opened) {
+        // An OpenDocument text package: a zip whose first entry names the type.
+        QByteArray bytes = ReadFile(documentsFolder() + "/" + name);
+        EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+        EXPECT_TRUE(bytes.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
+    }
+}
+
+TEST_F(Documents, BlankFormWithoutItsSourceShowsTheFailure) {
+    QFile::remove(work("Arxius_models/InformFitxa.html"));
+    f.menu.ArxiuInformFitxa->onClick();
+    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_EQ(env.desktop.clipboard, kTitle);
+    EXPECT_TRUE(env.desktop.opened.empty());
+    EXPECT_TRUE(copiesInDocuments().empty());
+}
+
+TEST_F(Documents, UnwritableDocumentsFolderShowsTheFailure) {
+    // A file where the documents folder should be.
+    WriteFile(home() + "/Documents", "no és una carpeta");
+    f.menu.ArxiuInformFitxa->onClick();
+    f.menu.ArxiuInformExem->onClick();
+    EXPECT_EQ(env.desktop.messages, (std::vector<std::string>{kFailure, kFailure}));
+    EXPECT_TRUE(env.desktop.opened.empty());
+}
+
+TEST_F(Documents, TheTitleFillsTheFirstLineOfTheForm) {
+    QTextDocument doc;
+    ASSERT_TRUE(shell::LoadFilledForm(doc, "Arxius_models/InformFitxa.html", kTitle));
+    ASSERT_GE(doc.blockCount(), 2);
+    EXPECT_EQ(doc.firstBlock().text().toStdString(), kTitle);
+    EXPECT_EQ(doc.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(doc.firstBlock().next().text(), "Nom i cognoms:");
+
+    QTextDocument missing;
+    EXPECT_FALSE(shell::LoadFilledForm(missing, "Arxius_models/NoHiEs.html", kTitle));
+}
+
+TEST(CurrentFolder, EndsInOneSeparator) {
+    QString saved = QDir::currentPath();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+    std::string here = std::filesystem::current_path().generic_string();
+    EXPECT_EQ(shell::CurrentFolder(), here + "/");
+    ASSERT_TRUE(QDir::setCurrent("/"));
+    EXPECT_EQ(shell::CurrentFolder(), "/");
+    QDir::setCurrent(saved);
+}
+
+// The help text's lines, split at "\r\n"; the text must end with one.
+std::vector<std::string> HelpLines() {
+    const std::string& t = shell::HelpText();
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = t.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(t.substr(from, at - from));
+    EXPECT_EQ(from, t.size()) << "the text ends with a line break";
+    return lines;
+}
+
+TEST(HelpText, LinesAreSeparatedByCarriageReturnAndLineFeed) {
+    const std::string& t = shell::HelpText();
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t.substr(0, 2), "\r\n") << "the text starts with an empty line";
+    EXPECT_EQ(t.substr(t.size() - 2), "\r\n");
+    // No lone carriage return or line feed.
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\r'), std::count(t.begin(), t.end(), '\n'));
+    std::vector<std::string> lines = HelpLines();
+    EXPECT_EQ(lines.size(), 144u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ""), 37);
+}
+
+TEST(HelpText, ItemsStandAsWrittenWithTheirBlanks) {
+    std::vector<std::string> lines = HelpLines();
+    ASSERT_EQ(lines.size(), 144u);
+    struct Case {
+        size_t line;
+        const char* text;
+    } cases[] = {
+        {0, ""},
+        {1, "Arxiu (Alt -A):"},
+        {2, ""},
+        {3, "-- Document de text: "},
+        {4, "    Obre un document en el que es poden "},
+        {5, "    fer anotacions."},
+        {10, "    les experiències de les \"Propostes de"},
+        {11, "    treball\" i una fitxa en blanc que es pot "},
+        {17, "    posteriors execucions del programa. "},
+        {18, ""},
+        {19, ""},
+        {20, "Accions (Alt-C):"},
+        {22, "     una reacció d'un dels menús: Síntesi,"},
+        {24, "     desplaçament )"},
+        {27, "    Interromp l'execució i passa a la situació    "},
+        {90, "-- Iodur d'hidrogen:  "},
+        {97, "    357 ºC."},
+        {139, ""},
+        {140, "-- Guia didàctica: "},
+        {143, "    model o com utilitzar-lo."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lines[c.line], c.text) << "line " << c.line;
+}
+
+TEST(HelpWindow, GeometryFollowsTheProfile) {
+    struct Case {
+        float s;
+        float left, top, width, height, textWidth, textHeight, fontSize;
+    } cases[] = {
+        {1, 10250, 460, 5100, 10580, 5000, 10030, 10},
+        {1.125f, 11531.25f, 517.5f, 5737.5f, 11902.5f, 5625, 11283.75f, 11.25f},
+        {0.78125f, 8007.8125f, 359.375f, 3984.375f, 8265.625f, 3906.25f, 7835.9375f, 7.8125f},
+    };
+    for (const Case& c : cases) {
+        shell::frmAjuda w;
+        w.load(c.s);
+        EXPECT_FLOAT_EQ(w.left, c.left) << c.s;
+        EXPECT_FLOAT_EQ(w.top, c.top) << c.s;
+        EXPECT_FLOAT_EQ(w.width, c.width) << c.s;
+        EXPECT_FLOAT_EQ(w.height, c.height) << c.s;
+        EXPECT_FLOAT_EQ(w.txtAjuda->left, 0) << c.s;
+        EXPECT_FLOAT_EQ(w.txtAjuda->top, 0) << c.s;
+        EXPECT_FLOAT_EQ(w.txtAjuda->width, c.textWidth) << c.s;
+        EXPECT_FLOAT_EQ(w.txtAjuda->height, c.textHeight) << c.s;
+        EXPECT_FLOAT_EQ(w.txtAjuda->font.size, c.fontSize) << c.s;
+    }
+}
+
+TEST(HelpWindow, IsAFixedWindowWithAReadOnlyScrollingText) {
+    shell::frmAjuda w;
+    w.load(0.78125f);
+    EXPECT_EQ(w.caption, "Ajuda");
+    EXPECT_EQ(w.borderStyle, tk::BorderStyle::FixedSingle);
+    EXPECT_FALSE(w.canMaximize);
+    EXPECT_FALSE(w.canMinimize);
+    EXPECT_TRUE(w.loaded);
+    const tk::TextBox& t = *w.txtAjuda;
+    EXPECT_TRUE(t.visible);
+    EXPECT_TRUE(t.multiLine);
+    EXPECT_TRUE(t.verticalScrollBar);
+    EXPECT_TRUE(t.readOnly);
+    EXPECT_EQ(t.font.name, "Arial");
+    EXPECT_EQ(t.backColor, tk::Rgb(250, 235, 255));
+    EXPECT_EQ(t.text, shell::HelpText());
+}
+
+int viewsMade = 0;
+void CountView(tk::Form&) {
+    ++viewsMade;
+}
+
+TEST(HelpWindow, LoadsOnceAndShowsAgainBesideTheMainWindow) {
+    TestEnv env;
+    shell::Reaccions f;
+    shell::WireMainWindow(f);
+    shell::StartUpResult p;
+    p.screenScale = 0.78125f;
+    p.screenNonStandard = sim::True;
+    f.load(p);
+
+    // Start from a window that is not loaded, whatever ran before.
+    shell::helpWindow()->unload();
+    viewsMade = 0;
+    shell::showNewForm = CountView;
+    f.menu.Ajuda->onClick();
+    shell::frmAjuda* w = shell::helpWindow();
+    EXPECT_TRUE(w->loaded);
+    EXPECT_TRUE(w->visible);
+    EXPECT_FLOAT_EQ(w->width, 3984.375f);
+    EXPECT_EQ(viewsMade, 1);
+
+    w->hide();  // closed by the user
+    f.menu.Ajuda->onClick();
+    EXPECT_EQ(shell::helpWindow(), w);
+    EXPECT_TRUE(w->visible);
+    EXPECT_EQ(viewsMade, 1);
+    EXPECT_TRUE(f.tmrRellotge.enabled());
+    shell::showNewForm = nullptr;
+}
+
+}  // namespace
