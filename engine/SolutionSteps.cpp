@@ -36,15 +36,16 @@ void Reflect(f32& v) {
 // meets the plate (the reaction event) and a reacted cation stays there.
 void DisplacementWalls(shell::Reaccions& f, const i16& a) {
     sim::SimulationState& s = f.sim;
-    const f32 r = s.molRadius[a];
-    AxisStep(s.posX[a], s.velX[a], s.boxLeftInset + r, s.boxLeftInset + s.boxWidth - r, Reflect);
-    AxisStep(s.posY[a], s.velY[a], s.boxTopInset + r, s.boxTopInset + s.boxHeight - r, [&](f32& v) {
+    // Each bound is worked out in double precision and rounded once, as in WallStep.
+    const double r = s.molRadius[a], ix = s.boxLeftInset, iy = s.boxTopInset;
+    AxisStep(s.posX[a], s.velX[a], f32(ix + r), f32(ix + s.boxWidth - r), Reflect);
+    AxisStep(s.posY[a], s.velY[a], f32(iy + r), f32(iy + s.boxHeight - r), [&](f32& v) {
         if (a >= s.nAtomC)
             v = -v;
         else if (f.AtomC[a].tag != "3")
             ReactionEvent(f, a);
     });
-    AxisStep(s.posZ[a], s.velZ[a], r, s.boxDepth - r, Reflect);
+    AxisStep(s.posZ[a], s.velZ[a], f32(r), f32(s.boxDepth - r), Reflect);
 }
 
 // A hydrogen bubble rises by one ion diameter per tick with its companion

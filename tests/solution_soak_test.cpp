@@ -1,0 +1,178 @@
+// Long runs of the four reactions in solution from their menu commands:
+// after every tick the counters keep the books, the boxes show them, free
+// ions stay in the container, nothing turns into NaN, and a tick without a
+// reaction event allocates nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/Events.h"
+#include "shell/Reaccions.h"
+#include "shell/StartUp.h"
+#include "shell/Wiring.h"
+#include "tests/Env.h"
+
+namespace {
+// Allocations made by this thread while counting is on.
+thread_local bool countingAllocations = false;
+thread_local long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (countingAllocations) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using sim::f32;
+using sim::i16;
+
+struct Run {
+    const char* code;
+    int16_t side, count;
+    int ticks;
+};
+
+std::string RunName(const testing::TestParamInfo<Run>& info) {
+    return std::string(info.param.code) + "_" + std::to_string(info.param.count);
+}
+
+class SolutionSoak : public testing::TestWithParam<Run> {
+  protected:
+    TestEnv env;
+    shell::Reaccions f;
+    sim::SimulationState& s = f.sim;
+
+    void SetUp() override {
+        shell::WireMainWindow(f);
+        shell::StartUpResult profile;
+        profile.nSide = GetParam().side;
+        profile.nCalibrated = GetParam().count;
+        f.load(profile);
+        tk::MenuItem* item = nullptr;
+        const std::string code = GetParam().code;
+        if (code == "FeCuSO4") item = f.menu.DesplaFeCuSO4;
+        if (code == "ZnHCl") item = f.menu.DesplaZnHCl;
+        if (code == "NaClAgNO3") item = f.menu.DDesplaNaClAgNO3;
+        if (code == "Na2SO4BaNO32") item = f.menu.DDesplaNa2SO4BaNO32;
+        ASSERT_NE(item, nullptr);
+        item->onClick();
+        ASSERT_EQ(s.reactionCode, code);
+        ASSERT_GT(s.nMolecules, 0);
+    }
+
+    // The counters of the current reaction add up and their boxes show them.
+    void checkBooks() {
+        using engine::CounterText;
+        using engine::PairText;
+        const std::string& code = s.reactionCode;
+        std::string t[5];
+        if (code == "FeCuSO4") {
+            ASSERT_EQ(s.countCu2 + s.countCuAtoms, s.nAtomC);
+            ASSERT_EQ(s.countFe2, s.countCuAtoms);
+            t[0] = CounterText("Ions presents:", s.nMolecules);
+            t[1] = CounterText("Ions Cu2+:", s.countCu2);
+            t[2] = CounterText("Ions sulfat:", s.nAtomD);
+            t[3] = CounterText("Ions Fe2+:", s.countFe2);
+            t[4] = CounterText("Àtoms Cu precip.:", s.countCuAtoms);
+        } else if (code == "ZnHCl") {
+            ASSERT_EQ(s.countHplus + 2 * s.countH2, s.nAtomC);
+            ASSERT_EQ(s.countZn2, s.countH2);
+            t[0] = CounterText("Ions presents:", s.nAtomD + s.countHplus);
+            t[1] = CounterText("Ions H+:", s.countHplus);
+            t[2] = CounterText("Ions clorur:", s.nAtomD);
+            t[3] = CounterText("Ions Zn2+:", s.countZn2);
+            t[4] = CounterText("Molèc. H2 formades:", s.countH2);
+        } else {
+            ASSERT_EQ(s.dissolvedB + s.precipitatedB, s.nAtomB);
+            ASSERT_EQ(s.dissolvedC + s.precipitatedC, s.nAtomC);
+            const bool chloride = code == "NaClAgNO3";
+            t[0] = CounterText("Ions totals :         ", s.nMolecules);
+            t[1] = CounterText("Ions Na+ (dsó):       ", s.nAtomA);
+            if (s.precipitatedB > 0) {
+                t[2] = PairText(chloride ? "Ions Cl- (dsó)/(sol) :" : "Ions SO4(2-) (dsó)/(sol) :",
+                                s.dissolvedB, s.precipitatedB);
+                t[3] = PairText(chloride ? "Ions Ag+ (dsó)/(sol) :" : "Ions Ba(2+) (dsó)/(sol) :",
+                                s.dissolvedC, s.precipitatedC);
+            }
+            t[4] = CounterText("Ions NO3- (dsó)      :", s.nAtomD);
+        }
+        for (int i = 0; i < 5; ++i) ASSERT_EQ(f.txt[i]->text, t[i]) << "txt" << i;
+    }
+
+    // Free ions inside the container; no NaN among the bodies and their shapes.
+    void checkBodies() {
+        const bool displacement = s.reactionCode == "FeCuSO4" || s.reactionCode == "ZnHCl";
+        for (i16 m = 0; m < s.nMolecules; ++m) {
+            for (f32 v : {s.posX[m], s.posY[m], s.posZ[m], s.velX[m], s.velY[m], s.velZ[m]})
+                ASSERT_FALSE(std::isnan(v)) << "body " << m;
+            if (s.molDone[m] != 0) continue;
+            // The bounds of the wall step, rounded once to single precision.
+            const double r = s.molRadius[m], ix = s.boxLeftInset, iy = s.boxTopInset;
+            ASSERT_GE(s.posX[m], f32(ix + r)) << m;
+            ASSERT_LE(s.posX[m], f32(ix + s.boxWidth - r)) << m;
+            ASSERT_GE(s.posY[m], f32(iy + r)) << m;
+            ASSERT_LE(s.posY[m], f32(iy + s.boxHeight - r)) << m;
+            ASSERT_GE(s.posZ[m], f32(r)) << m;
+            ASSERT_LE(s.posZ[m], f32(s.boxDepth - r)) << m;
+        }
+        auto finite = [](const tk::Shape& shape) {
+            ASSERT_FALSE(std::isnan(shape.left) || std::isnan(shape.top)) << shape.fullName();
+        };
+        if (displacement) {
+            for (i16 b = 0; b < s.nAtomB; ++b) finite(f.AtomB[b]);
+        }
+        for (i16 i = 0; i < s.nAtomC; ++i) finite(f.AtomC[i]);
+        for (i16 i = 0; i < s.nAtomD; ++i) finite(f.AtomD[i]);
+    }
+
+    // A sum of the counters that grows with every reaction event.
+    long progress() const { return s.countCuAtoms + s.countH2 + s.precipitatedB + s.precipitatedC; }
+};
+
+TEST_P(SolutionSoak, CountersKeepTheBooksAndIonsStayInTheContainer) {
+    ASSERT_NO_FATAL_FAILURE(checkBooks());
+    long quietTicks = 0, quietAllocations = 0;
+    for (int tick = 0; tick < GetParam().ticks; ++tick) {
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        const long before = progress();
+        allocations = 0;
+        countingAllocations = true;
+        f.tmrRellotge.onTick();
+        countingAllocations = false;
+        if (progress() == before) {
+            ++quietTicks;
+            quietAllocations += allocations;
+        }
+        ASSERT_NO_FATAL_FAILURE(checkBooks());
+        ASSERT_NO_FATAL_FAILURE(checkBodies());
+    }
+    EXPECT_GT(progress(), 0) << "the reaction went on";
+    EXPECT_GT(quietTicks, 0);
+    EXPECT_EQ(quietAllocations, 0) << "ticks without a reaction event allocate nothing";
+    if (s.reactionCode == "NaClAgNO3" || s.reactionCode == "Na2SO4BaNO32") {
+        EXPECT_GT(s.nSettled, 0) << "the crystal grows on the floor";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, SolutionSoak,
+                         testing::Values(Run{"FeCuSO4", 9, 81, 3000}, Run{"ZnHCl", 9, 81, 3000},
+                                         Run{"NaClAgNO3", 9, 81, 3000},
+                                         Run{"Na2SO4BaNO32", 9, 81, 3000},
+                                         Run{"FeCuSO4", 20, 400, 2000}, Run{"ZnHCl", 20, 400, 2000},
+                                         Run{"NaClAgNO3", 20, 400, 2000},
+                                         Run{"Na2SO4BaNO32", 20, 400, 2000}),
+                         RunName);
+
+}  // namespace
