@@ -1,0 +1,147 @@
+#include "launcher/OptimBoles.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "toolkit/Services.h"
+
+namespace quilmara {
+
+using tk::Rgb;
+
+namespace {
+const Rgb Background(192, 255, 255);
+// One filled square per growth step.
+const char* const ProgressMark = "\u25A0";
+}  // namespace
+
+std::string ShortNumberText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", double(v));
+    std::string s = buf;
+    if (s.compare(0, 2, "0.") == 0) s.erase(0, 1);
+    if (s.compare(0, 3, "-0.") == 0) s.erase(1, 1);
+    return v >= 0 ? " " + s : s;
+}
+
+std::string CountFileText(float tickTimeLimit, sim::i16 count) {
+    return ShortNumberText(tickTimeLimit) + "\r\n" + ShortNumberText(count) + "\r\n";
+}
+
+bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << CountFileText(tickTimeLimit, count);
+    out.close();
+    return bool(out);
+}
+
+Optim_Boles::Optim_Boles() : tk::Form("Optim_Boles") {
+    caption = "Orvanel";
+    backColor = Background;
+    borderStyle = tk::BorderStyle::None;
+    canMaximize = canMinimize = false;
+    fontSize = 8.25f;
+
+    auto& caja = make<tk::PictureBox>(store_, this, "Caja");
+    caja.backColor = Background;
+    caja.autoRedraw = true;
+    Caja = &caja;
+    auto circle = std::make_unique<tk::Shape>("Cercle", tk::ShapeType::Circle);
+    circle->visible = false;
+    Cercle.setDesign(std::move(circle), Caja);
+    for (int i = 1; i < 400; ++i) Cercle.load(i);
+
+    auto& optim = make<tk::Label>(store_, this, "lblOptim");
+    optim.font = {"MS Sans Serif", 12, true, false};
+    optim.foreColor = Rgb(0, 0, 192);
+    optim.backColor = Background;
+    optim.autoSize = true;
+    lblOptim = &optim;
+    auto& punts = make<tk::Label>(store_, this, "lblPunts");
+    punts.font = {"Arial", 18, true, false};
+    punts.foreColor = Rgb(0, 0, 255);
+    punts.backColor = Background;
+    punts.autoSize = true;
+    lblPunts = &punts;
+
+    tmrRelloOptim.setInterval(50);
+    tmrRelloOptim.onTick = [this] { tick(); };
+    timers = {&tmrRelloOptim};
+}
+
+float Optim_Boles::clockSeconds() {
+    return float(double(tk::clock().monotonicMs()) / 1000.0);
+}
+
+void Optim_Boles::load() {
+    windowState = tk::WindowState::Maximized;
+    swarm.boxWidth = swarm.boxHeight = swarm.boxDepth = 6000;
+    circleDiameter = 256;
+    swarm.diameter = circleDiameter;
+    swarm.setBackOffsets(1500, 1500);
+    tickTimeLimit = std::stof("0.07");
+    Caja->move(360, 768, 8000, 8000);
+    tmrRelloOptim.setInterval(50);
+    tmrRelloOptim.setEnabled(true);
+
+    nCircles = 50;
+    SetUpCircles();
+    batchStart = clockSeconds();
+    batchTicks = 0;
+
+    lblOptim->move(2000, 400);
+    lblOptim->setCaption("Optimitzant el nombre de partícules  ");
+    lblPunts->move(lblOptim->left + lblOptim->width, lblOptim->top - 20);
+    lblPunts->setCaption(ProgressMark);
+}
+
+void Optim_Boles::moveCircle(sim::i16 i) {
+    swarm.project(i);
+    Cercle[i].move(swarm.left[i], swarm.top[i], circleDiameter, circleDiameter);
+}
+
+void Optim_Boles::SetUpCircles() {
+    Cercle.forEach([](tk::Shape& s) { s.visible = false; });
+    tk::random().reseedFromClock();
+    for (sim::i16 i = 0; i < nCircles; ++i) {
+        tk::Shape& c = Cercle[i];
+        c.fillColor = c.borderColor = Background;
+        c.width = c.height = circleDiameter;
+        swarm.place(i);
+        moveCircle(i);
+        c.visible = true;
+        swarm.aim(i);
+    }
+    batchStart = clockSeconds();
+}
+
+void Optim_Boles::CollideCircle(sim::i16 p) {
+    swarm.collide(p, nCircles);
+}
+
+void Optim_Boles::tick() {
+    if (batchTicks == 10) {
+        float elapsed = clockSeconds() - batchStart;
+        if (10 * tickTimeLimit >= elapsed && nCircles <= 390) {
+            lblPunts->setCaption(lblPunts->caption + ProgressMark);
+            nCircles += 10;
+            SetUpCircles();
+            batchStart = clockSeconds();
+            batchTicks = 0;
+        } else {
+            // A failed write leaves no file: the simulator then takes its default count.
+            WriteCountFile(countFile, tickTimeLimit, nCircles);
+            tmrRelloOptim.setEnabled(false);
+            if (showModels) showModels();
+            hide();
+        }
+    }
+    for (sim::i16 i = 0; i < nCircles; ++i) {
+        CollideCircle(i);
+        swarm.step(i, 0, 0, 0);
+        moveCircle(i);
+    }
+    ++batchTicks;
+}
+
+}  // namespace quilmara

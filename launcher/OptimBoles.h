@@ -1,0 +1,60 @@
+#pragma once
+// The calibration window: animates an invisible swarm of circles ten ticks at
+// a time and adds ten circles after every batch that ran fast enough; the
+// count reached goes to the particle count file for the simulator.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Numeric.h"
+#include "launcher/Swarm.h"
+#include "toolkit/Controls.h"
+
+namespace quilmara {
+
+// The count file's text: the threshold and the count, each in the short
+// number form with a sign position, each line ended by CR LF.
+std::string CountFileText(float tickTimeLimit, sim::i16 count);
+// A number as the file holds it: a blank before a value of zero or more and no
+// zero before the decimal point (0.07 gives " .07", 250 gives " 250").
+std::string ShortNumberText(float v);
+// Writes the count file as a whole; false when it cannot be written.
+bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count);
+
+class Optim_Boles : public tk::Form {
+  public:
+    Optim_Boles();
+
+    void load();
+    // (Re)places the first nCircles circles and starts a new batch.
+    void SetUpCircles();
+    // Collision response of circle p with every circle after it.
+    void CollideCircle(sim::i16 p);
+    void tick();
+
+    tk::PictureBox* Caja = nullptr;
+    tk::ControlArray<tk::Shape> Cercle;
+    tk::Label* lblOptim = nullptr;
+    tk::Label* lblPunts = nullptr;
+    tk::Timer tmrRelloOptim{"tmrRelloOptim"};
+
+    Swarm swarm;
+    float circleDiameter = 256;
+    float tickTimeLimit = 0;
+    sim::i16 nCircles = 50;
+    sim::i16 totalCircles = 400;
+    sim::i16 batchTicks = 0;
+    float batchStart = 0;  // seconds on the monotonic clock
+
+    std::string countFile;
+    // Shows the title window once the count is written; set by the program.
+    std::function<void()> showModels;
+
+  private:
+    static float clockSeconds();
+    void moveCircle(sim::i16 i);
+    std::vector<std::unique_ptr<tk::Control>> store_;
+};
+
+}  // namespace quilmara
