@@ -1,0 +1,92 @@
+// The launcher: start-up window, particle-count calibration, then the title
+// window from which the simulator is started.
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "launcher/Quilmara.h"
+#include "toolkit/CountFile.h"
+#include "toolkit/qt/FormView.h"
+#include "toolkit/qt/QtServices.h"
+#include "toolkit/qt/TimerDriver.h"
+
+namespace {
+
+// Feeds the title window what the view does not report by itself: mouse
+// moves over the animation and over the background, and the window coming
+// back from the taskbar after "Minimitzar".
+class TitleWindowEvents : public QObject {
+  public:
+    TitleWindowEvents(tk::FormWindow& view, quilmara::Models& models)
+        : QObject(&view), view_(view), models_(models) {
+        view.installEventFilter(this);
+        view.canvas()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == view_.canvas() && e->type() == QEvent::MouseMove) {
+            QPointF p = static_cast<QMouseEvent*>(e)->position() - view_.origin();
+            double k = view_.scale();
+            tk::Control* hit = controlAt(float(p.x() / k), float(p.y() / k));
+            if (hit == models_.Caja) {
+                models_.CajaMouseMove();
+                tk::FormWindow::refreshAll();
+            } else if (!hit || hit == models_.picFons) {
+                models_.BackgroundMouseMove();
+                tk::FormWindow::refreshAll();
+            }
+        } else if (watched == &view_ && e->type() == QEvent::WindowStateChange) {
+            if (!view_.isMinimized() && models_.windowState == tk::WindowState::Minimized)
+                models_.windowState = tk::WindowState::Maximized;
+        }
+        return false;
+    }
+
+  private:
+    // The front-most visible control of the window under a point in twips
+    // (labels report their own moves; shapes take none).
+    tk::Control* controlAt(float x, float y) const {
+        const auto& all = models_.children();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            tk::Control* c = *it;
+            if (!c->visible || c->kind == tk::Kind::Shape) continue;
+            if (x >= c->left && y >= c->top && x < c->left + c->width && y < c->top + c->height)
+                return c;
+        }
+        return nullptr;
+    }
+    tk::FormWindow& view_;
+    quilmara::Models& models_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The launcher's own folder holds Arxius_models: it is the working folder,
+    // wherever the launcher is started from, and the simulator inherits it.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    tk::SystemClock clock;
+    tk::SeededRandom random(uint64_t(clock.secondsSinceMidnight() * 1000) + 1, false);
+    random.reseedFromClock();
+    tk::QtDesktop desktop;
+    tk::services() = {&clock, &random, &desktop};
+
+    quilmara::Quilmara launcher(tk::countFilePath());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        launcher.startUp.width = float(s->availableGeometry().width() * 15);
+
+    tk::TimerDriver timers([] { tk::FormWindow::refreshAll(); });
+    for (tk::Timer* t : launcher.timers()) timers.drive(*t);
+    tk::FormWindow startView(launcher.startUp);
+    tk::FormWindow optimView(launcher.optim);
+    tk::FormWindow modelsView(launcher.models);
+    new TitleWindowEvents(modelsView, launcher.models);
+
+    launcher.start();
+    return app.exec();
+}
