@@ -32,6 +32,7 @@ TextSize measureText(const Font& font, const std::string& text, float wrapWidth)
     f.setBold(font.bold || font.name == "Arial Black");
     if (font.name == "Arial Black") f.setWeight(QFont::Black);
     f.setItalic(font.italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
     QFontMetricsF fm(f, &device);
     QString s = QString::fromStdString(text);
     if (wrapWidth > 0) {

@@ -20,10 +20,13 @@ namespace tk {
 namespace {
 QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QFont qfont(const Font& f, double k) {
+// The font of a control at k pixels a twip; fractional sizes keep text the
+// width it was measured at.
+QFont qfont(const Font& f, double k, double dpi = 96) {
     QFont q(QString::fromStdString(mapFontFamily(f.name)));
     // 20 twips a point.
-    q.setPixelSize(std::max(1, int(std::lround(f.size * 20.0 * k))));
+    q.setPointSizeF(std::max(0.5, f.size * 20.0 * k * 72.0 / dpi));
+    q.setHintingPreference(QFont::PreferNoHinting);
     q.setBold(f.bold || f.name == "Arial Black");
     if (f.name == "Arial Black") q.setWeight(QFont::Black);
     q.setItalic(f.italic);
@@ -271,14 +274,16 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             auto& l = static_cast<Label&>(c);
             if (!l.transparent) p.fillRect(r, qc(l.backColor));
             p.setPen(qc(l.foreColor));
-            p.setFont(qfont(l.font, k));
+            p.setFont(qfont(l.font, k, logicalDpiY()));
             int flags = l.alignment == Align::Right    ? Qt::AlignRight
                         : l.alignment == Align::Center ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
             flags |= Qt::AlignTop;
             if (l.wordWrap && !l.autoSize) flags |= Qt::TextWordWrap;
-            p.setClipRect(r, Qt::IntersectClip);
+            // A label that sizes itself shows its whole text.
+            if (!l.autoSize) p.setClipRect(r, Qt::IntersectClip);
             QRectF tr = l.border ? r.adjusted(2, 2, -2, -2) : r;
+            if (l.autoSize) tr.setWidth(tr.width() * 1.1 + 4);
             p.drawText(tr, flags, QString::fromStdString(l.caption));
             if (l.border) {
                 p.setPen(QPen(Qt::black, 1));
@@ -294,7 +299,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             p.setPen(QPen(QColor(128, 128, 128), 1));
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setPen(qc(t.foreColor));
-            p.setFont(qfont(t.font, k));
+            p.setFont(qfont(t.font, k, logicalDpiY()));
             int flags = Qt::AlignVCenter | (t.alignment == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
             p.drawText(r.adjusted(4, 0, -4, 0), flags, QString::fromStdString(t.text));
             break;
@@ -308,7 +313,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             p.setPen(QPen(QColor(110, 110, 110), 1));
             p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
             p.setPen(qc(b.foreColor));
-            p.setFont(qfont(b.font, k));
+            p.setFont(qfont(b.font, k, logicalDpiY()));
             p.drawText(r, Qt::AlignCenter, QString::fromStdString(b.caption));
             break;
         }
@@ -368,7 +373,7 @@ void FormCanvas::syncWidgets() {
                     q->setPlainText(want);
                     q->blockSignals(false);
                 }
-                q->setFont(qfont(tb->font, k));
+                q->setFont(qfont(tb->font, k, logicalDpiY()));
                 QPalette pal = q->palette();
                 pal.setColor(QPalette::Base, qc(tb->backColor));
                 pal.setColor(QPalette::Text, qc(tb->foreColor));
