@@ -75,9 +75,7 @@ void EventFeCuSO4(shell::Reaccions& f, const sim::i16& p) {
     ion.fillColor = s.colorPink;
     Resize(ion, s.baseDiameter * 0.83f);
 
-    f.txt[1]->text = CounterText("Ions Cu2+:", s.countCu2);
-    f.txt[3]->text = CounterText("Ions Fe2+:", s.countFe2);
-    f.txt[4]->text = CounterText("Àtoms Cu precip.:", s.countCuAtoms);
+    WriteCounters(f);
 }
 
 void EventZnHCl(shell::Reaccions& f, const sim::i16& p) {
@@ -123,17 +121,11 @@ void EventZnHCl(shell::Reaccions& f, const sim::i16& p) {
     s.countHplus = i16(s.countHplus - 2);
     s.countH2 = i16(s.countH2 + 1);
     s.countZn2 = i16(s.countZn2 + 1);
-    f.txt[0]->text = CounterText("Ions presents:", s.nAtomD + s.countHplus);
-    f.txt[1]->text = CounterText("Ions H+:", s.countHplus);
-    f.txt[3]->text = CounterText("Ions Zn2+:", s.countZn2);
-    f.txt[4]->text = CounterText("Molèc. H2 formades:", s.countH2);
+    WriteCounters(f);
 }
 
 void EventDoubleDisplacement(shell::Reaccions& f, const sim::i16& p) {
     sim::SimulationState& s = f.sim;
-    const bool chloride = s.reactionCode == "NaClAgNO3";
-    const char* anionLabel = chloride ? "Ions Cl- (dsó)/(sol) :" : "Ions SO4(2-) (dsó)/(sol) :";
-    const char* cationLabel = chloride ? "Ions Ag+ (dsó)/(sol) :" : "Ions Ba(2+) (dsó)/(sol) :";
     const i16 b = i16(p - s.nAtomA);
     const i16 first = i16(s.nAtomA + s.nAtomB);
     const i16 end = i16(first + s.nAtomC);
@@ -158,8 +150,7 @@ void EventDoubleDisplacement(shell::Reaccions& f, const sim::i16& p) {
         s.precipitatedB = i16(s.precipitatedB + 1);
         s.dissolvedC = i16(s.dissolvedC - 1);
         s.precipitatedC = i16(s.precipitatedC + 1);
-        f.txt[2]->text = PairText(anionLabel, s.dissolvedB, s.precipitatedB);
-        f.txt[3]->text = PairText(cationLabel, s.dissolvedC, s.precipitatedC);
+        WriteCounters(f);
     }
 }
 
