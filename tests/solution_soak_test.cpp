@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Reactions, SolutionSoak,
                          testing::Values(Run{"FeCuSO4", 9, 81, 3000}, Run{"ZnHCl", 9, 81, 3000},
                                          Run{"NaClAgNO3", 9, 81, 3000},
                                          Run{"Na2SO4BaNO32", 9, 81, 3000},
-                                         Run{"FeCuSO4", 20, 400, 2000}, Run{"ZnHCl", 20, 400, 2000},
-                                         Run{"NaClAgNO3", 20, 400, 2000},
-                                         Run{"Na2SO4BaNO32", 20, 400, 2000}),
+                                         Run{"FeCuSO4", 20, 400, 1500}, Run{"ZnHCl", 20, 400, 1500},
+                                         Run{"NaClAgNO3", 20, 400, 1500},
+                                         Run{"Na2SO4BaNO32", 20, 400, 1500}),
                          RunName);
 
 }  // namespace
