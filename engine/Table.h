@@ -16,7 +16,7 @@ namespace sim {
 
 template <class T, int N>
 class Table {
-public:
+  public:
     explicit Table(const char* name) : name_(name) { cells_.fill(T{}); }
     T& operator[](long i) {
         if (i < 0 || i >= N) indexError(name_, i, N);
@@ -32,7 +32,7 @@ public:
     const char* name() const { return name_; }
     void fill(const T& v) { cells_.fill(v); }
 
-private:
+  private:
     const char* name_;
     std::array<T, N> cells_;
 };
@@ -40,7 +40,7 @@ private:
 // A table of rows x columns (molTable).
 template <class T, int R, int C>
 class Table2 {
-public:
+  public:
     explicit Table2(const char* name) : name_(name) { cells_.fill(T{}); }
     T& operator()(long r, long c) {
         if (r < 0 || r >= R) indexError(name_, r, R);
@@ -52,14 +52,14 @@ public:
     static constexpr int columns() { return C; }
     const char* name() const { return name_; }
 
-private:
+  private:
     const char* name_;
     std::array<T, size_t(R) * C> cells_;
 };
 
 // A boolean grid with both indexes running 0..n, recreated at run start.
 class Grid {
-public:
+  public:
     explicit Grid(const char* name) : name_(name) {}
     void recreate(int n) {
         n_ = n;
@@ -74,7 +74,7 @@ public:
     bool get(long i, long j) const { return cells_[check(i, j)] != 0; }
     void set(long i, long j, bool v) { cells_[check(i, j)] = v ? 1 : 0; }
 
-private:
+  private:
     size_t check(long i, long j) const {
         if (n_ < 0) throw std::out_of_range(std::string("grid ") + name_ + " does not exist");
         if (i < 0 || i > n_) indexError(name_, i, n_ + 1);

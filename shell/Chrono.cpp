@@ -26,7 +26,6 @@ void ShowZeros(Reaccions& f) {
 }  // namespace
 
 void ChronoShow(Reaccions& f) {
-    f.cmdIniciCrono->caption = "▶";
     f.picCrono->visible = true;
 }
 
@@ -40,7 +39,6 @@ void ChronoStartStop(Reaccions& f) {
     f.cronoMinutes = 0;
     f.cronoStart = Now();
     ShowZeros(f);
-    f.Crono.setInterval(100);
     f.Crono.setEnabled(true);
     f.cronoHundredths = 1;
 }

@@ -28,6 +28,7 @@ Reaccions::Reaccions() : tk::Form("Reaccions") {
     fontSize = 8.25f;
     buildControls();
     buildMenus();
+    Crono.setInterval(100);
     timers = {&tmrRellotge, &Crono};
 }
 
@@ -128,6 +129,7 @@ void Reaccions::buildControls() {
 
     auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
     inici.move(2400, 960, 375, 375);
+    inici.caption = "▶";
     cmdIniciCrono = &inici;
     auto& tancar = make<tk::Button>(store_, picCrono, "cmdTancarCrono");
     tancar.move(2280, 0, 735, 255);
@@ -232,8 +234,7 @@ void Reaccions::buildMenus() {
     m.DesplaZnHCl = &m.Despla->add("DesplaZnHCl", "Zinc + àcid clorhídric");
     m.DDespla = &bar.add("DDespla", "Do&ble desplaçament");
     m.DDesplaNaClAgNO3 = &m.DDespla->add("DDesplaNaClAgNO3", "Clorur sòdic + nitrat de plata");
-    m.DDesplaNa2SO4BaNO32 =
-        &m.DDespla->add("DDesplaNa2SO4BaNO32", "Sulfat sòdic + nitrat bàric");
+    m.DDesplaNa2SO4BaNO32 = &m.DDespla->add("DDesplaNa2SO4BaNO32", "Sulfat sòdic + nitrat bàric");
 
     m.Finestra = &bar.add("Finestra", "&Finestra");
     m.FinPre = &m.Finestra->add("FinPre", "Presentació");

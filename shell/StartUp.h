@@ -20,7 +20,7 @@ void ReadParticleCount(const std::string& path, int16_t& nSide, int16_t& nCalibr
 double NumericValue(const std::string& text);
 
 class ControlPantalla : public tk::Form {
-public:
+  public:
     ControlPantalla();
     tk::Timer Timer1{"Timer1"};
     std::string countFile;

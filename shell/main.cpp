@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "shell/Documents.h"
 #include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<shell::Reaccions> main;
     std::unique_ptr<tk::FormWindow> mainView;
     auto* startView = new tk::FormWindow(startUp);
+    // Windows opened later (the help window) get their view when they first show.
+    shell::showNewForm = [](tk::Form& form) { new tk::FormWindow(form); };
 
     startUp.showMain = [&](const shell::StartUpResult& profile) {
         if (!instance.becomePrimary()) {

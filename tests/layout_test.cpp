@@ -1,13 +1,13 @@
 // The main window's load and its layout on the three screen profiles.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -41,10 +41,11 @@ TEST(Layout, StandardProfileHoldsTheTable) {
     expectBox(f, *f.picCrono, {"picCrono", 11900, 4000, 3000, 1500});
     expectBox(f, *f.picBrenova, {"picBrenova", 800, 980, 7650, 8100});
     expectBox(f, *f.VScrollVel, {"VScrollVel", 10400, 5600, 375, 2000});
-    const Box tipus[] = {{"lblTipus(0)", 9100, 1000, 5200, 1200}, {"lblTipus(1)", 9100, 2400, 5200, 1200},
-                         {"lblTipus(2)", 9100, 5000, 5200, 800},  {"lblTipus(3)", 9500, 5800, 5200, 800},
-                         {"lblTipus(4)", 9500, 6600, 5200, 800},  {"lblTipus(5)", 9500, 7400, 5200, 800},
-                         {"lblTipus(6)", 9500, 8200, 5200, 900}};
+    const Box tipus[] = {
+        {"lblTipus(0)", 9100, 1000, 5200, 1200}, {"lblTipus(1)", 9100, 2400, 5200, 1200},
+        {"lblTipus(2)", 9100, 5000, 5200, 800},  {"lblTipus(3)", 9500, 5800, 5200, 800},
+        {"lblTipus(4)", 9500, 6600, 5200, 800},  {"lblTipus(5)", 9500, 7400, 5200, 800},
+        {"lblTipus(6)", 9500, 8200, 5200, 900}};
     for (int i = 0; i <= 6; ++i) {
         expectBox(f, f.lblTipus[i], tipus[i]);
         EXPECT_FLOAT_EQ(f.lblTipus[i].font.size, 13);

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "engine/Numeric.h"
+
+#include <gtest/gtest.h>
 
 TEST(Numeric, CIntRoundsHalfToEvenAndIntFloors) {
     struct Case {
         double v;
         int cint, floor;
-    } cases[] = {{0.5, 0, 0}, {1.5, 2, 1}, {2.5, 2, 2}, {-0.5, 0, -1}, {-1.5, -2, -2}, {2.4999, 2, 2}};
+    } cases[] = {{0.5, 0, 0},   {1.5, 2, 1},    {2.5, 2, 2},
+                 {-0.5, 0, -1}, {-1.5, -2, -2}, {2.4999, 2, 2}};
     for (auto c : cases) {
         EXPECT_EQ(sim::CInt(c.v), c.cint) << c.v;
         EXPECT_EQ(sim::Int(c.v), c.floor) << c.v;

@@ -1,4 +1,6 @@
 // Start-up: the screen profile and the particle count file.
+#include "shell/StartUp.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/StartUp.h"
 #include "tests/Env.h"
 
 namespace {
@@ -15,9 +16,8 @@ TEST(ScreenProfile, StrictBoundsAtFourteenAndSixteenThousandTwips) {
     struct Case {
         float width, scale;
         int16_t nonStandard;
-    } cases[] = {{13999, 0.78125f, -1}, {14000, 1, 0},     {15360, 1, 0},
-                 {16000, 1, 0},         {16001, 1.125f, -1}, {20490, 1.125f, -1},
-                 {12000, 0.78125f, -1}};
+    } cases[] = {{13999, 0.78125f, -1}, {14000, 1, 0},       {15360, 1, 0},        {16000, 1, 0},
+                 {16001, 1.125f, -1},   {20490, 1.125f, -1}, {12000, 0.78125f, -1}};
     for (auto c : cases) {
         shell::StartUpResult r = shell::ProfileFromWidth(c.width);
         EXPECT_EQ(r.screenScale, c.scale) << c.width;
@@ -26,12 +26,10 @@ TEST(ScreenProfile, StrictBoundsAtFourteenAndSixteenThousandTwips) {
 }
 
 class CountFile : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     std::string path() const { return dir.filePath("Optim_boles.txt").toStdString(); }
-    void write(const std::string& bytes) {
-        std::ofstream(path(), std::ios::binary) << bytes;
-    }
+    void write(const std::string& bytes) { std::ofstream(path(), std::ios::binary) << bytes; }
     std::pair<int, int> read() {
         int16_t side = -1, count = -1;
         shell::ReadParticleCount(path(), side, count);
@@ -44,9 +42,15 @@ TEST_F(CountFile, ItemsGiveTheRoundedSideAndItsSquare) {
         const char* bytes;
         int side, count;
     } cases[] = {
-        {" .07\r\n 250\r\n", 16, 256}, {" .07\r\n 50\r\n", 9, 81},   {" .07\r\n 100\r\n", 10, 100},
-        {" .07\r\n 120\r\n", 11, 121}, {" .07\r\n 200\r\n", 14, 196}, {" .07\r\n 300\r\n", 17, 289},
-        {" .07\r\n 390\r\n", 20, 400}, {" .07\r\n 400\r\n", 20, 400}, {" .07, 250\r\n", 16, 256},
+        {" .07\r\n 250\r\n", 16, 256},
+        {" .07\r\n 50\r\n", 9, 81},
+        {" .07\r\n 100\r\n", 10, 100},
+        {" .07\r\n 120\r\n", 11, 121},
+        {" .07\r\n 200\r\n", 14, 196},
+        {" .07\r\n 300\r\n", 17, 289},
+        {" .07\r\n 390\r\n", 20, 400},
+        {" .07\r\n 400\r\n", 20, 400},
+        {" .07, 250\r\n", 16, 256},
         {" .07\n250", 16, 256},
         // Hand-edited counts above the largest calibration are taken as 400.
         {" .07\r\n 10000\r\n", 20, 400},
@@ -58,9 +62,9 @@ TEST_F(CountFile, ItemsGiveTheRoundedSideAndItsSquare) {
 }
 
 TEST_F(CountFile, AnyFailureFallsBackToEightyOne) {
-    const std::vector<std::string> bad = {" .07\r\n", " .07\r\n -5\r\n", " .07\r\n 40000\r\n",
-                                          " .07\r\n abc\r\n", "", "\r\n\r\n",
-                                          std::string(100000, 'x')};
+    const std::vector<std::string> bad = {
+        " .07\r\n", " .07\r\n -5\r\n", " .07\r\n 40000\r\n",    " .07\r\n abc\r\n",
+        "",         "\r\n\r\n",        std::string(100000, 'x')};
     for (const std::string& b : bad) {
         write(b);
         EXPECT_EQ(read(), std::make_pair(9, 81)) << b.substr(0, 20);

@@ -44,7 +44,9 @@ void Control::zOrder(int position) {
         parent->toBack(this);
 }
 
-int Control::zIndex() const { return parent ? parent->zIndexOf(this) : 0; }
+int Control::zIndex() const {
+    return parent ? parent->zIndexOf(this) : 0;
+}
 
 void Label::setCaption(const std::string& text) {
     caption = text;
@@ -187,8 +189,8 @@ MenuItem* Form::findMenu(const std::string& pathOrName) {
     size_t pos = 0;
     while (cur && pos <= pathOrName.size()) {
         size_t next = pathOrName.find(" > ", pos);
-        std::string part = trim(pathOrName.substr(pos, next == std::string::npos ? std::string::npos
-                                                                               : next - pos));
+        std::string part = trim(
+            pathOrName.substr(pos, next == std::string::npos ? std::string::npos : next - pos));
         MenuItem* found = nullptr;
         for (auto& c : cur->items)
             if (trim(c->plainCaption()) == part) {

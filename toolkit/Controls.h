@@ -29,7 +29,7 @@ class Container;
 // What every control has: a place in twips inside its container, visibility,
 // font, colours and a place in the z-order among its siblings.
 class Control {
-public:
+  public:
     Control(Kind kind, std::string name) : kind(kind), name(std::move(name)) {}
     virtual ~Control() = default;
     virtual std::unique_ptr<Control> clone() const = 0;
@@ -68,7 +68,7 @@ public:
 
 // Something that holds controls in z-order (back to front).
 class Container {
-public:
+  public:
     virtual ~Container() = default;
     const std::vector<Control*>& children() const { return children_; }
     void adopt(Control* c);
@@ -77,12 +77,12 @@ public:
     void toBack(Control* c);
     int zIndexOf(const Control* c) const;
 
-private:
+  private:
     std::vector<Control*> children_;  // paint order: back first
 };
 
 class Label : public Control {
-public:
+  public:
     explicit Label(std::string n) : Control(Kind::Label, std::move(n)) {}
     std::unique_ptr<Control> clone() const override { return std::make_unique<Label>(*this); }
     std::string caption;
@@ -99,7 +99,7 @@ public:
 };
 
 class TextBox : public Control {
-public:
+  public:
     explicit TextBox(std::string n) : Control(Kind::TextBox, std::move(n)) {}
     std::unique_ptr<Control> clone() const override { return std::make_unique<TextBox>(*this); }
     std::string text;
@@ -110,7 +110,7 @@ public:
 };
 
 class Button : public Control {
-public:
+  public:
     explicit Button(std::string n) : Control(Kind::Button, std::move(n)) {
         backColor = Rgb(224, 224, 224);
     }
@@ -119,7 +119,7 @@ public:
 };
 
 class ScrollBar : public Control {
-public:
+  public:
     explicit ScrollBar(std::string n) : Control(Kind::ScrollBar, std::move(n)) {}
     std::unique_ptr<Control> clone() const override { return std::make_unique<ScrollBar>(*this); }
     int min = 0, max = 32767, value = 0;
@@ -132,7 +132,7 @@ enum class ShapeType { Rectangle, Circle };
 
 // A vector shape inside a picture box, drawn over its persistent drawing.
 class Shape : public Control {
-public:
+  public:
     explicit Shape(std::string n, ShapeType t = ShapeType::Circle)
         : Control(Kind::Shape, std::move(n)), type(t) {}
     std::unique_ptr<Control> clone() const override { return std::make_unique<Shape>(*this); }
@@ -148,16 +148,16 @@ public:
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 class PictureBox : public Control, public Container {
-public:
+  public:
     explicit PictureBox(std::string n) : Control(Kind::PictureBox, std::move(n)) {}
     std::unique_ptr<Control> clone() const override;
     bool autoSize = false;
     bool border = false;
-    std::string picture;          // the file loaded, empty when none
-    float pictureWidth = 0;       // its natural size in twips
+    std::string picture;     // the file loaded, empty when none
+    float pictureWidth = 0;  // its natural size in twips
     float pictureHeight = 0;
     bool autoRedraw = false;
-    Drawing drawing;              // the persistent drawing
+    Drawing drawing;  // the persistent drawing
     Rgb fillColor{0, 0, 0};
     int drawWidth = 1;
     std::function<void(MouseButton, int shift, float x, float y)> onMouseDown;
@@ -182,7 +182,7 @@ public:
 // loaded as an invisible copy of member 0 and can be unloaded again.
 template <class T>
 class ControlArray {
-public:
+  public:
     ControlArray() = default;
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
@@ -200,14 +200,14 @@ public:
                                     ") does not exist");
         return *members_[size_t(i)];
     }
-    bool exists(int i) const {
-        return i >= 0 && i < int(members_.size()) && members_[size_t(i)];
-    }
+    bool exists(int i) const { return i >= 0 && i < int(members_.size()) && members_[size_t(i)]; }
     void load(int i) {
-        if (i <= 0) throw std::logic_error("member " + std::to_string(i) + " of " + name() +
-                                           " cannot be loaded");
-        if (exists(i)) throw std::logic_error("control " + name() + "(" + std::to_string(i) +
-                                              ") is already loaded");
+        if (i <= 0)
+            throw std::logic_error("member " + std::to_string(i) + " of " + name() +
+                                   " cannot be loaded");
+        if (exists(i))
+            throw std::logic_error("control " + name() + "(" + std::to_string(i) +
+                                   ") is already loaded");
         if (int(members_.size()) <= i) members_.resize(size_t(i) + 1);
         std::unique_ptr<Control> copy = members_[0]->clone();
         auto* t = static_cast<T*>(copy.release());
@@ -217,8 +217,8 @@ public:
         if (parent_) parent_->adopt(t);
     }
     void unload(int i) {
-        if (i <= 0 || !exists(i)) throw std::logic_error("cannot unload " + name() + "(" +
-                                                         std::to_string(i) + ")");
+        if (i <= 0 || !exists(i))
+            throw std::logic_error("cannot unload " + name() + "(" + std::to_string(i) + ")");
         if (parent_) parent_->release(members_[size_t(i)].get());
         members_[size_t(i)].reset();
         while (members_.size() > 1 && !members_.back()) members_.pop_back();
@@ -232,14 +232,14 @@ public:
             if (m) f(*m);
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> members_;
     Container* parent_ = nullptr;
 };
 
 // A timer: a tick event every interval milliseconds while enabled.
 class Timer {
-public:
+  public:
     explicit Timer(std::string n) : name(std::move(n)) {}
     std::string name;
     std::function<void()> onTick;
@@ -250,7 +250,7 @@ public:
     // Set by whatever drives the timers, to hear of changes.
     std::function<void(Timer&)> changed;
 
-private:
+  private:
     int interval_ = 0;
     bool enabled_ = false;
 };
@@ -275,7 +275,7 @@ enum class BorderStyle { None, FixedSingle, Sizable };
 
 // A window: caption, colours, font size, state, menus, controls and timers.
 class Form : public Container {
-public:
+  public:
     explicit Form(std::string n) : name(std::move(n)) {}
     virtual ~Form() = default;
     std::string name;
@@ -294,7 +294,7 @@ public:
     std::vector<Timer*> timers;
     // Every named control of the form, for lookups by name (probe, view).
     std::vector<Control*> registry;
-    std::function<void()> onUnload;  // the window manager closed it
+    std::function<void()> onUnload;      // the window manager closed it
     std::function<void(Form&)> changed;  // set by the view: show, hide, unload
 
     template <class T, class... A>

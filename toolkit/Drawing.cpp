@@ -55,8 +55,10 @@ QImage Drawing::render(float pxPerTwip, Rgb background, float w, float h) const 
                 pen.setWidth(width == 1 ? 0 : width);  // cosmetic 1-pixel line
                 pen.setCapStyle(Qt::RoundCap);
                 p.setPen(pen);
-                p.drawLine(QPointF(std::floor(o.x1 * pxPerTwip) + 0.5, std::floor(o.y1 * pxPerTwip) + 0.5),
-                           QPointF(std::floor(o.x2 * pxPerTwip) + 0.5, std::floor(o.y2 * pxPerTwip) + 0.5));
+                p.drawLine(
+                    QPointF(std::floor(o.x1 * pxPerTwip) + 0.5, std::floor(o.y1 * pxPerTwip) + 0.5),
+                    QPointF(std::floor(o.x2 * pxPerTwip) + 0.5,
+                            std::floor(o.y2 * pxPerTwip) + 0.5));
             }
         }
         for (; i < ops_.size() && ops_[i].type == Op::Fill; ++i) {

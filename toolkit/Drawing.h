@@ -11,7 +11,7 @@
 namespace tk {
 
 class Drawing {
-public:
+  public:
     struct Op {
         enum Type : uint8_t { Line, Fill } type;
         float x1, y1, x2, y2;  // a fill uses (x1, y1) as its seed
@@ -43,7 +43,7 @@ public:
     // Fills the 4-connected area around (px, py) that has exactly the seed's colour.
     static void surfaceFill(QImage& img, int px, int py, uint32_t argb);
 
-private:
+  private:
     std::vector<Op> ops_;
     uint64_t version_ = 0;
     // Cache of the standard raster for point reads.

@@ -8,7 +8,7 @@ namespace tk {
 // Time as the programs see it. Monotonic milliseconds drive timers and
 // measurements; the time of day is what the stopwatch and the reseeding read.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int64_t monotonicMs() const = 0;
     virtual double secondsSinceMidnight() const = 0;
@@ -16,7 +16,7 @@ public:
 
 // The one uniform generator of a program: values in [0, 1).
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual float next() = 0;
     // Reseed from the clock; a generator with a fixed seed for tests ignores it.
@@ -27,7 +27,7 @@ enum class Pointer { Arrow, Hourglass, Cross, Custom };
 
 // What the programs ask of the desktop beyond their own windows.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     virtual void messageBox(const std::string& text, const std::string& title) = 0;
     // Opens a document with the desktop's default application; false on failure.
@@ -49,13 +49,19 @@ struct Services {
 };
 Services& services();
 
-inline Clock& clock() { return *services().clock; }
-inline Random& random() { return *services().random; }
-inline Desktop& desktop() { return *services().desktop; }
+inline Clock& clock() {
+    return *services().clock;
+}
+inline Random& random() {
+    return *services().random;
+}
+inline Desktop& desktop() {
+    return *services().desktop;
+}
 
 // A clock that only moves when told: for tests and the headless probe.
 class VirtualClock : public Clock {
-public:
+  public:
     int64_t nowMs = 0;
     double midnightOffsetS = 36000.0;  // 10:00 when the clock starts
     int64_t monotonicMs() const override { return nowMs; }
@@ -68,20 +74,20 @@ public:
 
 // A small, well-mixed generator (xorshift-multiply) with an explicit seed.
 class SeededRandom : public Random {
-public:
+  public:
     explicit SeededRandom(uint64_t seed, bool fixed) : state_(seed ? seed : 1), fixed_(fixed) {}
     float next() override;
     void reseedFromClock() override;
     void seed(uint64_t s) { state_ = s ? s : 1; }
 
-private:
+  private:
     uint64_t state_;
     bool fixed_;
 };
 
 // Records what the programs ask of the desktop, without doing it.
 class RecordingDesktop : public Desktop {
-public:
+  public:
     std::vector<std::string> messages;
     std::vector<std::string> opened;
     std::vector<std::string> started;
@@ -92,7 +98,9 @@ public:
     int quitCode = -1;
     bool failMissingFiles = true;
 
-    void messageBox(const std::string& text, const std::string&) override { messages.push_back(text); }
+    void messageBox(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+    }
     bool openDocument(const std::string& path) override;
     std::string startProgram(const std::string& program, const std::string&) override;
     void setClipboardText(const std::string& text) override { clipboard = text; }

@@ -10,14 +10,14 @@
 namespace tk {
 
 class VirtualTimers {
-public:
+  public:
     explicit VirtualTimers(VirtualClock& clock) : clock_(clock) {}
     // Starts following a timer (its current state counts from now).
     void watch(Timer& t);
     // Moves the clock forward by ms, firing every enabled timer when due.
     void advance(int64_t ms);
 
-private:
+  private:
     struct Entry {
         Timer* timer;
         int64_t due;

@@ -10,7 +10,7 @@
 namespace shell {
 
 class SingleInstance : public QObject {
-public:
+  public:
     // key names the program; the lock and socket are per user.
     explicit SingleInstance(const QString& key);
     ~SingleInstance() override;
@@ -22,7 +22,7 @@ public:
     std::function<void()> onActivate;
     static const QByteArray kActivate;
 
-private:
+  private:
     QString socketName_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;

@@ -18,7 +18,9 @@
 namespace tk {
 
 namespace {
-QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor qc(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 // The font of a control at k pixels a twip; fractional sizes keep text the
 // width it was measured at.
@@ -83,7 +85,8 @@ void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
                 a = static_cast<QMenu*>(into)->addMenu(menu);
         } else {
             a = new QAction(QString::fromStdString(m->caption), into);
-            if (!m->shortcut.empty()) a->setShortcut(QKeySequence(QString::fromStdString(m->shortcut)));
+            if (!m->shortcut.empty())
+                a->setShortcut(QKeySequence(QString::fromStdString(m->shortcut)));
             connect(a, &QAction::triggered, this, [m] {
                 if (m->enabled && m->onClick) m->onClick();
                 if (afterEvent()) afterEvent()();
@@ -221,9 +224,16 @@ void FormCanvas::paintEvent(QPaintEvent*) {
     paintContainer(p, form_, k);
 }
 
+static bool lightweight(const Control& c) {
+    return c.kind == Kind::Label || c.kind == Kind::Shape;
+}
+
 void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
+    // Labels and shapes lie beneath the windowed controls of their container.
     for (Control* ch : c.children())
-        if (ch->visible) paintControl(p, *ch, k);
+        if (ch->visible && lightweight(*ch)) paintControl(p, *ch, k);
+    for (Control* ch : c.children())
+        if (ch->visible && !lightweight(*ch)) paintControl(p, *ch, k);
 }
 
 void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
@@ -240,7 +250,8 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             }
             if (const QImage* img = picture(box.picture)) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawImage(QRectF(r.x(), r.y(), box.pictureWidth * k, box.pictureHeight * k), *img);
+                p.drawImage(QRectF(r.x(), r.y(), box.pictureWidth * k, box.pictureHeight * k),
+                            *img);
             }
             p.translate(r.topLeft());
             p.setRenderHint(QPainter::Antialiasing);
@@ -300,7 +311,8 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setPen(qc(t.foreColor));
             p.setFont(qfont(t.font, k, logicalDpiY()));
-            int flags = Qt::AlignVCenter | (t.alignment == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+            int flags =
+                Qt::AlignVCenter | (t.alignment == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
             p.drawText(r.adjusted(4, 0, -4, 0), flags, QString::fromStdString(t.text));
             break;
         }
@@ -317,7 +329,8 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             p.drawText(r, Qt::AlignCenter, QString::fromStdString(b.caption));
             break;
         }
-        case Kind::ScrollBar: break;  // a real widget shows it
+        case Kind::ScrollBar:
+            break;  // a real widget shows it
     }
     p.restore();
 }
@@ -330,7 +343,8 @@ void FormCanvas::syncWidgets() {
                                                                     bool shown) {
         for (Control* ch : c.children()) {
             bool vis = shown && ch->visible;
-            QRect geo(int(std::lround(off.x() + ch->left * k)), int(std::lround(off.y() + ch->top * k)),
+            QRect geo(int(std::lround(off.x() + ch->left * k)),
+                      int(std::lround(off.y() + ch->top * k)),
                       std::max(1, int(std::lround(ch->width * k))),
                       std::max(1, int(std::lround(ch->height * k))));
             if (ch->kind == Kind::ScrollBar) {
@@ -363,14 +377,17 @@ void FormCanvas::syncWidgets() {
                                                                         : Qt::ScrollBarAsNeeded);
                     QObject::connect(q, &QPlainTextEdit::textChanged, q, [tb, q] {
                         tb->text = q->toPlainText().toStdString();
+                        q->setProperty("modelText", QByteArray::fromStdString(tb->text));
                     });
                     w = q;
                 }
                 auto* q = static_cast<QPlainTextEdit*>(w.data());
-                QString want = QString::fromStdString(tb->text);
-                if (q->toPlainText() != want) {
+                // Set only when the model's text changed, so scrolling and selection stay.
+                QByteArray want = QByteArray::fromStdString(tb->text);
+                if (q->property("modelText").toByteArray() != want) {
                     q->blockSignals(true);
-                    q->setPlainText(want);
+                    q->setPlainText(QString::fromUtf8(want));
+                    q->setProperty("modelText", want);
                     q->blockSignals(false);
                 }
                 q->setFont(qfont(tb->font, k, logicalDpiY()));
@@ -381,8 +398,8 @@ void FormCanvas::syncWidgets() {
                 q->setGeometry(geo);
                 q->setVisible(vis);
             } else if (ch->kind == Kind::PictureBox) {
-                walk(*static_cast<PictureBox*>(ch), QPointF(off.x() + ch->left * k, off.y() + ch->top * k),
-                     vis);
+                walk(*static_cast<PictureBox*>(ch),
+                     QPointF(off.x() + ch->left * k, off.y() + ch->top * k), vis);
             }
         }
     };
@@ -391,17 +408,18 @@ void FormCanvas::syncWidgets() {
 
 FormCanvas::Hit FormCanvas::hitTest(const Container& c, float x, float y) const {
     const auto& ch = c.children();
-    for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
-        Control* k = *it;
-        if (!k->visible || k->kind == Kind::Shape) continue;
-        if (x >= k->left && y >= k->top && x < k->left + k->width && y < k->top + k->height) {
-            if (k->kind == Kind::PictureBox) {
-                Hit inner = hitTest(*static_cast<PictureBox*>(k), x - k->left, y - k->top);
-                if (inner.control) return inner;
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
+            Control* k = *it;
+            if (!k->visible || k->kind == Kind::Shape || lightweight(*k) != (pass == 1)) continue;
+            if (x >= k->left && y >= k->top && x < k->left + k->width && y < k->top + k->height) {
+                if (k->kind == Kind::PictureBox) {
+                    Hit inner = hitTest(*static_cast<PictureBox*>(k), x - k->left, y - k->top);
+                    if (inner.control) return inner;
+                }
+                return {k, x - k->left, y - k->top};
             }
-            return {k, x - k->left, y - k->top};
         }
-    }
     return {};
 }
 

@@ -18,29 +18,105 @@ namespace {
 
 Probe* current = nullptr;
 
-QJsonArray rgb(tk::Rgb c) { return QJsonArray{c.r, c.g, c.b}; }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QJsonArray rgb(tk::Rgb c) {
+    return QJsonArray{c.r, c.g, c.b};
+}
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-#define F32(n) {#n, [](SimulationState& s) { return QJsonValue(double(s.n)); }}
-#define I16(n) {#n, [](SimulationState& s) { return QJsonValue(int(s.n)); }}
-#define RGB(n) {#n, [](SimulationState& s) { return QJsonValue(rgb(s.n)); }}
+#define F32(n)                                                          \
+    {                                                                   \
+#n, [](SimulationState & s) { return QJsonValue(double(s.n)); } \
+    }
+#define I16(n)                                                       \
+    {                                                                \
+#n, [](SimulationState & s) { return QJsonValue(int(s.n)); } \
+    }
+#define RGB(n)                                                       \
+    {                                                                \
+#n, [](SimulationState & s) { return QJsonValue(rgb(s.n)); } \
+    }
 const std::vector<std::pair<const char*, std::function<QJsonValue(SimulationState&)>>> kScalars = {
-    I16(nReactionParticles), I16(nCalibrated), I16(nSide), I16(nRunParticles), I16(nMolecules),
-    I16(nAtomA), I16(nAtomB), I16(nAtomC), I16(nAtomD), F32(defaultDiameter), F32(baseDiameter),
-    F32(diameterRatio), F32(moleculeSize), F32(sizeFactor), F32(speedFactor), F32(bondFactor),
-    F32(layoutUnit), F32(screenScale), I16(screenNonStandard), F32(boxWidth), F32(boxHeight),
-    F32(boxDepth), F32(boxLeftInset), F32(boxTopInset), F32(backDx), F32(backDy),
-    F32(obliqueLength), F32(obliqueAngle), F32(depthRatio), F32(cajaWidth), F32(cajaHeight),
-    I16(aqueous), F32(latticeOriginX), F32(latticeOriginY), F32(latticeOriginZ),
-    F32(plateDiameter), I16(plateSide), I16(nSettled), I16(floorCellI), I16(floorCellJ),
-    I16(bounced), F32(contactRatio), F32(pairDistance), I16(urnDraws), F32(dirAngle1),
-    F32(dirAngle2), F32(dirAngle2Low), F32(dirAngle2High), F32(dirCos1), F32(dirCos2),
-    F32(dirCos3), I16(tickCount), F32(oxideDiameter), I16(countNH3), I16(countH2), I16(countN2),
-    I16(countHI), I16(countI2), I16(dissolvedB), I16(precipitatedB), I16(dissolvedC),
-    I16(precipitatedC), I16(countO2), I16(countFeO), I16(countFe2), I16(countCu2),
-    I16(countCuAtoms), I16(countZn2), I16(countHplus), I16(countHgGas), RGB(colorFace),
-    RGB(colorEdge), RGB(colorLiquid), RGB(colorSurface), RGB(colorOrange), RGB(colorPink),
-    RGB(colorSky), RGB(colorBlue), RGB(colorBorder),
+    I16(nReactionParticles),
+    I16(nCalibrated),
+    I16(nSide),
+    I16(nRunParticles),
+    I16(nMolecules),
+    I16(nAtomA),
+    I16(nAtomB),
+    I16(nAtomC),
+    I16(nAtomD),
+    F32(defaultDiameter),
+    F32(baseDiameter),
+    F32(diameterRatio),
+    F32(moleculeSize),
+    F32(sizeFactor),
+    F32(speedFactor),
+    F32(bondFactor),
+    F32(layoutUnit),
+    F32(screenScale),
+    I16(screenNonStandard),
+    F32(boxWidth),
+    F32(boxHeight),
+    F32(boxDepth),
+    F32(boxLeftInset),
+    F32(boxTopInset),
+    F32(backDx),
+    F32(backDy),
+    F32(obliqueLength),
+    F32(obliqueAngle),
+    F32(depthRatio),
+    F32(cajaWidth),
+    F32(cajaHeight),
+    I16(aqueous),
+    F32(latticeOriginX),
+    F32(latticeOriginY),
+    F32(latticeOriginZ),
+    F32(plateDiameter),
+    I16(plateSide),
+    I16(nSettled),
+    I16(floorCellI),
+    I16(floorCellJ),
+    I16(bounced),
+    F32(contactRatio),
+    F32(pairDistance),
+    I16(urnDraws),
+    F32(dirAngle1),
+    F32(dirAngle2),
+    F32(dirAngle2Low),
+    F32(dirAngle2High),
+    F32(dirCos1),
+    F32(dirCos2),
+    F32(dirCos3),
+    I16(tickCount),
+    F32(oxideDiameter),
+    I16(countNH3),
+    I16(countH2),
+    I16(countN2),
+    I16(countHI),
+    I16(countI2),
+    I16(dissolvedB),
+    I16(precipitatedB),
+    I16(dissolvedC),
+    I16(precipitatedC),
+    I16(countO2),
+    I16(countFeO),
+    I16(countFe2),
+    I16(countCu2),
+    I16(countCuAtoms),
+    I16(countZn2),
+    I16(countHplus),
+    I16(countHgGas),
+    RGB(colorFace),
+    RGB(colorEdge),
+    RGB(colorLiquid),
+    RGB(colorSurface),
+    RGB(colorOrange),
+    RGB(colorPink),
+    RGB(colorSky),
+    RGB(colorBlue),
+    RGB(colorBorder),
     {"reactionCode", [](SimulationState& s) { return QJsonValue(qs(s.reactionCode)); }},
     {"propertiesText", [](SimulationState& s) { return QJsonValue(qs(s.propertiesText)); }},
 };
@@ -52,18 +128,22 @@ QJsonArray cells(const sim::Table<T, N>& t) {
     return a;
 }
 
-#define TAB(n) {#n, [](SimulationState& s) { return cells(s.n); }}
+#define TAB(n)                                             \
+    {                                                      \
+#n, [](SimulationState & s) { return cells(s.n); } \
+    }
 const std::vector<std::pair<const char*, std::function<QJsonArray(SimulationState&)>>> kTables = {
-    TAB(posX), TAB(posY), TAB(posZ), TAB(velX), TAB(velY), TAB(velZ), TAB(dirCosX), TAB(dirCosY),
-    TAB(dirCosZ), TAB(axisAngle1), TAB(axisAngle2), TAB(molRadius), TAB(molDone),
-    TAB(isSolidBall), TAB(atomAX), TAB(atomAY), TAB(atomAZ), TAB(atomALeft), TAB(atomATop),
-    TAB(radiusA), TAB(atomBX), TAB(atomBY), TAB(atomBZ), TAB(atomBLeft), TAB(atomBTop),
-    TAB(radiusB), TAB(atomCX), TAB(atomCY), TAB(atomCZ), TAB(atomCLeft), TAB(atomCTop),
-    TAB(radiusC), TAB(atomDX), TAB(atomDY), TAB(atomDZ), TAB(atomDLeft), TAB(atomDTop),
-    TAB(radiusD), TAB(circleLeft), TAB(circleTop), TAB(plateX), TAB(plateY), TAB(plateZ),
-    TAB(plateBallSize), TAB(settledList), TAB(partner), TAB(settled), TAB(orderList),
-    TAB(shuffledList), TAB(savedVelX), TAB(savedVelY), TAB(savedVelZ), TAB(speedUrn),
-    TAB(plateCellList),
+    TAB(posX),       TAB(posY),      TAB(posZ),      TAB(velX),          TAB(velY),
+    TAB(velZ),       TAB(dirCosX),   TAB(dirCosY),   TAB(dirCosZ),       TAB(axisAngle1),
+    TAB(axisAngle2), TAB(molRadius), TAB(molDone),   TAB(isSolidBall),   TAB(atomAX),
+    TAB(atomAY),     TAB(atomAZ),    TAB(atomALeft), TAB(atomATop),      TAB(radiusA),
+    TAB(atomBX),     TAB(atomBY),    TAB(atomBZ),    TAB(atomBLeft),     TAB(atomBTop),
+    TAB(radiusB),    TAB(atomCX),    TAB(atomCY),    TAB(atomCZ),        TAB(atomCLeft),
+    TAB(atomCTop),   TAB(radiusC),   TAB(atomDX),    TAB(atomDY),        TAB(atomDZ),
+    TAB(atomDLeft),  TAB(atomDTop),  TAB(radiusD),   TAB(circleLeft),    TAB(circleTop),
+    TAB(plateX),     TAB(plateY),    TAB(plateZ),    TAB(plateBallSize), TAB(settledList),
+    TAB(partner),    TAB(settled),   TAB(orderList), TAB(shuffledList),  TAB(savedVelX),
+    TAB(savedVelY),  TAB(savedVelZ), TAB(speedUrn),  TAB(plateCellList),
 };
 
 QJsonObject control(tk::Control& c) {
@@ -77,11 +157,21 @@ QJsonObject control(tk::Control& c) {
     o["BackColor"] = rgb(c.backColor);
     o["ZOrder"] = c.zIndex();
     switch (c.kind) {
-        case tk::Kind::Label: o["Caption"] = qs(static_cast<tk::Label&>(c).caption); break;
-        case tk::Kind::Button: o["Caption"] = qs(static_cast<tk::Button&>(c).caption); break;
-        case tk::Kind::TextBox: o["Text"] = qs(static_cast<tk::TextBox&>(c).text); break;
-        case tk::Kind::ScrollBar: o["Value"] = static_cast<tk::ScrollBar&>(c).value; break;
-        case tk::Kind::PictureBox: o["Picture"] = qs(static_cast<tk::PictureBox&>(c).picture); break;
+        case tk::Kind::Label:
+            o["Caption"] = qs(static_cast<tk::Label&>(c).caption);
+            break;
+        case tk::Kind::Button:
+            o["Caption"] = qs(static_cast<tk::Button&>(c).caption);
+            break;
+        case tk::Kind::TextBox:
+            o["Text"] = qs(static_cast<tk::TextBox&>(c).text);
+            break;
+        case tk::Kind::ScrollBar:
+            o["Value"] = static_cast<tk::ScrollBar&>(c).value;
+            break;
+        case tk::Kind::PictureBox:
+            o["Picture"] = qs(static_cast<tk::PictureBox&>(c).picture);
+            break;
         case tk::Kind::Shape: {
             auto& s = static_cast<tk::Shape&>(c);
             o["FillColor"] = rgb(s.fillColor);
@@ -110,8 +200,8 @@ void addMenus(QJsonObject& out, const tk::MenuItem& m, const std::string& prefix
 }
 
 // The item of a path or name, and whether it and every menu above it are enabled.
-const tk::MenuItem* findItem(const tk::MenuItem& m, const std::string& key, const std::string& prefix,
-                             bool& enabled) {
+const tk::MenuItem* findItem(const tk::MenuItem& m, const std::string& key,
+                             const std::string& prefix, bool& enabled) {
     for (auto& c : m.items) {
         std::string plain = c->plainCaption();
         while (!plain.empty() && plain.back() == ' ') plain.pop_back();
@@ -145,13 +235,17 @@ Probe::Probe(const Options& o) : random_(o.seed, true), timers_(clock_) {
         main_->show();
         forms_.push_back(main_.get());
     };
+    // The help window joins the dump when it opens.
     current = this;
+    shell::showNewForm = [](tk::Form& form) { current->addForm(form); };
     timers_.watch(startUp_.Timer1);
     startUp_.show();
     timers_.advance(1);
 }
 
-Probe::~Probe() { tk::services() = {}; }
+Probe::~Probe() {
+    tk::services() = {};
+}
 
 QJsonObject Probe::stateScalars() {
     QJsonObject o;
@@ -185,16 +279,17 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
         QJsonArray rows;
         for (int i = 0; i <= f.sim.floorGrid.upper(); ++i) {
             QJsonArray row;
-            for (int j = 0; j <= f.sim.floorGrid.upper(); ++j) row.append(f.sim.floorGrid.get(i, j));
+            for (int j = 0; j <= f.sim.floorGrid.upper(); ++j)
+                row.append(f.sim.floorGrid.get(i, j));
             rows.append(row);
         }
         return rows;
     }
     const std::pair<const char*, float*> fields[] = {
-        {"layoutHeight", &f.layoutHeight}, {"upperHeight", &f.upperHeight},
-        {"drawTopInset", &f.drawTopInset}, {"cronoStart", &f.cronoStart},
-        {"cronoNow", &f.cronoNow},         {"cronoMinutes", &f.cronoMinutes},
-        {"cronoSeconds", &f.cronoSeconds}, {"cronoHundredths", &f.cronoHundredths},
+        {"layoutHeight", &f.layoutHeight},  {"upperHeight", &f.upperHeight},
+        {"drawTopInset", &f.drawTopInset},  {"cronoStart", &f.cronoStart},
+        {"cronoNow", &f.cronoNow},          {"cronoMinutes", &f.cronoMinutes},
+        {"cronoSeconds", &f.cronoSeconds},  {"cronoHundredths", &f.cronoHundredths},
         {"cronoNextTick", &f.cronoNextTick}};
     for (auto& [n, p] : fields)
         if (name == n) return double(*p);
@@ -227,9 +322,9 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
         });
         if (!isArray) return members[0];
     }
-    if (!members.isEmpty()) return members.size() == 1 && name.find('(') != std::string::npos
-                                       ? members[0]
-                                       : QJsonValue(members);
+    if (!members.isEmpty())
+        return members.size() == 1 && name.find('(') != std::string::npos ? members[0]
+                                                                          : QJsonValue(members);
     found = false;
     return {};
 }
@@ -337,7 +432,8 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
             if (!view) view = std::make_unique<tk::FormWindow>(*form);
             view->resize(w, h);
             view->sync();
-            if (!view->grab().save(QString::fromStdString(file))) err << "cannot write " << file << "\n";
+            if (!view->grab().save(QString::fromStdString(file)))
+                err << "cannot write " << file << "\n";
         } else if (cmd == "pixel") {
             float x = 0, y = 0;
             in >> x >> y;

@@ -26,7 +26,7 @@ struct Options {
 };
 
 class Probe {
-public:
+  public:
     explicit Probe(const Options& o);
     ~Probe();
     // Runs one command line; answers on out, complaints on err. False on "quit".
@@ -35,7 +35,7 @@ public:
     QJsonObject dump(const std::vector<std::string>& names);
     void addForm(tk::Form& form) { forms_.push_back(&form); }
 
-private:
+  private:
     QJsonValue dumpName(const std::string& name, bool& found);
     QJsonObject stateScalars();
     QJsonObject menus();

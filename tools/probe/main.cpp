@@ -1,8 +1,8 @@
 // brenova-probe [--width TWIPS] [--count-file PATH] [--seed N]
 // Reads one command a line on standard input and answers on standard output.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QApplication>
 #include <cstring>
 #include <iostream>
 #include <string>
