@@ -27,5 +27,7 @@ void EventHgO(shell::Reaccions& f, const sim::i16& p);
 void EventFeCuSO4(shell::Reaccions& f, const sim::i16& p);
 void EventZnHCl(shell::Reaccions& f, const sim::i16& p);
 void EventDoubleDisplacement(shell::Reaccions& f, const sim::i16& p);
+// Redraws the iron oxide and its oxygen in depth order, the bare plate behind.
+void RestackOxide(shell::Reaccions& f);
 
 }  // namespace engine

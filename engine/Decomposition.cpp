@@ -1,0 +1,124 @@
+// The decomposition events: two hydrogen iodide molecules that meet atom to
+// atom exchange atoms into H2 and I2 (HI); the mercury(II) oxide slab gives
+// off two mercury atoms and one oxygen molecule at a time (HgO).
+#include <cmath>
+
+#include "engine/Blocks.h"
+#include "engine/Events.h"
+#include "engine/Kinetics.h"
+#include "engine/Numeric.h"
+#include "engine/Steps.h"
+#include "shell/Reaccions.h"
+
+namespace engine {
+
+using sim::i16;
+
+namespace {
+
+float Distance(const sim::F& x, const sim::F& y, const sim::F& z, const i16& a, const i16& b) {
+    const double dx = double(x[b]) - x[a], dy = double(y[b]) - y[a], dz = double(z[b]) - z[a];
+    return float(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+// A molecule that still is hydrogen iodide has atoms of two different kinds.
+bool IsHydrogenIodide(shell::Reaccions& f, const i16& m) {
+    return f.AtomA[m].tag != f.AtomB[m].tag;
+}
+
+// Gives the atom shape `to` the size, colour and tag of `from`.
+void Dress(tk::Shape& to, float width, float height, tk::Rgb fill, const std::string& tag) {
+    to.width = width;
+    to.height = height;
+    to.fillColor = fill;
+    to.tag = tag;
+}
+
+// A new axis from the molecule's first angle less 90°, and its atoms placed on it.
+void TurnAndPlace(sim::SimulationState& s, const i16& m) {
+    SetAxisDirection(s, m, s.axisAngle1[m] - 90);
+    PlaceAtomPair(s, m, AtomKind::A, m, AtomKind::B, m, s.radiusB[m], s.radiusA[m] + s.radiusB[m]);
+}
+
+}  // namespace
+
+void EventHI(shell::Reaccions& f, const i16& p) {
+    sim::SimulationState& s = f.sim;
+    const i16 n = s.nMolecules;
+    for (i16 j = i16(p + 1); j < n; ++j) {
+        const float reach = s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j];
+        PairDistance(s, p, j);
+        s.contactRatio = s.pairDistance / reach;
+        if (!(s.contactRatio > 0 && s.contactRatio <= 0.9f)) continue;
+
+        // The molecules touch: they exchange atoms only when both are still
+        // HI and meet iodine to iodine and hydrogen to hydrogen.
+        const float dA = Distance(s.atomAX, s.atomAY, s.atomAZ, p, j);
+        const float dB = Distance(s.atomBX, s.atomBY, s.atomBZ, p, j);
+        if (!(IsHydrogenIodide(f, j) && IsHydrogenIodide(f, p) && dA <= reach && dB <= reach)) {
+            CollisionResponse(s, p, j);
+            continue;
+        }
+
+        // p gives its hydrogen atom to j for j's iodine atom: p becomes I2, j H2.
+        tk::Shape& hydrogen = f.AtomB[p];
+        tk::Shape& iodine = f.AtomA[j];
+        const float keptWidth = hydrogen.width, keptHeight = hydrogen.height;
+        const tk::Rgb keptFill = hydrogen.fillColor;
+        const float keptRadius = s.radiusB[p];
+        const std::string keptTag = hydrogen.tag;  // one character: no allocation
+
+        Dress(hydrogen, iodine.width, iodine.height, iodine.fillColor, iodine.tag);
+        s.radiusB[p] = s.radiusA[j];
+        TurnAndPlace(s, p);
+
+        Dress(iodine, keptWidth, keptHeight, keptFill, keptTag);
+        s.radiusA[j] = keptRadius;
+        TurnAndPlace(s, j);
+
+        s.countHI = i16(s.countHI - 2);
+        s.countH2 = i16(s.countH2 + 1);
+        s.countI2 = i16(s.countI2 + 1);
+        WriteCounters(f);
+    }
+}
+
+void EventHgO(shell::Reaccions& f, const i16&) {
+    sim::SimulationState& s = f.sim;
+    // A release leaves the chronometer alone: it would otherwise restart at
+    // every sixth tick and be useless while this reaction runs.
+    s.tickCount = 0;
+    const i16 m = s.shuffledList[sim::CInt(s.countHgGas / 2.0)];
+    const i16 m1 = i16(m + 1);
+
+    // Two mercury ions become gas atoms.
+    for (i16 b : {m, m1}) {
+        s.molRadius[b] = float(s.baseDiameter * 0.5 * 1.44);
+        tk::Shape& atom = f.AtomB[b];
+        atom.height = atom.width = 2 * s.molRadius[b];
+        atom.fillColor = tk::Rgb(200, 210, 220);
+        s.isSolidBall[b] = 0;
+    }
+
+    // Two oxide ions become one oxygen molecule halfway between them.
+    const i16 q = i16(sim::CInt(m / 2.0) + s.nAtomB);
+    s.radiusA[m] = float(s.baseDiameter * 0.5 * 0.74);
+    s.radiusA[m1] = s.radiusA[m];
+    for (i16 a : {m, m1}) {
+        tk::Shape& atom = f.AtomA[a];
+        atom.height = atom.width = 2 * s.radiusA[a];
+        atom.fillColor = s.colorBlue;
+    }
+    s.molRadius[q] = 2 * s.radiusA[m];
+    s.isSolidBall[q] = 0;
+    s.posX[q] = (s.posX[m1] + s.posX[m]) / 2;
+    s.posY[q] = (s.posY[m1] + s.posY[m]) / 2;
+    s.posZ[q] = (s.posZ[m1] + s.posZ[m]) / 2;
+    PlaceAtomPair(s, q, AtomKind::A, m, AtomKind::A, m1, s.radiusA[m1], s.molRadius[q]);
+
+    s.countHgGas = i16(s.countHgGas + 2);
+    s.countO2 = i16(s.countO2 + 1);
+    WriteCounters(f);
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+// The steps of the four gas-phase reactions: one pass over the molecules per
+// tick, with the pair tests, the walls, the re-orientation after a bounce and
+// the drawing of each molecule's atoms.
+#include <cmath>
+
+#include "engine/Blocks.h"
+#include "engine/Events.h"
+#include "engine/Numeric.h"
+#include "engine/Steps.h"
+#include "shell/Reaccions.h"
+#include "toolkit/Services.h"
+
+namespace engine {
+
+using sim::i16;
+
+namespace {
+
+// One axis of a wall step: reverse at a bound reached before the move, move,
+// then clamp into [lo, hi].
+void WallAxis(float& p, float& v, float lo, float hi, i16& bounced) {
+    if (lo >= p) {
+        v = -v;
+        bounced = sim::True;
+    }
+    if (!(hi > p)) {
+        v = -v;
+        bounced = sim::True;
+    }
+    p += v;
+    if (lo > p) p = lo;
+    if (!(hi >= p)) p = hi;
+}
+
+// Walls of an oxygen molecule above the iron plate. The bottom is the
+// reacting surface: a molecule that reaches it is handed to the reaction
+// event, which decides whether it reacts or bounces.
+void FeOWalls(shell::Reaccions& f, const i16& a) {
+    sim::SimulationState& s = f.sim;
+    const double rA = s.radiusA[0], ix = s.boxLeftInset, iy = s.boxTopInset;
+    WallAxis(s.posX[a], s.velX[a], float(ix + 2 * rA), float(ix + s.boxWidth - 4 * rA), s.bounced);
+
+    const float top = float(4 * rA + iy);
+    const float surface = float(s.boxHeight + iy - rA - 0.7 * s.oxideDiameter);
+    float& y = s.posY[a];
+    if (top >= y) {
+        s.velY[a] = -s.velY[a];
+        s.bounced = sim::True;
+    }
+    if (!(surface > y)) ReactionEvent(f, a);
+    y += s.velY[a];
+    if (top > y) y = top;
+    if (!(surface >= y)) y = surface;
+
+    WallAxis(s.posZ[a], s.velZ[a], float(2 * rA), float(s.boxDepth - 2 * rA), s.bounced);
+}
+
+// Screen place of a single atom drawn from its molecule's own centre, with
+// radius and extent r; the kind's centre tables are left alone.
+void ProjectFromCentre(sim::SimulationState& s, const i16& b, float r, float& left, float& top) {
+    const double g = double(s.posZ[b]) / (s.boxDepth - r);
+    left = float(g * s.obliqueLength * std::cos(double(s.obliqueAngle)) + (s.posX[b] - r));
+    top = float(s.posY[b] - r + s.backDy - g * s.obliqueLength * std::sin(double(s.obliqueAngle)));
+}
+
+}  // namespace
+
+void StepFeO(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    const float rA = s.radiusA[0];
+    const i16 n = s.nMolecules;
+    for (i16 a = 0; a < n; ++a) {
+        if (s.molTable(a, 0) >= 2) continue;
+        for (i16 b = i16(a + 1); b < n; ++b) {
+            PairDistance(s, a, b);
+            s.contactRatio = s.pairDistance / (4 * rA);
+            if (s.contactRatio > 0 && s.contactRatio <= 0.9f) CollisionResponse(s, a, b);
+        }
+        s.bounced = sim::False;
+        FeOWalls(f, a);
+        if (s.bounced) Reorient(s, a);
+        if (s.molTable(a, 0) >= 2) continue;  // settled on the plate in this tick
+
+        const i16 k1 = s.molTable(a, 1), k2 = s.molTable(a, 2);
+        PlaceAtomPair(s, a, AtomKind::A, k1, AtomKind::A, k2, rA, 2 * rA);
+        ProjectAtom(f, AtomKind::A, k1, rA, 2 * rA);
+        ProjectAtom(f, AtomKind::A, k2, rA, 2 * rA);
+        for (i16 k : {k1, k2}) {
+            tk::Shape& atom = f.AtomA[k];
+            atom.zOrder(0);
+            atom.visible = true;
+        }
+    }
+}
+
+void StepNH3(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    const float rA = s.radiusA[0], rB = s.radiusB[0];
+    const i16 n = s.nMolecules;
+    for (i16 a = 0; a < n; ++a) {
+        if (s.molTable(a, 0) >= 2) continue;
+        ReactionEvent(f, a);  // the reaction and this reaction's collisions
+        s.bounced = sim::False;
+        const float e = s.molRadius[a];
+        WallStep(s, a, e, e, e, e, e, e);
+        if (s.bounced) Reorient(s, a);
+
+        const bool nitrogenSlot = s.nAtomA * 0.5 > double(a);
+        const float extent = s.molRadius[a];
+        if (s.molTable(a, 0) == 0) {
+            const AtomKind kind = nitrogenSlot ? AtomKind::A : AtomKind::B;
+            const float r = nitrogenSlot ? rA : rB;
+            auto& shapes = nitrogenSlot ? f.AtomA : f.AtomB;
+            const i16 i1 = s.molTable(a, 1), i2 = s.molTable(a, 2);
+            PlaceAtomPair(s, a, kind, i1, kind, i2, r, extent);
+            ProjectAtom(f, kind, i1, r, extent);
+            ProjectAtom(f, kind, i2, r, extent);
+            shapes[i1].visible = true;
+            shapes[i2].visible = true;
+            continue;
+        }
+
+        // An ammonia molecule: the N atom at the centre, the three H atoms
+        // placed on the screen around the N shape.
+        const i16 nAtom = s.molTable(a, 1);
+        s.atomAX[nAtom] = s.posX[a];
+        s.atomAY[nAtom] = s.posY[a];
+        s.atomAZ[nAtom] = s.posZ[a];
+        ProjectAtom(f, AtomKind::A, nAtom, rA, extent);
+        const float left = s.atomALeft[nAtom], top = s.atomATop[nAtom];
+        const float hLeft[3] = {left - rB, left + 2 * rA - rB, left + rA - rB};
+        const float hTop[3] = {top, top, top + 2 * rA - rB};
+        tk::Shape& nShape = f.AtomA[nAtom];
+        nShape.zOrder(1);
+        nShape.visible = true;
+        for (int c = 0; c < 3; ++c) {
+            const i16 h = s.molTable(a, 2 + c);
+            s.atomBLeft[h] = hLeft[c];
+            s.atomBTop[h] = hTop[c];
+            tk::Shape& hShape = f.AtomB[h];
+            hShape.move(hLeft[c], hTop[c]);
+            hShape.zOrder(0);
+        }
+        if (s.bounced) {
+            // After a bounce one H atom of the three goes out of sight, for
+            // the molecule's pyramid seen from another side.
+            for (int c = 2; c <= 4; ++c) f.AtomB[s.molTable(a, c)].visible = true;
+            if (nitrogenSlot) {
+                const i16 column = i16(sim::Int(tk::random().next() * 3.0) + 2);
+                f.AtomB[s.molTable(a, column)].visible = false;
+            } else {
+                const i16 c = sim::Int(tk::random().next() * 6.0);
+                if (c < 3) f.AtomB[s.molTable(a, c + 2)].visible = false;
+            }
+        }
+    }
+}
+
+void StepHI(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    const i16 n = s.nMolecules;
+    for (i16 i = 0; i < n; ++i) {
+        ReactionEvent(f, i);  // the exchange of atoms and this reaction's collisions
+        s.bounced = sim::False;
+        // The radii are the molecule's own: they change when its atoms are exchanged.
+        const float e = s.radiusA[i] + s.radiusB[i];
+        WallStep(s, i, e, e, e, e, e, e);
+        if (s.bounced) Reorient(s, i);
+        PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.radiusB[i], e);
+        ProjectAtom(f, AtomKind::A, i, s.radiusA[i], e);
+        ProjectAtom(f, AtomKind::B, i, s.radiusB[i], e);
+        f.AtomA[i].visible = true;
+        f.AtomB[i].visible = true;
+    }
+}
+
+void StepHgO(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    // One release of two mercury atoms and one oxygen molecule every sixth tick.
+    s.tickCount = i16(s.tickCount + 1);
+    if (s.tickCount > 5 && s.countHgGas < s.nAtomB) {
+        const i16 next = s.countHgGas;
+        ReactionEvent(f, next);
+    }
+
+    const i16 n = s.nMolecules;
+    for (i16 b = 0; b < n; ++b) {
+        if (s.isSolidBall[b] != 0) continue;  // balls of the solid stay in the lattice
+        for (i16 c = 0; c < n; ++c) {
+            PairDistance(s, b, c);
+            s.contactRatio = s.pairDistance / (s.molRadius[c] + s.molRadius[b]);
+            if (s.contactRatio > 0 && s.contactRatio <= 1) CollisionResponse(s, b, c);
+        }
+        s.bounced = sim::False;
+        const float e = s.molRadius[b];
+        WallStep(s, b, e, e, e, e, e, e);
+        if (s.bounced) Reorient(s, b);
+
+        if (b >= s.nAtomB) {  // an oxygen molecule
+            const i16 d = i16(2 * (b - s.nAtomB)), d1 = i16(d + 1);
+            PlaceAtomPair(s, b, AtomKind::A, d, AtomKind::A, d1, s.radiusA[d1], e);
+            ProjectAtom(f, AtomKind::A, d, s.radiusA[d], e);
+            f.AtomA[d].visible = true;
+            ProjectAtom(f, AtomKind::A, d1, s.radiusA[d1], e);
+            f.AtomA[d1].visible = true;
+        } else {  // a mercury atom
+            ProjectFromCentre(s, b, e, s.atomBLeft[b], s.atomBTop[b]);
+            tk::Shape& atom = f.AtomB[b];
+            atom.move(s.atomBLeft[b], s.atomBTop[b]);
+            atom.visible = true;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+// The synthesis events: oxygen settling as iron(II) oxide on the iron plate
+// (FeO), and a nitrogen molecule taking three hydrogen molecules to form two
+// ammonia molecules (NH3).
+#include <cmath>
+
+#include "engine/Blocks.h"
+#include "engine/Events.h"
+#include "engine/Numeric.h"
+#include "engine/Steps.h"
+#include "shell/Reaccions.h"
+
+namespace engine {
+
+using sim::i16;
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292;
+constexpr i16 kNoCell = 999;
+constexpr i16 kNoPartner = 1000;
+
+bool IsOxide(const tk::Shape& ball) {
+    return ball.tag == "3";
+}
+
+// Raises plate ball k into the oxide film: even balls half a layer, odd balls
+// one and a half, which draws the two layers of the film.
+void TurnBallIntoOxide(shell::Reaccions& f, const i16& k) {
+    sim::SimulationState& s = f.sim;
+    const double layers = k % 2 == 0 ? 0.5 : 1.5;
+    s.plateY[k] = float(s.latticeOriginY - layers * s.oxideDiameter);
+    s.atomBLeft[k] = float(s.atomBLeft[k] + s.baseDiameter * 0.57 / 2.32);
+    s.atomBTop[k] = float(s.plateY[k] - s.plateZ[k] / (s.boxDepth - 2 * s.radiusB[0]) *
+                                            s.obliqueLength * std::sin(double(s.obliqueAngle)));
+    tk::Shape& ball = f.AtomB[k];
+    ball.fillColor = s.colorOrange;
+    ball.borderColor = s.colorBorder;
+    ball.height = ball.width = float(s.baseDiameter * 0.83);
+    ball.move(s.atomBLeft[k], s.atomBTop[k]);
+}
+
+}  // namespace
+
+void EventFeO(shell::Reaccions& f, const i16& p) {
+    sim::SimulationState& s = f.sim;
+
+    // A molecule closer to upright than 45° bounces off the plate.
+    const double r = double(s.axisAngle2[p]) * kRadiansPerDegree;
+    const double t = std::tan(r);
+    if (std::fabs(t) <= 1) {
+        s.velY[p] = -s.velY[p];
+        s.bounced = sim::True;
+        return;
+    }
+
+    // The plate cell under the lower oxygen atom.
+    const double o = 2 * double(s.radiusA[0]) * std::cos(r);
+    const double shift = t > 0 ? -o : o;
+    const float dx = s.posX[p] - s.latticeOriginX;
+    const float dz = s.posZ[p] - s.latticeOriginZ;
+    const i16 column = sim::Int((dx + shift) / s.plateDiameter);
+    const i16 row = sim::Int((dz + shift) / s.plateDiameter);
+    const i16 side = s.plateSide;
+    const i16 c = i16(side * row + column);
+
+    // Its neighbour under the other atom: along x by the axis's first angle,
+    // else along the depth when the axis lies near the floor's depth direction.
+    i16 d = kNoCell;
+    const float angle1 = s.axisAngle1[p];
+    if (angle1 < 60 && column < side - 1) d = i16(c + 1);
+    if (angle1 > 120 && column > 0) d = i16(c - 1);
+    const float dirZ = s.dirCosZ[p];
+    if (d == kNoCell && std::fabs(dirZ) < 0.5f) {
+        if (dirZ > 0 && row < side - 1) d = i16(c + side);
+        if (dirZ < 0 && row > 0) d = i16(c - side);
+    }
+    if (column < 0 || column > side - 1 || row < 0 || row > side - 1) d = kNoCell;
+    if (d == kNoCell) return;
+    if (IsOxide(f.AtomB[c]) || IsOxide(f.AtomB[d])) return;
+
+    // Both balls become oxide, each carrying one of the molecule's atoms.
+    const i16 o1 = s.molTable(p, 1), o2 = s.molTable(p, 2);
+    s.settledList[s.nSettled] = c;
+    s.nSettled = i16(s.nSettled + 1);
+    s.settledList[s.nSettled] = d;
+    s.nSettled = i16(s.nSettled + 1);
+    s.partner[c] = o1;
+    s.partner[d] = o2;
+    f.AtomB[c].tag = "3";
+    f.AtomB[d].tag = "3";
+    s.molTable(p, 0) = 2;
+    TurnBallIntoOxide(f, c);
+    TurnBallIntoOxide(f, d);
+
+    // Each oxygen atom stands in the column of its own ball at the height of
+    // the other ball.
+    const double depthSpan = s.boxDepth - 2 * s.radiusA[0];
+    const double across = s.obliqueLength * std::cos(double(s.obliqueAngle));
+    const double lift = s.baseDiameter * 0.57 / 2.32;
+    s.atomALeft[o1] = float(s.plateZ[c] / depthSpan * across + s.plateX[c]);
+    s.atomALeft[o2] = float(s.plateZ[d] / depthSpan * across + s.plateX[d]);
+    s.atomATop[o1] = float(s.atomBTop[d] - lift);
+    s.atomATop[o2] = float(s.atomBTop[c] - lift);
+    for (i16 atom : {o1, o2}) {
+        tk::Shape& shape = f.AtomA[atom];
+        shape.fillColor = s.colorSky;
+        shape.borderColor = s.colorBorder;
+        shape.height = shape.width = float(s.baseDiameter * 1.4);
+        shape.move(s.atomALeft[atom], s.atomATop[atom]);
+    }
+    RestackOxide(f);
+
+    s.countO2 = i16(s.countO2 - 1);
+    s.countFeO = i16(s.countFeO + 2);
+    WriteCounters(f);
+}
+
+void RestackOxide(shell::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    // Band by band from the front: each band goes behind the nearer ones.
+    const double band = 1.4 * s.baseDiameter;
+    const i16 bands = sim::Int(s.boxDepth / band);
+    for (i16 i = 0; i <= bands; ++i) {
+        const float nearSide = float(2 * i * band);
+        const float farSide = float(2 * (i + 1) * band);
+        for (i16 j = 0; j < s.nSettled; ++j) {
+            const i16 k = s.settledList[j];
+            if (!(nearSide < s.plateZ[k] && s.plateZ[k] <= farSide)) continue;
+            tk::Shape& ball = f.AtomB[k];
+            ball.move(s.atomBLeft[k], s.atomBTop[k]);
+            ball.zOrder(1);
+            const i16 o = s.partner[k];
+            tk::Shape& oxygen = f.AtomA[o];
+            oxygen.move(s.atomALeft[o], s.atomATop[o]);
+            oxygen.zOrder(1);
+        }
+    }
+    // The bare plate behind all oxide.
+    for (i16 i = 0; i < s.nAtomB; ++i)
+        if (!IsOxide(f.AtomB[i])) f.AtomB[i].zOrder(1);
+}
+
+void EventNH3(shell::Reaccions& f, const i16& p) {
+    sim::SimulationState& s = f.sim;
+    const i16 n = s.nMolecules;
+
+    // An unreacted nitrogen molecule looks for three hydrogen molecules close by.
+    i16 slot[3] = {kNoPartner, kNoPartner, kNoPartner};
+    int k = 0;
+    if (s.molTable(p, 0) == 0 && p < s.nAtomA / 2.0) {
+        for (i16 j = sim::CInt(s.nAtomA / 2.0); j < n && k < 3; ++j) {
+            if (s.molTable(j, 0) != 0) continue;
+            PairDistance(s, p, j);
+            s.contactRatio = s.pairDistance / (2 * s.molRadius[j] + 2 * s.molRadius[p]);
+            if (s.contactRatio > 0 && s.contactRatio <= 2) slot[k++] = j;
+        }
+    }
+
+    if (k == 3) {
+        // N2 + 3 H2 -> 2 NH3: p keeps one nitrogen atom and takes both atoms of
+        // h1 and the first of h2; h0 takes the other nitrogen atom, keeps its
+        // own two hydrogen atoms and takes the second atom of h2.
+        const i16 h0 = slot[0], h1 = slot[1], h2 = slot[2];
+        const i16 secondN = s.molTable(p, 2);
+        const i16 firstN = i16(2 * p);
+        const float extent = s.radiusA[0] + s.radiusB[0];
+
+        s.molTable(p, 0) = 1;
+        s.molTable(p, 1) = firstN;
+        s.molTable(p, 2) = s.molTable(h1, 1);
+        s.molTable(p, 3) = s.molTable(h1, 2);
+        s.molTable(p, 4) = s.molTable(h2, 1);
+        s.posX[p] = s.atomAX[firstN];
+        s.posY[p] = s.atomAY[firstN];
+        s.posZ[p] = s.atomAZ[firstN];
+        s.molRadius[p] = extent;
+
+        s.molTable(h0, 0) = 1;
+        s.molTable(h0, 3) = s.molTable(h0, 2);
+        s.molTable(h0, 2) = s.molTable(h0, 1);
+        s.molTable(h0, 1) = secondN;
+        s.molTable(h0, 4) = s.molTable(h2, 2);
+        s.posX[h0] = s.atomAX[secondN];
+        s.posY[h0] = s.atomAY[secondN];
+        s.posZ[h0] = s.atomAZ[secondN];
+        s.molRadius[h0] = extent;
+
+        s.molTable(h1, 0) = 2;
+        s.molTable(h2, 0) = 2;
+
+        s.countNH3 = i16(s.countNH3 + 2);
+        s.countN2 = i16(s.countN2 - 1);
+        s.countH2 = i16(s.countH2 - 3);
+        WriteCounters(f);
+    }
+    // A nitrogen molecule with two or more partners close by makes no
+    // collision in this tick.
+    if (k >= 2) return;
+
+    for (i16 j = i16(p + 1); j < n; ++j) {
+        if (s.molTable(j, 0) >= 2) continue;
+        PairDistance(s, p, j);
+        s.contactRatio = s.pairDistance / (2 * s.molRadius[j] + 2 * s.molRadius[p]);
+        if (s.contactRatio > 0 && s.contactRatio <= 0.9f) CollisionResponse(s, p, j);
+    }
+}
+
+}  // namespace engine
