@@ -7,9 +7,19 @@
 
 namespace tk {
 
+const std::vector<Control*>& Container::children() const {
+    if (!sorted_) {
+        std::sort(children_.begin(), children_.end(),
+                  [](const Control* a, const Control* b) { return a->zKey < b->zKey; });
+        sorted_ = true;
+    }
+    return children_;
+}
+
 void Container::adopt(Control* c) {
     c->parent = this;
-    children_.push_back(c);  // a new control comes to the front
+    c->zKey = ++front_;  // a new control comes to the front
+    children_.push_back(c);
 }
 
 void Container::release(Control* c) {
@@ -18,22 +28,11 @@ void Container::release(Control* c) {
     c->parent = nullptr;
 }
 
-void Container::toFront(Control* c) {
-    auto it = std::find(children_.begin(), children_.end(), c);
-    if (it == children_.end() || it + 1 == children_.end()) return;
-    std::rotate(it, it + 1, children_.end());
-}
-
-void Container::toBack(Control* c) {
-    auto it = std::find(children_.begin(), children_.end(), c);
-    if (it == children_.end() || it == children_.begin()) return;
-    std::rotate(children_.begin(), it, it + 1);
-}
-
 int Container::zIndexOf(const Control* c) const {
-    auto it = std::find(children_.begin(), children_.end(), c);
-    if (it == children_.end()) return -1;
-    return int(children_.end() - it) - 1;
+    const auto& all = children();
+    auto it = std::find(all.begin(), all.end(), c);
+    if (it == all.end()) return -1;
+    return int(all.end() - it) - 1;
 }
 
 void Control::zOrder(int position) {

@@ -2,6 +2,7 @@
 // Headless window model: forms, controls, shapes, menus and timers with
 // positions in twips. The Qt view renders this state and feeds it events;
 // everything here runs without a display.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -43,6 +44,7 @@ class Control {
     Rgb foreColor{0, 0, 0};
     Rgb backColor{255, 255, 255};
     Container* parent = nullptr;
+    int64_t zKey = 0;  // place in the z-order: larger is nearer the front
 
     std::function<void()> onClick;
 
@@ -67,18 +69,30 @@ class Control {
 };
 
 // Something that holds controls in z-order (back to front).
+// A move to the front or back is a new key, so the animation can reorder
+// hundreds of shapes a tick cheaply; the order is sorted when someone asks
+// for it (the view, once a paint).
 class Container {
   public:
     virtual ~Container() = default;
-    const std::vector<Control*>& children() const { return children_; }
+    // The children in paint order: back first.
+    const std::vector<Control*>& children() const;
     void adopt(Control* c);
     void release(Control* c);
-    void toFront(Control* c);
-    void toBack(Control* c);
+    void toFront(Control* c) {
+        c->zKey = ++front_;
+        sorted_ = false;
+    }
+    void toBack(Control* c) {
+        c->zKey = --back_;
+        sorted_ = false;
+    }
     int zIndexOf(const Control* c) const;
 
   private:
-    std::vector<Control*> children_;  // paint order: back first
+    mutable std::vector<Control*> children_;
+    mutable bool sorted_ = true;
+    int64_t front_ = 0, back_ = 0;
 };
 
 class Label : public Control {
