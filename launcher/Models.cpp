@@ -34,6 +34,8 @@ void setBorder(tk::Label& l, bool on) {
 Models::Models() : tk::Form("Models") {
     caption = "Orvanel";
     backColor = Rgb(192, 192, 255);
+    // Without a frame: the view cannot yet keep a framed window shown across repaints.
+    borderStyle = tk::BorderStyle::None;
     fontSize = 8.25f;
     buildControls();
     buildMenus();
@@ -44,13 +46,14 @@ Models::Models() : tk::Form("Models") {
 }
 
 void Models::buildControls() {
-    // Created back to front.
+    // The texture holds the labels and bars that lie on the window's background,
+    // so they show over it; the windowed controls lie over them all.
     auto& fons = make<tk::PictureBox>(store_, this, "picFons");
     fons.backColor = backColor;
     picFons = &fons;
 
     auto bar = [&](const char* name) {
-        auto& s = make<tk::Shape>(store_, this, name, tk::ShapeType::Rectangle);
+        auto& s = make<tk::Shape>(store_, picFons, name, tk::ShapeType::Rectangle);
         s.move(0, 0, 80, 2000);
         s.fillColor = Rgb(0, 0, 255);
         s.filled = true;
@@ -66,17 +69,17 @@ void Models::buildControls() {
     titol->foreColor = Rgb(0, 0, 255);
     titol->transparent = true;
     titol->autoSize = true;
-    lblTitol.setDesign(std::move(titol), this);
+    lblTitol.setDesign(std::move(titol), picFons);
     registry.push_back(&lblTitol[0]);
 
-    auto& subtitol = make<tk::Label>(store_, this, "lblSubtitol");
+    auto& subtitol = make<tk::Label>(store_, picFons, "lblSubtitol");
     subtitol.font = font("Arial", 24);
     subtitol.foreColor = Rgb(0, 0, 255);
     subtitol.backColor = Rgb(255, 128, 255);
     subtitol.autoSize = true;
     lblSubtitol = &subtitol;
 
-    auto& fi = make<tk::Label>(store_, this, "lblFi");
+    auto& fi = make<tk::Label>(store_, picFons, "lblFi");
     fi.font = font("Arial Black", 21.75f);
     fi.foreColor = Rgb(0, 0, 255);
     fi.backColor = Rgb(255, 128, 255);

@@ -43,7 +43,8 @@ class Models : public tk::Form {
     void CajaMouseMove();
     void BackgroundMouseMove();
 
-    // The background texture, at the window's top-left corner behind everything.
+    // The background texture at the window's top-left corner, behind everything;
+    // the labels and bars lie on it, at the window's own coordinates.
     tk::PictureBox* picFons = nullptr;
     tk::Shape* shpEstats = nullptr;
     tk::Shape* shpMescles = nullptr;

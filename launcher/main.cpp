@@ -30,7 +30,7 @@ class TitleWindowEvents : public QObject {
         if (watched == view_.canvas() && e->type() == QEvent::MouseMove) {
             QPointF p = static_cast<QMouseEvent*>(e)->position() - view_.origin();
             double k = view_.scale();
-            tk::Control* hit = controlAt(float(p.x() / k), float(p.y() / k));
+            tk::Control* hit = controlAt(models_, float(p.x() / k), float(p.y() / k));
             if (hit == models_.Caja) {
                 models_.CajaMouseMove();
                 tk::FormWindow::refreshAll();
@@ -46,16 +46,24 @@ class TitleWindowEvents : public QObject {
     }
 
   private:
-    // The front-most visible control of the window under a point in twips
-    // (labels report their own moves; shapes take none).
-    tk::Control* controlAt(float x, float y) const {
-        const auto& all = models_.children();
-        for (auto it = all.rbegin(); it != all.rend(); ++it) {
-            tk::Control* c = *it;
-            if (!c->visible || c->kind == tk::Kind::Shape) continue;
-            if (x >= c->left && y >= c->top && x < c->left + c->width && y < c->top + c->height)
-                return c;
-        }
+    // The control under a point in twips of a container, as the view finds it:
+    // windowed controls over labels, into picture boxes; shapes take no mouse.
+    static tk::Control* controlAt(const tk::Container& c, float x, float y) {
+        const auto& all = c.children();
+        for (int pass = 0; pass < 2; ++pass)
+            for (auto it = all.rbegin(); it != all.rend(); ++it) {
+                tk::Control* k = *it;
+                if (!k->visible || k->kind == tk::Kind::Shape ||
+                    (k->kind == tk::Kind::Label) != (pass == 1))
+                    continue;
+                if (x < k->left || y < k->top || x >= k->left + k->width || y >= k->top + k->height)
+                    continue;
+                if (k->kind == tk::Kind::PictureBox)
+                    if (tk::Control* inner =
+                            controlAt(*static_cast<tk::PictureBox*>(k), x - k->left, y - k->top))
+                        return inner;
+                return k;
+            }
         return nullptr;
     }
     tk::FormWindow& view_;
