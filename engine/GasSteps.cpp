@@ -106,15 +106,14 @@ void StepNH3(shell::Reaccions& f) {
         if (s.bounced) Reorient(s, a);
 
         const bool nitrogenSlot = s.nAtomA * 0.5 > double(a);
-        const float extent = s.molRadius[a];
         if (s.molTable(a, 0) == 0) {
             const AtomKind kind = nitrogenSlot ? AtomKind::A : AtomKind::B;
             const float r = nitrogenSlot ? rA : rB;
             auto& shapes = nitrogenSlot ? f.AtomA : f.AtomB;
             const i16 i1 = s.molTable(a, 1), i2 = s.molTable(a, 2);
-            PlaceAtomPair(s, a, kind, i1, kind, i2, r, extent);
-            ProjectAtom(f, kind, i1, r, extent);
-            ProjectAtom(f, kind, i2, r, extent);
+            PlaceAtomPair(s, a, kind, i1, kind, i2, r, e);
+            ProjectAtom(f, kind, i1, r, e);
+            ProjectAtom(f, kind, i2, r, e);
             shapes[i1].visible = true;
             shapes[i2].visible = true;
             continue;
@@ -126,7 +125,7 @@ void StepNH3(shell::Reaccions& f) {
         s.atomAX[nAtom] = s.posX[a];
         s.atomAY[nAtom] = s.posY[a];
         s.atomAZ[nAtom] = s.posZ[a];
-        ProjectAtom(f, AtomKind::A, nAtom, rA, extent);
+        ProjectAtom(f, AtomKind::A, nAtom, rA, e);
         const float left = s.atomALeft[nAtom], top = s.atomATop[nAtom];
         const float hLeft[3] = {left - rB, left + 2 * rA - rB, left + rA - rB};
         const float hTop[3] = {top, top, top + 2 * rA - rB};
@@ -142,8 +141,8 @@ void StepNH3(shell::Reaccions& f) {
             hShape.zOrder(0);
         }
         if (s.bounced) {
-            // After a bounce one H atom of the three goes out of sight, for
-            // the molecule's pyramid seen from another side.
+            // After a bounce the pyramid shows from another side: one of the
+            // three H atoms is hidden (in an H2 slot one time in two).
             for (int c = 2; c <= 4; ++c) f.AtomB[s.molTable(a, c)].visible = true;
             if (nitrogenSlot) {
                 const i16 column = i16(sim::Int(tk::random().next() * 3.0) + 2);

@@ -53,7 +53,7 @@ void EventFeO(shell::Reaccions& f, const i16& p) {
         return;
     }
 
-    // The plate cell under the lower oxygen atom.
+    // The plate cell under the molecule's first oxygen atom.
     const double o = 2 * double(s.radiusA[0]) * std::cos(r);
     const double shift = t > 0 ? -o : o;
     const float dx = s.posX[p] - s.latticeOriginX;

@@ -2,7 +2,7 @@
 // edges, and long runs whose counters must keep the books after every tick.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,7 +33,7 @@ struct Window {
         f.load(p);
     }
     std::string text(int box) const { return f.txt[box]->text; }
-    // Molecule m at (x, y, z) with velocity v and axis u.
+    // Centre, velocity and axis of molecule m.
     void put(i16 m, float x, float y, float z) {
         s.posX[m] = x;
         s.posY[m] = y;
