@@ -58,7 +58,7 @@ TEST(QuilmaraCountFile, WrittenAsAWholeOrReportedAsFailed) {
 
 // The calibration window on a virtual clock, ticked as a machine whose timer
 // ticks come tickMs(nCircles) apart (late when the machine is slow).
-class Calibration : public ::testing::Test {
+class QuilmaraCalibration : public ::testing::Test {
   protected:
     void SetUp() override {
         f.countFile = dir.file("Optim_boles.txt");
@@ -78,7 +78,7 @@ class Calibration : public ::testing::Test {
     int titleShown = 0;
 };
 
-TEST_F(Calibration, CountIsTheFirstSlowBatchOr400) {
+TEST_F(QuilmaraCalibration, CountIsTheFirstSlowBatchOr400) {
     struct Machine {
         const char* name;
         std::function<int(int)> tickMs;
@@ -108,7 +108,7 @@ TEST_F(Calibration, CountIsTheFirstSlowBatchOr400) {
     }
 }
 
-TEST_F(Calibration, LoadPlacesTheMessageAndOneSquare) {
+TEST_F(QuilmaraCalibration, LoadPlacesTheMessageAndOneSquare) {
     EXPECT_EQ(f.lblOptim->caption, "Optimitzant el nombre de partícules  ");
     EXPECT_EQ(f.lblOptim->left, 2000);
     EXPECT_EQ(f.lblOptim->top, 400);
@@ -126,7 +126,7 @@ TEST_F(Calibration, LoadPlacesTheMessageAndOneSquare) {
     EXPECT_FLOAT_EQ(f.swarm.obliqueAngle, float(std::atan(1.0)));
 }
 
-TEST_F(Calibration, GrowthAddsTenCirclesAndASquareAfterAFastBatch) {
+TEST_F(QuilmaraCalibration, GrowthAddsTenCirclesAndASquareAfterAFastBatch) {
     for (int t = 0; t < 10; ++t) {
         env.clock.nowMs += 50;
         f.tmrRelloOptim.onTick();
@@ -142,7 +142,7 @@ TEST_F(Calibration, GrowthAddsTenCirclesAndASquareAfterAFastBatch) {
     EXPECT_FLOAT_EQ(f.batchStart, 0.55f);
 }
 
-TEST_F(Calibration, SetUpShowsTheFirstCirclesApartInTheBackgroundColour) {
+TEST_F(QuilmaraCalibration, SetUpShowsTheFirstCirclesApartInTheBackgroundColour) {
     for (sim::i16 n : {sim::i16(50), sim::i16(400)}) {
         f.nCircles = n;
         f.SetUpCircles();
@@ -170,7 +170,7 @@ TEST_F(Calibration, SetUpShowsTheFirstCirclesApartInTheBackgroundColour) {
     }
 }
 
-TEST_F(Calibration, CollisionSwapsVelocitiesAndPutsCirclesOneDiameterApart) {
+TEST_F(QuilmaraCalibration, CollisionSwapsVelocitiesAndPutsCirclesOneDiameterApart) {
     struct Case {
         const char* name;
         float dx, dy, dz;  // place of circle 1 relative to circle 0
@@ -212,7 +212,7 @@ TEST_F(Calibration, CollisionSwapsVelocitiesAndPutsCirclesOneDiameterApart) {
     }
 }
 
-TEST_F(Calibration, TickBouncesAtTheWallsAndStaysInTheBox) {
+TEST_F(QuilmaraCalibration, TickBouncesAtTheWallsAndStaysInTheBox) {
     struct Case {
         float x, vx;
         float x1, vx1;  // after one tick

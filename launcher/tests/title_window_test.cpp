@@ -37,9 +37,9 @@ void makePicture(const std::string& path) {
 }
 
 // A title window loaded in a working folder of its own.
-class TitleWindow : public ::testing::Test {
+class QuilmaraTitleWindow : public ::testing::Test {
   protected:
-    TitleWindow() : cwd(work.path()) {
+    QuilmaraTitleWindow() : cwd(work.path()) {
         tk::services().desktop = &desktop;
         fs::create_directories(work.path() / "Arxius_models");
         m.countFile = work.file("Optim_boles.txt");
@@ -61,7 +61,7 @@ class TitleWindow : public ::testing::Test {
     Models m;
 };
 
-TEST_F(TitleWindow, LayoutFollowsTheScreenProfile) {
+TEST_F(QuilmaraTitleWindow, LayoutFollowsTheScreenProfile) {
     for (const char* v : {"", "1152", "800"}) {
         makePicture(work.file(std::string("Arxius_models/SobreAquestTreball") + v + ".jpg"));
         makePicture(work.file(std::string("Arxius_models/Recomana") + v + ".jpg"));
@@ -134,7 +134,7 @@ TEST_F(TitleWindow, LayoutFollowsTheScreenProfile) {
     }
 }
 
-TEST_F(TitleWindow, MissingPicturesLeaveTheBoxesEmpty) {
+TEST_F(QuilmaraTitleWindow, MissingPicturesLeaveTheBoxesEmpty) {
     load(1.125f);
     EXPECT_EQ(m.picSobre->picture, "");
     EXPECT_EQ(m.picRecom->picture, "");
@@ -143,7 +143,7 @@ TEST_F(TitleWindow, MissingPicturesLeaveTheBoxesEmpty) {
     EXPECT_TRUE(m.picSobre->visible);
 }
 
-TEST_F(TitleWindow, InformationPicturesReplaceEachOther) {
+TEST_F(QuilmaraTitleWindow, InformationPicturesReplaceEachOther) {
     load();
     auto shown = [&] {
         std::string s;
@@ -167,7 +167,7 @@ TEST_F(TitleWindow, InformationPicturesReplaceEachOther) {
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(TitleWindow, BallsMoveInsideTheirLimitsAtTheirApparentSize) {
+TEST_F(QuilmaraTitleWindow, BallsMoveInsideTheirLimitsAtTheirApparentSize) {
     for (float s : {1.0f, 0.78125f}) {
         SCOPED_TRACE(s);
         load(s);
@@ -209,7 +209,7 @@ TEST_F(TitleWindow, BallsMoveInsideTheirLimitsAtTheirApparentSize) {
     }
 }
 
-TEST_F(TitleWindow, StartingTheSimulatorStopsTheAnimationUntilTheMouseComesBack) {
+TEST_F(QuilmaraTitleWindow, StartingTheSimulatorStopsTheAnimationUntilTheMouseComesBack) {
     addSimulator();
     load();
     m.StartSimulator();
@@ -226,7 +226,7 @@ TEST_F(TitleWindow, StartingTheSimulatorStopsTheAnimationUntilTheMouseComesBack)
     EXPECT_EQ(desktop.started.size(), 3u);
 }
 
-TEST_F(TitleWindow, MissingSimulatorShowsWhyAndRestoresTheArrow) {
+TEST_F(QuilmaraTitleWindow, MissingSimulatorShowsWhyAndRestoresTheArrow) {
     load();
     m.lblSubtitol->onMouseMove();
     ASSERT_EQ(desktop.pointer, tk::Pointer::Custom);
@@ -241,7 +241,7 @@ TEST_F(TitleWindow, MissingSimulatorShowsWhyAndRestoresTheArrow) {
     EXPECT_EQ(desktop.messages[1], "Permission denied");
 }
 
-TEST_F(TitleWindow, NearerOfTwoOverlappingBallsGoesInFront) {
+TEST_F(QuilmaraTitleWindow, NearerOfTwoOverlappingBallsGoesInFront) {
     load();
     m.tmrRellotge.setEnabled(false);
     struct Case {
@@ -268,7 +268,7 @@ TEST_F(TitleWindow, NearerOfTwoOverlappingBallsGoesInFront) {
     }
 }
 
-TEST_F(TitleWindow, HighlightsFollowTheMouse) {
+TEST_F(QuilmaraTitleWindow, HighlightsFollowTheMouse) {
     load();
     EXPECT_FALSE(m.lblSubtitol->border);
     float plainWidth = m.lblSubtitol->width;
@@ -286,12 +286,11 @@ TEST_F(TitleWindow, HighlightsFollowTheMouse) {
     EXPECT_FALSE(m.lblFi->border);
 }
 
-TEST_F(TitleWindow, MinimiseAndLeave) {
+TEST_F(QuilmaraTitleWindow, MinimiseAndLeave) {
     load();
     testing::writeText(m.countFile, " .07\r\n 250\r\n");
     m.menu.OpcionsMinim->onClick();
     EXPECT_EQ(m.windowState, tk::WindowState::Minimized);
-    EXPECT_EQ(env.desktop.quitCode, -1);
     EXPECT_EQ(desktop.quitCode, -1);
     EXPECT_TRUE(fs::exists(m.countFile));
     m.menu.OpcionsSortir->onClick();
