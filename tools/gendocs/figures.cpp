@@ -1,0 +1,812 @@
+#include "figures.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtMath>
+#include <algorithm>
+#include <functional>
+
+#include "particles.h"
+#include "source.h"
+
+namespace gendocs {
+
+using namespace palette;
+
+namespace {
+
+struct Figure {
+    QSizeF size;  // mm
+    std::function<void(Canvas&)> draw;
+};
+
+const QColor kInk(40, 40, 40);
+const QColor kGrey(110, 110, 110);
+const QColor kArrow(60, 60, 60);
+const QColor kPanel(250, 250, 245);
+
+// Width in mm of a line of plain text, for layouts that must know it before drawing.
+double textWidthMm(const QString& text, double pointSize, bool bold = false) {
+    static QImage probe = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(23622);  // 600 dpi
+        image.setDotsPerMeterY(23622);
+        return image;
+    }();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return QFontMetricsF(font, &probe).horizontalAdvance(text) / 600.0 * 25.4;
+}
+
+// ---------------------------------------------------------------------------
+// Equations drawn with particles. Each term is one or more species, each
+// species repeated as many times as its coefficient says, stacked; the
+// dissolved compounds are drawn as their separate ions inside a pale box.
+
+struct Member {
+    int count;
+    QString key;
+};
+
+struct Term {
+    QString label;          // formula written under the term, or the operator itself
+    QList<Member> members;  // empty for an operator
+    bool dissolved = false;
+};
+
+Term op(const QString& symbol) {
+    return Term{symbol, {}, false};
+}
+Term term(const QString& label, const QList<Member>& members) {
+    return Term{label, members, false};
+}
+Term solution(const QString& label, const QList<Member>& members) {
+    return Term{label, members, true};
+}
+
+constexpr double kGapD0 = 0.3;    // between copies and between ions, in base diameters
+constexpr double kPadD0 = 0.3;    // inside the box of a dissolved compound
+constexpr double kOpWidth = 9.0;  // mm
+constexpr double kLabelPt = 10.5;
+constexpr double kLabelGap = 2.0;  // mm between the particles and the label
+constexpr double kLabelHeight = 6.0;
+constexpr double kEdge = 1.0;  // mm of blank above the particles
+
+double speciesHeight(const Member& m, double d0) {
+    const double h = species(m.key).bounds().height();
+    return (m.count * h + (m.count - 1) * kGapD0) * d0;
+}
+
+double membersWidth(const Term& t, double d0) {
+    double w = 0;
+    for (const Member& m : t.members) w += species(m.key).bounds().width() * d0;
+    w += (t.members.size() - 1) * kGapD0 * d0;
+    return w + (t.dissolved ? 2 * kPadD0 * d0 : 0);
+}
+
+double membersHeight(const Term& t, double d0) {
+    double h = 0;
+    for (const Member& m : t.members) h = std::max(h, speciesHeight(m, d0));
+    return h + (t.dissolved ? 2 * kPadD0 * d0 : 0);
+}
+
+struct EquationLayout {
+    double d0 = 0;
+    QList<double> widths;  // mm per term
+    double particles = 0;  // height of the particle row, mm
+    QSizeF size;
+};
+
+EquationLayout layoutEquation(const QList<Term>& terms, double maxWidth, double maxD0) {
+    EquationLayout layout;
+    for (layout.d0 = maxD0; layout.d0 > 1; layout.d0 *= 0.97) {
+        layout.widths.clear();
+        layout.particles = 0;
+        double total = 0;
+        for (const Term& t : terms) {
+            double w = kOpWidth;
+            if (!t.members.isEmpty()) {
+                w = std::max(membersWidth(t, layout.d0) + 0.5 * layout.d0,
+                             textWidthMm(t.label, kLabelPt) + 3);
+                layout.particles = std::max(layout.particles, membersHeight(t, layout.d0));
+            }
+            layout.widths.append(w);
+            total += w;
+        }
+        layout.size = QSizeF(total, kEdge + layout.particles + kLabelGap + kLabelHeight);
+        if (total <= maxWidth) break;
+    }
+    return layout;
+}
+
+void drawEquation(Canvas& c, const QList<Term>& terms, const EquationLayout& layout) {
+    const double d0 = layout.d0;
+    const double mid = kEdge + layout.particles / 2;
+    double x = 0;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const Term& t = terms[i];
+        const double w = layout.widths[i];
+        if (t.members.isEmpty()) {
+            if (t.label == QStringLiteral("→"))
+                c.arrow(x + 1, mid, x + w - 1, mid, kInk, 0.5, 2.4);
+            else
+                c.text(x + w / 2, mid, t.label, 18, Qt::AlignCenter, kInk, true);
+            x += w;
+            continue;
+        }
+        const double inner = membersWidth(t, d0);
+        double left = x + (w - inner) / 2;
+        if (t.dissolved) {
+            const double h = membersHeight(t, d0);
+            c.box(QRectF(left, mid - h / 2, inner, h), kLiquid, kGrey, 0.25, 2, Qt::DashLine);
+            left += kPadD0 * d0;
+        }
+        for (const Member& m : t.members) {
+            const Species s = species(m.key);
+            const QRectF b = s.bounds();
+            const double stack = speciesHeight(m, d0);
+            for (int k = 0; k < m.count; ++k) {
+                const double top = mid - stack / 2 + k * (b.height() + kGapD0) * d0;
+                drawSpecies(c, s, left - b.left() * d0, top - b.top() * d0, d0);
+            }
+            left += (b.width() + kGapD0) * d0;
+        }
+        c.text(x + w / 2, kEdge + layout.particles + kLabelGap, t.label, kLabelPt,
+               Qt::AlignTop | Qt::AlignHCenter, kInk);
+        x += w;
+    }
+}
+
+QList<Term> equationTerms(const QString& code) {
+    const Term plus = op(QStringLiteral("+"));
+    const Term yields = op(QStringLiteral("→"));
+    if (code == QLatin1String("FeO"))
+        return {term("2 Fe (s)", {{2, "Fe"}}), plus, term("O₂ (g)", {{1, "O2"}}), yields,
+                term("2 FeO (s)", {{2, "FeO"}})};
+    if (code == QLatin1String("NH3"))
+        return {term("N₂ (g)", {{1, "N2"}}), plus, term("3 H₂ (g)", {{3, "H2"}}), yields,
+                term("2 NH₃ (g)", {{2, "NH3"}})};
+    if (code == QLatin1String("HI"))
+        return {term("2 HI (g)", {{2, "HI"}}), yields, term("H₂ (g)", {{1, "H2"}}), plus,
+                term("I₂ (g)", {{1, "I2"}})};
+    if (code == QLatin1String("HgO"))
+        return {term("2 HgO (s)", {{2, "HgO"}}), yields, term("2 Hg (g)", {{2, "Hg"}}), plus,
+                term("O₂ (g)", {{1, "O2"}})};
+    if (code == QLatin1String("FeCuSO4"))
+        return {term("Fe (s)", {{1, "Fe"}}),
+                plus,
+                solution("CuSO₄ (aq)", {{1, "Cu2+"}, {1, "SO4"}}),
+                yields,
+                solution("FeSO₄ (aq)", {{1, "Fe2+"}, {1, "SO4"}}),
+                plus,
+                term("Cu (s)", {{1, "Cu"}})};
+    if (code == QLatin1String("ZnHCl"))
+        return {term("Zn (s)", {{1, "Zn"}}),
+                plus,
+                solution("2 HCl (aq)", {{2, "H+"}, {2, "Cl-"}}),
+                yields,
+                solution("ZnCl₂ (aq)", {{1, "Zn2+"}, {2, "Cl-"}}),
+                plus,
+                term("H₂ (g)", {{1, "H2ring"}})};
+    if (code == QLatin1String("NaClAgNO3"))
+        return {solution("NaCl (aq)", {{1, "Na+"}, {1, "Cl-"}}),
+                plus,
+                solution("AgNO₃ (aq)", {{1, "Ag+"}, {1, "NO3-"}}),
+                yields,
+                term("AgCl (s)", {{1, "AgCl"}}),
+                plus,
+                solution("NaNO₃ (aq)", {{1, "Na+"}, {1, "NO3-"}})};
+    if (code == QLatin1String("Na2SO4BaNO32"))
+        return {solution("Na₂SO₄ (aq)", {{2, "Na+"}, {1, "SO4"}}),
+                plus,
+                solution("Ba(NO₃)₂ (aq)", {{1, "Ba2+"}, {2, "NO3-"}}),
+                yields,
+                term("BaSO₄ (s)", {{1, "BaSO4"}}),
+                plus,
+                solution("2 NaNO₃ (aq)", {{2, "Na+"}, {2, "NO3-"}})};
+    if (code == QLatin1String("sintesi"))
+        return {term("A", {{1, "A"}}), plus, term("B", {{1, "B"}}), yields,
+                term("AB", {{1, "AB"}})};
+    if (code == QLatin1String("descomposicio"))
+        return {term("AB", {{1, "AB"}}), yields, term("A", {{1, "A"}}), plus,
+                term("B", {{1, "B"}})};
+    if (code == QLatin1String("desplacament"))
+        return {term("A", {{1, "A"}}),   plus, term("BC", {{1, "BC"}}), yields,
+                term("AC", {{1, "AC"}}), plus, term("B", {{1, "B"}})};
+    if (code == QLatin1String("doble"))
+        return {term("AB", {{1, "AB"}}), plus, term("CD", {{1, "CD"}}), yields,
+                term("AD", {{1, "AD"}}), plus, term("CB", {{1, "CB"}})};
+    return {};
+}
+
+Figure equationFigure(const QString& code, double maxWidth, double maxD0) {
+    const QList<Term> terms = equationTerms(code);
+    if (terms.isEmpty()) return {};
+    const EquationLayout layout = layoutEquation(terms, maxWidth, maxD0);
+    return {layout.size, [terms, layout](Canvas& c) { drawEquation(c, terms, layout); }};
+}
+
+// ---------------------------------------------------------------------------
+// The key to the particles of each reaction, as the simulator shows it under
+// the container: the same colours and the same relative sizes.
+
+struct Slot {
+    QString key;
+    QString formula;
+    QString name;
+};
+
+QList<Slot> legendSlots(const QString& code) {
+    if (code == QLatin1String("FeO"))
+        return {{"Fe", "Fe", "àtom de ferro (placa)"},
+                {"Fe2+oxide", "Fe<sup>2+</sup>", "ió ferro(II) de l'òxid"},
+                {"O", "O", "àtom d'oxigen (molècula O₂)"},
+                {"O2-", "O<sup>2−</sup>", "ió òxid"}};
+    if (code == QLatin1String("HgO"))
+        return {{"Hg", "Hg", "àtom de mercuri (gas)"},
+                {"Hg2+", "Hg<sup>2+</sup>", "ió mercuri(II) del sòlid"},
+                {"O", "O", "àtom d'oxigen (molècula O₂)"},
+                {"O2-", "O<sup>2−</sup>", "ió òxid del sòlid"}};
+    if (code == QLatin1String("NH3"))
+        return {{"N", "N", "àtom de nitrogen"}, {"H", "H", "àtom d'hidrogen"}};
+    if (code == QLatin1String("HI"))
+        return {{"I", "I", "àtom de iode"}, {"H", "H", "àtom d'hidrogen"}};
+    if (code == QLatin1String("FeCuSO4"))
+        return {{"Fe", "Fe", "àtom de ferro (placa)"},
+                {"Fe2+", "Fe<sup>2+</sup>", "ió ferro(II)"},
+                {"Cu2+", "Cu<sup>2+</sup>", "ió coure(II)"},
+                {"Cu", "Cu", "àtom de coure dipositat"},
+                {"SO4", "SO₄<sup>2−</sup>", "ió sulfat"}};
+    if (code == QLatin1String("ZnHCl"))
+        return {{"Zn", "Zn", "àtom de zinc (placa)"},
+                {"Zn2+", "Zn<sup>2+</sup>", "ió zinc"},
+                {"H+", "H<sup>+</sup>", "ió hidrogen"},
+                {"H2ring", "H", "àtom d'hidrogen (H₂ gas)"},
+                {"Cl-", "Cl<sup>−</sup>", "ió clorur"}};
+    if (code == QLatin1String("NaClAgNO3"))
+        return {{"Na+", "Na<sup>+</sup>", "ió sodi"},
+                {"Cl-", "Cl<sup>−</sup>", "ió clorur"},
+                {"Ag+", "Ag<sup>+</sup>", "ió plata"},
+                {"NO3-", "NO₃<sup>−</sup>", "ió nitrat"}};
+    if (code == QLatin1String("Na2SO4BaNO32"))
+        return {{"Na+", "Na<sup>+</sup>", "ió sodi"},
+                {"SO4", "SO₄<sup>2−</sup>", "ió sulfat"},
+                {"Ba2+", "Ba<sup>2+</sup>", "ió bari"},
+                {"NO3-", "NO₃<sup>−</sup>", "ió nitrat"}};
+    return {};
+}
+
+Figure legendFigure(const QString& code) {
+    const QList<Slot> keys = legendSlots(code);
+    if (keys.isEmpty()) return {};
+    constexpr double d0 = 9.0;
+    constexpr double column = 34.0;
+    double top = 0;
+    for (const Slot& s : keys) top = std::max(top, species(s.key).bounds().height() * d0);
+    const double height = top + 20;
+    return {QSizeF(column * keys.size(), height), [keys, top](Canvas& c) {
+                for (qsizetype i = 0; i < keys.size(); ++i) {
+                    const double x = column * (i + 0.5);
+                    Species one = species(keys[i].key);
+                    one.balls = {one.balls.first()};
+                    drawSpecies(c, one, x, top / 2 + 1, d0, false);
+                    c.text(x, top + 3, keys[i].formula, 12, Qt::AlignTop | Qt::AlignHCenter, kInk,
+                           true);
+                    c.text(x, top + 9, keys[i].name, 8.5, Qt::AlignTop | Qt::AlignHCenter, kGrey,
+                           false, column - 3);
+                }
+            }};
+}
+
+// ---------------------------------------------------------------------------
+// Pictures of particles in boxes.
+
+struct Placed {
+    double x, y;
+};
+
+// Spreads n points of diameter d in a rectangle without overlaps, the same every run.
+QList<Placed> scatter(int n, const QRectF& area, double d, quint32 seed) {
+    QRandomGenerator rng(seed);
+    QList<Placed> points;
+    for (int tries = 0; points.size() < n && tries < 20000; ++tries) {
+        const double x = area.left() + d / 2 + rng.generateDouble() * (area.width() - d);
+        const double y = area.top() + d / 2 + rng.generateDouble() * (area.height() - d);
+        const bool clear = std::all_of(points.begin(), points.end(), [&](const Placed& p) {
+            return std::hypot(p.x - x, p.y - y) > d * 1.05;
+        });
+        if (clear) points.append({x, y});
+    }
+    return points;
+}
+
+void motionArrow(Canvas& c, double x, double y, double angle, double length) {
+    c.arrow(x, y, x + length * qCos(angle), y + length * qSin(angle), kArrow, 0.3, 1.6);
+}
+
+Figure statesFigure() {
+    return {QSizeF(156, 56), [](Canvas& c) {
+                const QStringList titles = {"Sòlid", "Líquid", "Gas"};
+                const double d = 5.2;
+                for (int k = 0; k < 3; ++k) {
+                    const QRectF panel(2 + k * 52, 8, 48, 46);
+                    c.text(panel.center().x(), 3.5, titles[k], 11, Qt::AlignCenter, kInk, true);
+                    c.box(panel, kPanel, kGrey, 0.35, 1.5);
+                    QRandomGenerator rng(17 + k);
+                    QList<Placed> points;
+                    if (k == 0) {
+                        for (int i = 0; i < 7; ++i)
+                            for (int j = 0; j < 4; ++j)
+                                points.append(
+                                    {panel.left() + 6 + i * 6.0, panel.bottom() - 4 - j * 6.0});
+                    } else if (k == 1) {
+                        points = scatter(22,
+                                         QRectF(panel.left() + 1, panel.top() + 17,
+                                                panel.width() - 2, panel.height() - 18),
+                                         d, 31);
+                    } else {
+                        points = scatter(9, panel.adjusted(1, 1, -1, -1), d * 1.8, 47);
+                    }
+                    for (const Placed& p : points) {
+                        const double angle = rng.generateDouble() * 2 * M_PI;
+                        const double length = k == 0 ? 1.6 : (k == 1 ? 3.2 : 7.0);
+                        c.circle(p.x, p.y, d, kSky, kBorder);
+                        motionArrow(c, p.x + d / 2 * qCos(angle), p.y + d / 2 * qSin(angle), angle,
+                                    length);
+                    }
+                }
+            }};
+}
+
+// The speeds the simulator hands out: ten values in a bell-shaped urn of 500.
+Figure speedsFigure() {
+    return {QSizeF(130, 72), [](Canvas& c) {
+                const int counts[] = {10, 20, 40, 80, 100, 100, 80, 40, 20, 10};
+                const QRectF plot(16, 4, 108, 52);
+                c.line(plot.left(), plot.bottom(), plot.right(), plot.bottom(), kInk, 0.35);
+                c.line(plot.left(), plot.bottom(), plot.left(), plot.top(), kInk, 0.35);
+                for (int v = 0; v <= 100; v += 25) {
+                    const double y = plot.bottom() - v / 110.0 * plot.height();
+                    c.line(plot.left() - 1.2, y, plot.left(), y, kInk, 0.3);
+                    c.line(plot.left(), y, plot.right(), y, QColor(215, 215, 215), 0.15);
+                    c.text(plot.left() - 2, y, QString::number(v), 8,
+                           Qt::AlignRight | Qt::AlignVCenter, kInk);
+                }
+                const double slot = plot.width() / 10;
+                for (int i = 0; i < 10; ++i) {
+                    const double h = counts[i] / 110.0 * plot.height();
+                    c.box(QRectF(plot.left() + i * slot + 1.2, plot.bottom() - h, slot - 2.4, h),
+                          kSky, kBorder, 0.25);
+                    c.text(plot.left() + (i + 0.5) * slot, plot.bottom() + 1.5,
+                           QString::number((i + 1) * 10), 8, Qt::AlignTop | Qt::AlignHCenter, kInk);
+                }
+                c.text(plot.center().x(), plot.bottom() + 7.5, "velocitat (unitats del simulador)",
+                       9, Qt::AlignTop | Qt::AlignHCenter, kInk);
+                c.painter().save();
+                c.painter().translate(c.pt(3, plot.center().y()));
+                c.painter().rotate(-90);
+                c.painter().translate(-c.pt(3, plot.center().y()));
+                c.text(3, plot.center().y(), "partícules de cada 500", 9, Qt::AlignCenter, kInk);
+                c.painter().restore();
+            }};
+}
+
+Figure substancesFigure() {
+    return {
+        QSizeF(166, 58), [](Canvas& c) {
+            const QStringList titles = {"Element: ferro", "Element: oxigen", "Compost: amoníac",
+                                        "Compost: clorur de sodi"};
+            const QStringList notes = {"àtoms iguals (Fe)", "molècules de dos àtoms iguals (O₂)",
+                                       "molècules d'àtoms diferents (NH₃)",
+                                       "ions Na<sup>+</sup> i Cl<sup>−</sup> alternats (NaCl)"};
+            for (int k = 0; k < 4; ++k) {
+                const QRectF panel(1 + k * 41.3, 1, 39, 39);
+                c.box(panel, kPanel, kGrey, 0.35, 1.5);
+                c.text(panel.center().x(), 43, titles[k], 9.5, Qt::AlignTop | Qt::AlignHCenter,
+                       kInk, true);
+                c.text(panel.center().x(), 48, notes[k], 8, Qt::AlignTop | Qt::AlignHCenter, kGrey,
+                       false, 39);
+                const double d0 = 5.0;
+                if (k == 0) {
+                    for (int i = 0; i < 6; ++i)
+                        for (int j = 0; j < 6; ++j)
+                            drawSpecies(c, species("Fe"), panel.left() + 5 + i * 6,
+                                        panel.top() + 5 + j * 6, d0, false);
+                } else if (k == 3) {
+                    for (int i = 0; i < 5; ++i)
+                        for (int j = 0; j < 5; ++j)
+                            drawSpecies(c, species((i + j) % 2 ? "Na+" : "Cl-"),
+                                        panel.left() + 6 + i * 7, panel.top() + 6 + j * 7, d0 * 0.8,
+                                        false);
+                } else {
+                    const QString key = k == 1 ? "O2" : "NH3";
+                    QRandomGenerator rng(5 + k);
+                    for (const Placed& p : scatter(8, panel.adjusted(2, 2, -2, -2), 9, 11 + k)) {
+                        Species s = species(key);
+                        const double a = rng.generateDouble() * M_PI;
+                        for (Ball& b : s.balls) {
+                            const double x = b.x * qCos(a) - b.y * qSin(a);
+                            const double y = b.x * qSin(a) + b.y * qCos(a);
+                            b.x = x;
+                            b.y = y;
+                        }
+                        drawSpecies(c, s, p.x, p.y, d0 * 1.2, false);
+                    }
+                }
+            }
+        }};
+}
+
+// The container in oblique view, as the simulator draws it.
+struct Box3 {
+    double x = 8, y = 16, w = 62, h = 56, dx = 16, dy = -12;
+    QPointF front(double u, double v) const { return {x + u, y + v}; }
+    QPointF at(double u, double v, double depth) const {
+        return {x + u + dx * depth, y + v + dy * depth};
+    }
+};
+
+void drawContainerBack(Canvas& c, const Box3& b, bool liquid, double level) {
+    const QColor edge(60, 60, 60);
+    // The whole inside is seen through the front: walls, floor and top in the face colour.
+    c.polygon({b.at(0, b.h, 0), b.at(0, 0, 0), b.at(0, 0, 1), b.at(b.w, 0, 1), b.at(b.w, b.h, 1),
+               b.at(b.w, b.h, 0)},
+              kFace, edge, 0);
+    c.line(b.at(0, b.h, 1).x(), b.at(0, b.h, 1).y(), b.at(b.w, b.h, 1).x(), b.at(b.w, b.h, 1).y(),
+           edge, 0.2);
+    c.line(b.at(0, b.h, 1).x(), b.at(0, b.h, 1).y(), b.at(0, 0, 1).x(), b.at(0, 0, 1).y(), edge,
+           0.2);
+    c.line(b.at(0, b.h, 1).x(), b.at(0, b.h, 1).y(), b.at(0, b.h, 0).x(), b.at(0, b.h, 0).y(), edge,
+           0.2);
+    if (liquid) {
+        c.polygon({b.at(0, level, 1), b.at(b.w, level, 1), b.at(b.w, b.h, 1), b.at(0, b.h, 1)},
+                  kLiquid, edge, 0.2);
+        c.polygon({b.at(0, b.h, 0), b.at(b.w, b.h, 0), b.at(b.w, b.h, 1), b.at(0, b.h, 1)}, kLiquid,
+                  edge, 0.2);
+    }
+}
+
+void drawContainerFront(Canvas& c, const Box3& b, bool liquid, double level) {
+    const QColor edge(60, 60, 60);
+    if (liquid) {
+        QColor glass = kLiquid;
+        glass.setAlpha(90);
+        c.polygon({b.at(0, level, 0), b.at(b.w, level, 0), b.at(b.w, b.h, 0), b.at(0, b.h, 0)},
+                  glass, kSurface, 0.4);
+        c.polygon({b.at(0, level, 0), b.at(b.w, level, 0), b.at(b.w, level, 1), b.at(0, level, 1)},
+                  QColor(), kSurface, 0.5);
+    }
+    c.polygon({b.at(0, 0, 0), b.at(b.w, 0, 0), b.at(b.w, b.h, 0), b.at(0, b.h, 0)}, QColor(), edge,
+              0.5);
+    c.line(b.at(b.w, 0, 0).x(), b.at(b.w, 0, 0).y(), b.at(b.w, 0, 1).x(), b.at(b.w, 0, 1).y(), edge,
+           0.5);
+    c.line(b.at(0, 0, 0).x(), b.at(0, 0, 0).y(), b.at(0, 0, 1).x(), b.at(0, 0, 1).y(), edge, 0.5);
+    c.line(b.at(b.w, b.h, 0).x(), b.at(b.w, b.h, 0).y(), b.at(b.w, b.h, 1).x(),
+           b.at(b.w, b.h, 1).y(), edge, 0.5);
+    c.line(b.at(0, 0, 1).x(), b.at(0, 0, 1).y(), b.at(b.w, 0, 1).x(), b.at(b.w, 0, 1).y(), edge,
+           0.5);
+    c.line(b.at(b.w, 0, 1).x(), b.at(b.w, 0, 1).y(), b.at(b.w, b.h, 1).x(), b.at(b.w, b.h, 1).y(),
+           edge, 0.5);
+}
+
+// A layer of balls on the floor, n by n, drawn from the back row to the front.
+void drawFloorLayer(Canvas& c, const Box3& b, int n, double d, double lift,
+                    const std::function<QString(int, int)>& keyAt, double d0) {
+    for (int row = n - 1; row >= 0; --row) {
+        const double depth = (row + 0.5) / n;
+        for (int col = 0; col < n; ++col) {
+            const QString key = keyAt(row, col);
+            if (key.isEmpty()) continue;
+            const QPointF p = b.at((col + 0.5) * b.w / n, b.h - d / 2 - lift, depth);
+            drawSpecies(c, species(key), p.x(), p.y(), d0, false);
+        }
+    }
+}
+
+void scatterSpecies(Canvas& c, const QList<QPair<QString, int>>& kinds, const QRectF& area,
+                    double d0, quint32 seed) {
+    int total = 0;
+    double largest = 0;
+    for (const auto& [key, n] : kinds) {
+        total += n;
+        largest = std::max(largest, species(key).bounds().width() * d0);
+    }
+    const QList<Placed> points = scatter(total, area, largest * 0.95, seed);
+    QRandomGenerator rng(seed + 1);
+    int i = 0;
+    for (const auto& [key, n] : kinds) {
+        for (int k = 0; k < n && i < points.size(); ++k, ++i) {
+            Species s = species(key);
+            const double a = rng.generateDouble() * M_PI;
+            for (Ball& ball : s.balls) {
+                const double x = ball.x * qCos(a) - ball.y * qSin(a);
+                const double y = ball.x * qSin(a) + ball.y * qCos(a);
+                ball.x = x;
+                ball.y = y;
+            }
+            drawSpecies(c, s, points[i].x, points[i].y, d0, false);
+        }
+    }
+}
+
+Figure containerFigure(const QString& kind) {
+    if (kind != QLatin1String("gas") && kind != QLatin1String("placa") &&
+        kind != QLatin1String("precipitat") && kind != QLatin1String("solid"))
+        return {};
+    return {
+        QSizeF(88, 78), [kind](Canvas& c) {
+            Box3 b;
+            const bool liquid =
+                kind == QLatin1String("placa") || kind == QLatin1String("precipitat");
+            const double level = 12;
+            drawContainerBack(c, b, liquid, level);
+            const double d0 = 3.4;
+            const double top = liquid ? level + 4 : 2;
+            const QRectF inside(b.x + b.dx * 0.5 - 6, b.y + b.dy * 0.5 + top, b.w + 4,
+                                b.h - top - 10);
+            if (kind == QLatin1String("gas")) {
+                scatterSpecies(
+                    c, {{"N2", 5}, {"H2", 14}, {"NH3", 4}},
+                    QRectF(inside.left(), inside.top(), inside.width(), inside.height() + 8),
+                    d0 * 1.5, 3);
+            } else if (kind == QLatin1String("placa")) {
+                const int n = 9;
+                drawFloorLayer(
+                    c, b, n, 1.16 * d0, 0,
+                    [](int row, int col) {
+                        return (row * 7 + col * 3) % 11 == 0 ? QString("Cu") : QString("Fe");
+                    },
+                    d0);
+                scatterSpecies(c, {{"SO4", 9}, {"Cu2+", 6}, {"Fe2+", 3}},
+                               inside.adjusted(0, 0, 0, -4), d0, 8);
+            } else if (kind == QLatin1String("precipitat")) {
+                const int n = 8;
+                drawFloorLayer(
+                    c, b, n, 1.81 * d0, 0,
+                    [](int row, int col) {
+                        if (row < 5 || col > 5) return QString();
+                        return (row + col) % 2 ? QString("Ag+") : QString("Cl-");
+                    },
+                    d0);
+                scatterSpecies(c, {{"Na+", 6}, {"NO3-", 6}, {"Cl-", 3}, {"Ag+", 3}, {"AgCl", 1}},
+                               inside.adjusted(0, 0, 0, -6), d0, 21);
+            } else {
+                const int n = 7;
+                for (int layer = 1; layer >= 0; --layer)
+                    drawFloorLayer(
+                        c, b, n, 1.4 * d0, layer * 1.25 * d0,
+                        [layer](int row, int col) {
+                            return (row + col + layer) % 2 ? QString("Hg2+") : QString("O2-");
+                        },
+                        d0);
+                scatterSpecies(c, {{"Hg", 6}, {"O2", 3}}, inside.adjusted(0, 0, 0, -14), d0, 13);
+            }
+            drawContainerFront(c, b, liquid, level);
+        }};
+}
+
+// A marked particle and the path it has followed, bouncing on the walls.
+Figure pathFigure() {
+    return {QSizeF(110, 70), [](Canvas& c) {
+                const QRectF face(2, 2, 106, 66);
+                c.box(face, kFace, QColor(60, 60, 60), 0.5);
+                const double d = 4.4;
+                for (const Placed& p : scatter(26, face.adjusted(1, 1, -1, -1), d * 1.6, 77))
+                    c.circle(p.x, p.y, d, kSky, kBorder);
+                const QList<QPointF> path = {{14, 52},           {38, 4.2 + d / 2},
+                                             {61, 45},           {105.8 - d / 2, 21},
+                                             {79, 65.8 - d / 2}, {60, 55}};
+                for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+                    c.line(path[i].x(), path[i].y(), path[i + 1].x(), path[i + 1].y(),
+                           kMarkGas.darker(160), 0.45, Qt::DashLine);
+                    const QPointF m = (path[i] + path[i + 1]) / 2;
+                    const QPointF u = path[i + 1] - path[i];
+                    const double len = std::hypot(u.x(), u.y());
+                    c.arrow(m.x() - u.x() / len, m.y() - u.y() / len, m.x() + u.x() / len * 1.5,
+                            m.y() + u.y() / len * 1.5, kMarkGas.darker(160), 0.45, 2.2);
+                }
+                c.circle(path.last().x(), path.last().y(), d, kSky, kMarkGas, 0.9);
+                c.circle(path.first().x(), path.first().y(), d, QColor(), kGrey, 0.25);
+            }};
+}
+
+Figure activityFigure() {
+    return {QSizeF(170, 34), [](Canvas& c) {
+                const QStringList metals = {"K",  "Na", "Ca",  "Mg", "Al", "Zn", "Fe",
+                                            "Sn", "Pb", "(H)", "Cu", "Hg", "Ag", "Au"};
+                const QStringList shown = {"Zn", "Fe", "(H)", "Cu"};
+                const double w = 11.4;
+                for (qsizetype i = 0; i < metals.size(); ++i) {
+                    const bool highlight = shown.contains(metals[i]);
+                    const QRectF cell(2 + i * (w + 0.5), 2, w, 10);
+                    c.box(cell, highlight ? QColor(255, 235, 160) : kPanel, kGrey, 0.3, 1);
+                    c.text(cell.center().x(), cell.center().y(), metals[i], 11, Qt::AlignCenter,
+                           kInk, highlight);
+                }
+                c.arrow(150, 17, 20, 17, kInk, 0.45, 2.6);
+                c.text(20, 20, "més actiu: cedeix electrons i s'oxida amb més facilitat", 8.5,
+                       Qt::AlignTop | Qt::AlignLeft, kInk);
+                c.text(168, 20, "menys actiu", 8.5, Qt::AlignTop | Qt::AlignRight, kInk);
+            }};
+}
+
+Figure ionSizesFigure() {
+    return {
+        QSizeF(160, 40), [](Canvas& c) {
+            const double d0 = 14;
+            drawSpecies(c, species("Fe"), 14, 16, d0);
+            c.arrow(27, 16, 47, 16, kInk, 0.45, 2.5);
+            c.text(37, 12, "perd 2 e<sup>−</sup>", 9, Qt::AlignBottom | Qt::AlignHCenter, kInk);
+            drawSpecies(c, species("Fe2+oxide"), 56, 16, d0);
+            c.text(14, 33, "àtom Fe", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+            c.text(56, 33, "ió Fe<sup>2+</sup>", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+
+            drawSpecies(c, species("O"), 96, 16, d0);
+            c.arrow(104, 16, 124, 16, kInk, 0.45, 2.5);
+            c.text(114, 12, "guanya 2 e<sup>−</sup>", 9, Qt::AlignBottom | Qt::AlignHCenter, kInk);
+            drawSpecies(c, species("O2-"), 142, 16, d0);
+            c.text(96, 33, "àtom O", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+            c.text(142, 33, "ió O<sup>2−</sup>", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+        }};
+}
+
+// Only an oxygen molecule lying nearly flat can settle on two neighbouring iron atoms.
+Figure orientationFigure() {
+    return {QSizeF(160, 58), [](Canvas& c) {
+                const double d0 = 8;
+                const double rowY = 45;
+                for (int i = 0; i < 16; ++i)
+                    drawSpecies(c, species("Fe"), 8 + i * 1.16 * d0 * 1.0, rowY, d0, false);
+                Species upright = species("O2");
+                for (Ball& b : upright.balls) std::swap(b.x, b.y);
+                drawSpecies(c, upright, 35, 22, d0, false);
+                c.arrow(41, 14, 41, 32, kArrow, 0.4, 2);
+                c.arrow(45, 32, 45, 14, QColor(200, 40, 40), 0.4, 2);
+                c.text(35, 3, "gairebé vertical: rebota", 9, Qt::AlignTop | Qt::AlignHCenter, kInk);
+                drawSpecies(c, species("O2"), 8 + 10.5 * 1.16 * d0, 31, d0, false);
+                c.arrow(8 + 10.5 * 1.16 * d0, 12, 8 + 10.5 * 1.16 * d0, 24, kArrow, 0.4, 2);
+                c.text(8 + 10.5 * 1.16 * d0, 3, "gairebé horitzontal: reacciona", 9,
+                       Qt::AlignTop | Qt::AlignHCenter, kInk);
+                c.text(80, 53, "placa de ferro", 8.5, Qt::AlignTop | Qt::AlignHCenter, kGrey);
+            }};
+}
+
+// Two molecules of hydrogen iodide: only a meeting iodine to iodine and
+// hydrogen to hydrogen exchanges the atoms.
+Figure collisionFigure() {
+    return {QSizeF(164, 50), [](Canvas& c) {
+                const double d0 = 8;
+                Species hi = species("HI");
+                Species ih = hi;
+                for (Ball& b : ih.balls) b.x = -b.x;
+                drawSpecies(c, hi, 16, 14, d0);
+                drawSpecies(c, hi, 16, 27, d0);
+                c.arrow(32, 20.5, 44, 20.5, kInk, 0.45, 2.4);
+                drawSpecies(c, species("I2"), 58, 14, d0);
+                drawSpecies(c, species("H2"), 58, 28, d0);
+                c.text(37, 40, "xoc eficaç: es formen H₂ i I₂", 9.5,
+                       Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+
+                drawSpecies(c, hi, 110, 14, d0);
+                drawSpecies(c, ih, 110, 27, d0);
+                c.arrow(126, 20.5, 138, 20.5, kInk, 0.45, 2.4);
+                drawSpecies(c, hi, 152, 10, d0);
+                drawSpecies(c, ih, 152, 31, d0);
+                c.text(131, 40, "xoc no eficaç: només reboten", 9.5,
+                       Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+                c.line(84, 4, 84, 46, QColor(200, 200, 200), 0.3);
+            }};
+}
+
+Figure findFigure(const QString& name) {
+    if (name.startsWith(QLatin1String("eq-"))) return equationFigure(name.mid(3), 160, 10);
+    if (name.startsWith(QLatin1String("tipus-"))) return equationFigure(name.mid(6), 120, 10);
+    if (name.startsWith(QLatin1String("llegenda-"))) return legendFigure(name.mid(9));
+    if (name.startsWith(QLatin1String("contenidor-"))) return containerFigure(name.mid(11));
+    if (name == QLatin1String("estats")) return statesFigure();
+    if (name == QLatin1String("velocitats")) return speedsFigure();
+    if (name == QLatin1String("substancies")) return substancesFigure();
+    if (name == QLatin1String("trajectoria")) return pathFigure();
+    if (name == QLatin1String("activitat")) return activityFigure();
+    if (name == QLatin1String("mida-ions")) return ionSizesFigure();
+    if (name == QLatin1String("orientacio")) return orientationFigure();
+    if (name == QLatin1String("xoc-HI")) return collisionFigure();
+    return {};
+}
+
+Figure requireFigure(const QString& name) {
+    Figure figure = findFigure(name);
+    if (!figure.draw) throw Error(QStringLiteral("unknown figure: ") + name);
+    return figure;
+}
+
+double devicePerMm(const QTextDocument* doc) {
+    const QPaintDevice* device = doc ? doc->documentLayout()->paintDevice() : nullptr;
+    return (device ? device->logicalDpiX() : 96) / 25.4;
+}
+
+}  // namespace
+
+QSizeF figureSize(const QString& name) {
+    return requireFigure(name).size;
+}
+
+void drawFigure(const QString& name, QPainter& painter, const QRectF& rect) {
+    const Figure figure = requireFigure(name);
+    painter.save();
+    // A figure that starts a page must leave no trace on the page before.
+    painter.setClipRect(rect, Qt::IntersectClip);
+    Canvas canvas(painter, rect, figure.size.width());
+    figure.draw(canvas);
+    painter.restore();
+}
+
+QSizeF FigureObject::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) {
+    const QSizeF natural = figureSize(format.stringProperty(kName));
+    const double perMm = devicePerMm(doc);
+    double width = format.hasProperty(kWidthMm) ? format.doubleProperty(kWidthMm) : natural.width();
+    // Never wider than the text column.
+    const double column = doc ? doc->pageSize().width() / perMm : 0;
+    if (column > 0 && width > column) width = column;
+    return QSizeF(width, natural.height() * width / natural.width()) * perMm;
+}
+
+void FigureObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                              const QTextFormat& format) {
+    drawFigure(format.stringProperty(kName), *painter, rect);
+}
+
+void installFigures(QTextDocument& doc) {
+    auto* handler = doc.findChild<FigureObject*>();
+    if (!handler) {
+        handler = new FigureObject(&doc);
+        doc.documentLayout()->registerHandler(FigureObject::kType, handler);
+    }
+    struct Found {
+        int position;
+        int length;
+        QString name;
+        QTextCharFormat format;
+    };
+    QList<Found> found;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat()) continue;
+            const QUrl url(format.toImageFormat().name());
+            if (url.scheme() != QLatin1String("fig")) continue;
+            found.append({fragment.position(), fragment.length(), url.path(), format});
+            const QString width = QUrlQuery(url).queryItemValue(QStringLiteral("amplada"));
+            if (!width.isEmpty()) {
+                bool ok = false;
+                found.last().format.setProperty(FigureObject::kWidthMm, width.toDouble(&ok));
+                if (!ok) throw Error(QStringLiteral("bad width in ") + url.toString());
+            }
+        }
+    }
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        requireFigure(it->name);
+        QTextCharFormat object;
+        object.setObjectType(FigureObject::kType);
+        object.setProperty(FigureObject::kName, it->name);
+        if (it->format.hasProperty(FigureObject::kWidthMm))
+            object.setProperty(FigureObject::kWidthMm, it->format.property(FigureObject::kWidthMm));
+        object.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        QTextCursor cursor(&doc);
+        cursor.setPosition(it->position);
+        cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+    }
+}
+
+}  // namespace gendocs

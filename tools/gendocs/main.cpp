@@ -1,0 +1,48 @@
+// brenova-gendocs: turns the text sources of the classroom documents into
+// PDF and OpenDocument files at build time.
+//
+//   brenova-gendocs book|slides|odt --css FILE.css --out OUTPUT [--blank-first-line] SOURCE.html
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "render.h"
+#include "source.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Builds the Brenova classroom documents."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("mode"), QStringLiteral("book, slides or odt"));
+    parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("HTML source"));
+    const QCommandLineOption style(QStringLiteral("css"), QStringLiteral("Style sheet."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Output file."),
+                                 QStringLiteral("file"));
+    const QCommandLineOption blank(QStringLiteral("blank-first-line"),
+                                   QStringLiteral("Start the text with an empty line."));
+    parser.addOptions({style, out, blank});
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 2 || !parser.isSet(style) || !parser.isSet(out)) parser.showHelp(2);
+    const QString mode = args[0];
+    try {
+        const QString css = gendocs::readText(parser.value(style));
+        const QString html = gendocs::readText(args[1]);
+        if (mode == QLatin1String("book"))
+            gendocs::renderBook(html, css, parser.value(out));
+        else if (mode == QLatin1String("slides"))
+            gendocs::renderSlides(gendocs::splitSlides(html), css, parser.value(out));
+        else if (mode == QLatin1String("odt"))
+            gendocs::writeOdt(html, css, parser.value(out), parser.isSet(blank));
+        else
+            throw gendocs::Error(QStringLiteral("unknown mode: ") + mode);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brenova-gendocs: %s: %s\n", qPrintable(args[1]), e.what());
+        return 1;
+    }
+    return 0;
+}

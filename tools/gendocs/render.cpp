@@ -1,0 +1,411 @@
+#include "render.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+
+namespace gendocs {
+
+namespace {
+
+constexpr int kDpi = 600;
+constexpr double kPerMm = kDpi / 25.4;
+
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSeries = QStringLiteral("Brenova · Tipus de reaccions químiques");
+const QColor kRule(170, 170, 170);
+const QColor kMuted(95, 95, 95);
+const QColor kCoverBand(27, 79, 138);
+
+// Output goes to a temporary file first, so that a failed run leaves no
+// half-written document behind for the build to take as up to date.
+class Output {
+  public:
+    explicit Output(const QString& path) : file_(path) {
+        if (!file_.open(QIODevice::WriteOnly)) throw Error(path + ": " + file_.errorString());
+    }
+    QIODevice* device() { return &file_; }
+    void commit() {
+        if (!file_.commit()) throw Error(file_.fileName() + ": " + file_.errorString());
+    }
+
+  private:
+    QSaveFile file_;
+};
+
+void setUpWriter(QPdfWriter& writer, QPageLayout::Orientation orientation, const QString& title) {
+    writer.setResolution(kDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("brenova-gendocs"));
+}
+
+QFont sans(double points) {
+    QFont font(kSans);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QRectF mmRect(double x, double y, double w, double h) {
+    return QRectF(x * kPerMm, y * kPerMm, w * kPerMm, h * kPerMm);
+}
+
+// ---------------------------------------------------------------------------
+// Book pages.
+
+struct Heading {
+    int level;
+    QString text;
+    int page;  // 1-based
+};
+
+namespace book {
+constexpr double kWidth = 210, kHeight = 297;
+constexpr double kLeft = 22, kRight = 20, kTop = 24, kBottom = 22;
+constexpr double kBodyWidth = kWidth - kLeft - kRight;
+constexpr double kBodyHeight = kHeight - kTop - kBottom;
+constexpr double kPad = 2;  // blank band inside the body, top and bottom
+}  // namespace book
+
+double pageHeightPx(const QTextDocument& doc) {
+    return doc.pageSize().height();
+}
+
+// The layout runs lazily; positions of later blocks are valid only once it has finished.
+void finishLayout(const QTextDocument& doc) {
+    doc.pageCount();
+}
+
+int pageAt(const QTextDocument& doc, double y) {
+    return static_cast<int>(std::floor(y / pageHeightPx(doc))) + 1;
+}
+
+// Line positions count from the top of the block, which stays behind on the
+// earlier page when the layout pushes the block's first line to the next one.
+int firstLinePage(const QTextDocument& doc, const QTextBlock& block) {
+    const double top = doc.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    const double line = layout->lineCount() > 0 ? layout->lineAt(0).y() : 0;
+    return pageAt(doc, top + line + 1);
+}
+
+int lastLinePage(const QTextDocument& doc, const QTextBlock& block) {
+    const double top = doc.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0) return pageAt(doc, top + 1);
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    return pageAt(doc, top + last.y() + last.height() - 1);
+}
+
+QList<Heading> headings(const QTextDocument& doc, int deepest) {
+    finishLayout(doc);
+    QList<Heading> list;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level >= 1 && level <= deepest)
+            list.append({level, block.text().simplified(), firstLinePage(doc, block)});
+    }
+    return list;
+}
+
+// A block that only introduces what follows: a heading, or a paragraph holding just a figure.
+bool keepsWithNext(const QTextBlock& block) {
+    if (block.blockFormat().headingLevel() > 0) return true;
+    const QString text = block.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QChar::ObjectReplacementCharacter;
+    });
+}
+
+bool breaksBefore(const QTextFormat& format) {
+    return format.intProperty(QTextFormat::PageBreakPolicy) & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// Moves one badly placed piece to the next page: a heading or a figure left
+// alone at the foot of a page, or a short table cut in two. Returns false
+// when nothing needed moving.
+bool moveOneToNextPage(QTextDocument& doc) {
+    finishLayout(doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!keepsWithNext(block)) continue;
+        const QTextBlock next = block.next();
+        if (!next.isValid() || firstLinePage(doc, next) <= lastLinePage(doc, block)) continue;
+        QTextBlockFormat format = block.blockFormat();
+        if (breaksBefore(format)) continue;
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+        return true;
+    }
+    const double page = pageHeightPx(doc);
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        const QRectF box = doc.documentLayout()->frameBoundingRect(table);
+        if (box.height() > page / 3 || pageAt(doc, box.top() + 1) == pageAt(doc, box.bottom() - 1))
+            continue;
+        QTextTableFormat format = table->format();
+        if (breaksBefore(format)) continue;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        table->setFormat(format);
+        return true;
+    }
+    return false;
+}
+
+void settlePages(QTextDocument& doc) {
+    for (int pass = 0; pass < 1000; ++pass)
+        if (!moveOneToNextPage(doc)) return;
+    throw Error(QStringLiteral("page layout does not settle"));
+}
+
+QString contentsHtml(const QList<Heading>& entries) {
+    QString html = QStringLiteral(
+        "<table class=\"index\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">\n");
+    for (const Heading& h : entries) {
+        const QString text = h.text.toHtmlEscaped();
+        const QString page = h.page > 0 ? QString::number(h.page) : QStringLiteral("00");
+        if (h.level == 1)
+            html += QStringLiteral(
+                        "<tr><td class=\"index1\"><b>%1</b></td>"
+                        "<td class=\"index1\" align=\"right\"><b>%2</b></td></tr>\n")
+                        .arg(text, page);
+        else
+            html += QStringLiteral(
+                        "<tr><td class=\"index2\">&nbsp;&nbsp;&nbsp;&nbsp;%1</td>"
+                        "<td class=\"index2\" align=\"right\">%2</td></tr>\n")
+                        .arg(text, page);
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+void layoutBook(QTextDocument& doc, const QString& css, const QString& html) {
+    loadHtml(doc, css, html);
+    // Each page keeps a thin blank band above and below its text, so that
+    // accents and strokes at the edge of one page never show on the next.
+    QTextFrameFormat root = doc.rootFrame()->frameFormat();
+    root.setMargin(0);
+    root.setTopMargin(book::kPad * kPerMm);
+    root.setBottomMargin(book::kPad * kPerMm);
+    doc.rootFrame()->setFrameFormat(root);
+    settlePages(doc);
+}
+
+// The contents list takes its page numbers from a layout that already holds
+// it; a few rounds make the numbers agree with the pages they point to.
+void buildBook(QTextDocument& doc, const QString& css, const QString& html) {
+    const QString marker = QStringLiteral("<!-- index -->");
+    if (!html.contains(marker)) {
+        layoutBook(doc, css, html);
+        return;
+    }
+    QString withoutContents = html;
+    layoutBook(doc, css, withoutContents.replace(marker, QString()));
+    QList<Heading> entries = headings(doc, 2);
+    for (Heading& h : entries) h.page = 0;
+    for (int round = 0; round < 5; ++round) {
+        QString full = html;
+        layoutBook(doc, css, full.replace(marker, contentsHtml(entries)));
+        const QList<Heading> found = headings(doc, 2);
+        bool same = found.size() == entries.size();
+        for (qsizetype i = 0; same && i < found.size(); ++i)
+            same = found[i].page == entries[i].page;
+        if (same) return;
+        entries = found;
+    }
+    throw Error(QStringLiteral("the table of contents does not settle"));
+}
+
+void drawBookFrame(QPainter& painter, const QString& title, const QString& chapter, int page,
+                   int pages) {
+    using namespace book;
+    painter.save();
+    painter.setPen(kMuted);
+    painter.setFont(sans(8.5));
+    const QRectF header = mmRect(kLeft, 10, kBodyWidth, 5);
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom,
+                     kSeries + QStringLiteral(" · ") + title);
+    painter.drawText(header, Qt::AlignRight | Qt::AlignBottom, chapter);
+    painter.setPen(QPen(kRule, 0.25 * kPerMm));
+    painter.drawLine(QPointF(kLeft * kPerMm, 16.5 * kPerMm),
+                     QPointF((kLeft + kBodyWidth) * kPerMm, 16.5 * kPerMm));
+    painter.setPen(kMuted);
+    painter.drawText(mmRect(kLeft, kHeight - 14, kBodyWidth, 5), Qt::AlignHCenter | Qt::AlignTop,
+                     QStringLiteral("Pàgina %1 de %2").arg(page).arg(pages));
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------
+// Slides.
+
+namespace slide {
+constexpr double kWidth = 297, kHeight = 210;
+constexpr double kBand = 30;
+constexpr double kLeft = 18;
+constexpr double kBodyTop = 40;
+constexpr double kBodyWidth = kWidth - 2 * kLeft;
+constexpr double kBodyBottom = 192;
+}  // namespace slide
+
+QColor themeColour(const QString& theme) {
+    static const QHash<QString, QColor> colours = {
+        {"general", QColor(27, 79, 138)},       {"portada", QColor(27, 79, 138)},
+        {"materia", QColor(0, 121, 107)},       {"model", QColor(40, 53, 147)},
+        {"sintesi", QColor(46, 125, 50)},       {"descomposicio", QColor(191, 91, 0)},
+        {"desplacament", QColor(106, 27, 154)}, {"doble", QColor(173, 20, 87)},
+        {"simulador", QColor(55, 71, 79)},
+    };
+    const auto it = colours.find(theme);
+    if (it == colours.end()) throw Error(QStringLiteral("unknown slide theme: ") + theme);
+    return *it;
+}
+
+void prepareSlideText(QTextDocument& doc, QPdfWriter& writer, const QString& css,
+                      const QString& html, double widthMm) {
+    doc.documentLayout()->setPaintDevice(&writer);
+    loadHtml(doc, css, QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(widthMm * kPerMm);
+}
+
+void drawDoc(QPainter& painter, QTextDocument& doc, double xMm, double yMm) {
+    painter.save();
+    painter.translate(xMm * kPerMm, yMm * kPerMm);
+    doc.drawContents(&painter);
+    painter.restore();
+}
+
+}  // namespace
+
+void renderBook(const QString& html, const QString& css, const QString& outPath) {
+    using namespace book;
+    Output out(outPath);
+    QPdfWriter writer(out.device());
+    setUpWriter(writer, QPageLayout::Portrait, QString());
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&writer);
+    doc.setPageSize(QSizeF(kBodyWidth * kPerMm, (kBodyHeight + 2 * kPad) * kPerMm));
+    buildBook(doc, css, html);
+    const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
+    if (title.isEmpty()) throw Error(outPath + ": the source has no <title>");
+    writer.setTitle(title);
+
+    const QList<Heading> chapters = headings(doc, 1);
+    const int pages = doc.pageCount();
+    QPainter painter(&writer);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) writer.newPage();
+        if (page == 1) {
+            painter.fillRect(mmRect(0, 0, kWidth, 9), kCoverBand);
+            painter.fillRect(mmRect(0, 9, kWidth, 1.2), kCoverBand.lighter(160));
+            painter.fillRect(mmRect(0, kHeight - 9, kWidth, 9), kCoverBand);
+        }
+        painter.save();
+        painter.translate(kLeft * kPerMm, (kTop - kPad) * kPerMm - (page - 1) * pageHeightPx(doc));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip =
+            QRectF(0, (page - 1) * pageHeightPx(doc), doc.pageSize().width(), pageHeightPx(doc));
+        painter.setClipRect(context.clip);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+        if (page == 1) continue;  // the cover
+        QString chapter;
+        for (const Heading& h : chapters)
+            if (h.page <= page) chapter = h.text;
+        drawBookFrame(painter, title, chapter, page, pages);
+    }
+    if (!painter.end()) throw Error(outPath + ": PDF output failed");
+    out.commit();
+}
+
+void renderSlides(const QList<Slide>& slides, const QString& css, const QString& outPath) {
+    using namespace slide;
+    Output out(outPath);
+    QPdfWriter writer(out.device());
+    const QString deckTitle = slides.first().title.isEmpty()
+                                  ? QStringLiteral("Tipus de reaccions químiques")
+                                  : slides.first().title;
+    setUpWriter(writer, QPageLayout::Landscape, deckTitle);
+    QPainter painter(&writer);
+    QStringList overflows;
+    for (qsizetype i = 0; i < slides.size(); ++i) {
+        const Slide& s = slides[i];
+        if (i > 0) writer.newPage();
+        const QColor colour = themeColour(s.theme);
+        QTextDocument body;
+        if (s.theme == QLatin1String("portada")) {
+            painter.fillRect(mmRect(0, 0, kWidth, kHeight), QColor(255, 255, 235));
+            painter.fillRect(mmRect(0, 0, kWidth, 8), colour);
+            painter.fillRect(mmRect(0, kHeight - 8, kWidth, 8), colour);
+            prepareSlideText(body, writer, css, s.body, kBodyWidth);
+            const double height = body.size().height() / kPerMm;
+            if (height > kHeight - 30)
+                overflows << QStringLiteral("slide %1 does not fit").arg(i + 1);
+            drawDoc(painter, body, kLeft, (kHeight - height) / 2);
+            continue;
+        }
+        painter.fillRect(mmRect(0, 0, kWidth, kBand), colour);
+        painter.fillRect(mmRect(0, kBand, kWidth, 1.6), colour.lighter(150));
+        QTextDocument title;
+        prepareSlideText(
+            title, writer, css,
+            QStringLiteral("<p class=\"titol-diapositiva\">") + s.title + QStringLiteral("</p>"),
+            kBodyWidth);
+        drawDoc(painter, title, kLeft, (kBand - title.size().height() / kPerMm) / 2);
+
+        prepareSlideText(body, writer, css, s.body, kBodyWidth);
+        const double height = body.size().height() / kPerMm;
+        if (kBodyTop + height > kBodyBottom)
+            overflows << QStringLiteral("slide %1 (%2) is %3 mm too tall")
+                             .arg(i + 1)
+                             .arg(s.title)
+                             .arg(kBodyTop + height - kBodyBottom, 0, 'f', 1);
+        drawDoc(painter, body, kLeft, kBodyTop);
+
+        painter.save();
+        painter.setPen(QPen(kRule, 0.25 * kPerMm));
+        painter.drawLine(QPointF(kLeft * kPerMm, 197 * kPerMm),
+                         QPointF((kWidth - kLeft) * kPerMm, 197 * kPerMm));
+        painter.setPen(kMuted);
+        painter.setFont(sans(9));
+        const QRectF footer = mmRect(kLeft, 198.5, kBodyWidth, 6);
+        painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, kSeries);
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("%1 / %2").arg(i + 1).arg(slides.size()));
+        painter.restore();
+    }
+    if (!painter.end()) throw Error(outPath + ": PDF output failed");
+    if (!overflows.isEmpty()) throw Error(overflows.join(QStringLiteral("; ")));
+    out.commit();
+}
+
+void writeOdt(const QString& html, const QString& css, const QString& outPath,
+              bool blankFirstLine) {
+    if (html.contains(QLatin1String("fig:")))
+        throw Error(outPath + ": figures cannot go into OpenDocument text");
+    QTextDocument doc;
+    loadHtml(doc, css, html);
+    if (blankFirstLine) insertBlankFirstLine(doc);
+    keepFontFamiliesForOdf(doc);
+    // The writer closes its device when it is done, so it writes to memory first.
+    QBuffer buffer;
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&doc)) throw Error(outPath + ": OpenDocument output failed");
+    Output out(outPath);
+    if (out.device()->write(buffer.data()) != buffer.data().size())
+        throw Error(outPath + ": write failed");
+    out.commit();
+}
+
+}  // namespace gendocs

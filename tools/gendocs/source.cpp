@@ -1,0 +1,140 @@
+#include "source.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "figures.h"
+
+namespace gendocs {
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw Error(path + ": " + file.errorString());
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) throw Error(path + ": not valid UTF-8");
+    return text;
+}
+
+QList<Slide> splitSlides(const QString& html) {
+    static const QRegularExpression marker(
+        QStringLiteral(R"(^[ \t]*<!--\s*diapositiva(?:\s*:\s*([\w-]+))?\s*-->[ \t]*$)"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression heading(QStringLiteral(R"(<h1>(.*?)</h1>)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QList<Slide> slides;
+    QList<QRegularExpressionMatch> marks;
+    for (auto it = marker.globalMatch(html); it.hasNext();) marks.append(it.next());
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        const qsizetype start = marks[i].capturedEnd();
+        const qsizetype end = i + 1 < marks.size() ? marks[i + 1].capturedStart() : html.size();
+        Slide slide;
+        slide.theme =
+            marks[i].captured(1).isEmpty() ? QStringLiteral("general") : marks[i].captured(1);
+        slide.body = html.mid(start, end - start);
+        const QRegularExpressionMatch title = heading.match(slide.body);
+        if (title.hasMatch()) {
+            slide.title = title.captured(1).trimmed();
+            slide.body.remove(title.capturedStart(), title.capturedLength());
+        } else if (slide.theme != QLatin1String("portada")) {
+            throw Error(QStringLiteral("slide %1 has no <h1> title").arg(i + 1));
+        }
+        slides.append(slide);
+    }
+    if (slides.isEmpty()) throw Error(QStringLiteral("the presentation has no slides"));
+    return slides;
+}
+
+void checkGlyphs(const QFont& font, const QString& text) {
+    // The raw font is the installed font alone, without the fallbacks that
+    // would quietly draw the character from some other font.
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
+            c == QChar::ObjectReplacementCharacter || c == QChar::LineSeparator)
+            continue;
+        if (!raw.supportsCharacter(c))
+            throw Error(QStringLiteral("%1 has no glyph for U+%2 in \"%3\"")
+                            .arg(font.family())
+                            .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+                            .arg(text.trimmed()));
+    }
+}
+
+// A missing font or glyph would be replaced silently by another font.
+static void checkFonts(const QTextDocument& doc) {
+    const QStringList installed = QFontDatabase::families();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QStringList families = format.fontFamilies().toStringList();
+            for (const QString& family : families)
+                if (!installed.contains(family))
+                    throw Error(QStringLiteral("font not installed: ") + family);
+            QFont font = doc.defaultFont();
+            font = format.font().resolve(font);
+            checkGlyphs(font, it.fragment().text());
+        }
+    }
+}
+
+void loadHtml(QTextDocument& doc, const QString& css, const QString& html) {
+    doc.setDefaultStyleSheet(css);
+    doc.setHtml(html);
+    checkFonts(doc);
+    installFigures(doc);
+}
+
+void keepFontFamiliesForOdf(QTextDocument& doc) {
+    // QTextFormat::FontFamily, deprecated in Qt 6 but still the one the writer reads.
+    constexpr int kSingleFontFamily = 0x2000;
+    QString bodyFamily;
+    QList<QPair<QTextCursor, QTextCharFormat>> edits;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCursor cursor(&doc);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            edits.append({cursor, fragment.charFormat()});
+            const QStringList families = fragment.charFormat().fontFamilies().toStringList();
+            if (bodyFamily.isEmpty() && !families.isEmpty()) bodyFamily = families.first();
+        }
+    }
+    // Stray white space between elements carries no family of its own; it gets the text's.
+    for (auto& [cursor, format] : edits) {
+        QStringList families = format.fontFamilies().toStringList();
+        if (families.isEmpty() && !bodyFamily.isEmpty()) {
+            families = {bodyFamily};
+            format.setFontFamilies(families);
+        }
+        if (families.isEmpty()) continue;
+        format.setProperty(kSingleFontFamily, families.first());
+        cursor.setCharFormat(format);
+    }
+}
+
+void insertBlankFirstLine(QTextDocument& doc) {
+    QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::Start);
+    const QTextCharFormat following = cursor.charFormat();
+    cursor.insertBlock();
+    cursor.movePosition(QTextCursor::Start);
+    QTextBlockFormat block;
+    block.setAlignment(Qt::AlignHCenter);
+    block.setBottomMargin(12);
+    cursor.setBlockFormat(block);
+    QTextCharFormat title = following;
+    title.setFontWeight(QFont::Bold);
+    title.setFontPointSize(16);
+    cursor.setBlockCharFormat(title);
+}
+
+}  // namespace gendocs
