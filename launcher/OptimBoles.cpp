@@ -1,6 +1,6 @@
 #include "launcher/OptimBoles.h"
 
-#include <cstdio>
+#include <charconv>
 #include <fstream>
 
 #include "toolkit/Services.h"
@@ -13,12 +13,19 @@ namespace {
 const Rgb Background(192, 255, 255);
 // One filled square per growth step.
 const char* const ProgressMark = "\u25A0";
+
+// The number that begins a text, with a decimal point whatever the locale; 0 if none.
+float ParseNumber(const std::string& text) {
+    float v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
 }  // namespace
 
 std::string ShortNumberText(float v) {
+    // Seven significant digits with a decimal point, whatever the user's locale.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", double(v));
-    std::string s = buf;
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7).ptr);
     if (s.compare(0, 2, "0.") == 0) s.erase(0, 1);
     if (s.compare(0, 3, "-0.") == 0) s.erase(1, 1);
     return v >= 0 ? " " + s : s;
@@ -79,7 +86,7 @@ void Optim_Boles::load() {
     circleDiameter = 256;
     swarm.diameter = circleDiameter;
     swarm.setBackOffsets(1500, 1500);
-    tickTimeLimit = std::stof("0.07");
+    tickTimeLimit = ParseNumber("0.07");
     Caja->move(360, 768, 8000, 8000);
     tmrRelloOptim.setInterval(50);
     tmrRelloOptim.setEnabled(true);
