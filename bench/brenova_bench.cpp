@@ -1,0 +1,279 @@
+// The simulator's costs against its budgets on one core: the tick of every
+// reaction at 81 and 400 particles, a full repaint of the main window at
+// 1920 x 1080, one batch of the launcher's calibration at 400 circles, and
+// the resident memory of a 400-particle run. After the usual report a table
+// sets every figure beside its budget.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/Headless.h"
+#include "engine/Tick.h"
+#include "launcher/OptimBoles.h"
+#include "toolkit/qt/FormView.h"
+
+namespace {
+
+// Ticks run after a reaction is chosen before timing starts, and ticks timed
+// before the reaction is chosen again (so a long measurement keeps timing the
+// reaction while it is going on, not a finished one).
+constexpr int kWarmUpTicks = 300;
+constexpr int kWindowTicks = 2000;
+
+// One figure of the closing table.
+struct Budget {
+    std::string what;
+    double limit;  // in the unit of the figure
+    std::string unit;
+    std::string counter;  // empty: the time per iteration
+};
+std::multimap<std::string, Budget>& budgets() {
+    static std::multimap<std::string, Budget> b;
+    return b;
+}
+void AddBudget(const std::string& run, const Budget& b) {
+    budgets().emplace(run, b);
+}
+
+void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
+    bench::Services env;
+    auto f = bench::LoadMainWindow(side);
+    auto restart = [&] {
+        bench::ChooseReaction(*f, code);
+        for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
+    };
+    restart();
+    if (f->sim.nMolecules == 0) {
+        st.SkipWithError("the reaction creates no bodies yet");
+        return;
+    }
+    const int bodies = f->sim.nMolecules;
+    int64_t allocations = 0, ticks = 0;
+    int sinceStart = 0;
+    bench::AllocationCount::start();
+    for (auto _ : st) {
+        if (sinceStart == kWindowTicks) {
+            st.PauseTiming();
+            allocations += bench::AllocationCount::stop();
+            restart();
+            sinceStart = 0;
+            bench::AllocationCount::start();
+            st.ResumeTiming();
+        }
+        engine::AnimationTick(*f);
+        ++sinceStart;
+        ++ticks;
+    }
+    allocations += bench::AllocationCount::stop();
+    st.counters["bodies"] = bodies;
+    st.counters["allocs/tick"] = ticks ? double(allocations) / double(ticks) : 0.0;
+}
+
+// The main window's view at 1920 x 1080 during a 400-particle reaction: one
+// tick untimed, then the view brought in line with the model and painted
+// whole into an image, as a frame of the running program.
+void RepaintBench(benchmark::State& st, const std::string& code) {
+    bench::Services env;
+    auto f = bench::LoadMainWindow(20);
+    bench::ChooseReaction(*f, code);
+    for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
+    tk::FormWindow view(*f);
+    view.resize(1920, 1080);
+    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    view.sync();
+    view.render(&frame);  // first paint fills the view's caches
+    int sinceStart = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (++sinceStart == kWindowTicks) {
+            bench::ChooseReaction(*f, code);
+            sinceStart = 0;
+        }
+        engine::AnimationTick(*f);
+        st.ResumeTiming();
+        view.sync();
+        view.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// One batch (ten ticks) of the launcher's calibration with all 400 circles;
+// with the view, every tick is also painted as the launcher's window shows it.
+void CalibrationBench(benchmark::State& st, bool painted) {
+    bench::Services env;
+    quilmara::Optim_Boles w;
+    w.countFile = "/dev/null";
+    w.load();
+    w.nCircles = 400;
+    w.SetUpCircles();
+    std::unique_ptr<tk::FormWindow> view;
+    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    if (painted) {
+        view = std::make_unique<tk::FormWindow>(w);
+        view->resize(1920, 1080);
+        view->sync();
+        view->render(&frame);
+    }
+    for (auto _ : st) {
+        w.batchTicks = 0;  // never the tick that ends the calibration
+        for (int i = 0; i < 10; ++i) {
+            w.tick();
+            if (view) {
+                view->sync();
+                view->render(&frame);
+            }
+        }
+        benchmark::DoNotOptimize(w.swarm.x[0]);
+    }
+}
+
+// A field of /proc/self/status in megabytes (the kernel gives kB).
+double StatusMegabytes(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::stod(line.substr(n + 1)) / 1024.0;
+    return -1;
+}
+
+// Resident memory of the simulator while each reaction runs at 400 particles
+// with its window painted at 1920 x 1080.
+void MemoryBench(benchmark::State& st) {
+    for (auto _ : st) {
+        bench::Services env;
+        auto f = bench::LoadMainWindow(20);
+        tk::FormWindow view(*f);
+        view.resize(1920, 1080);
+        QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        double peakRss = 0;
+        for (const char* code : bench::kReactions) {
+            bench::ChooseReaction(*f, code);
+            for (int i = 0; i < 1000; ++i) {
+                engine::AnimationTick(*f);
+                if (i % 10 == 0) {
+                    view.sync();
+                    view.render(&frame);
+                }
+            }
+            peakRss = std::max(peakRss, StatusMegabytes("VmRSS"));
+        }
+        st.counters["VmRSS_MB"] = peakRss;
+        st.counters["VmHWM_MB"] = StatusMegabytes("VmHWM");
+    }
+}
+
+// The console report, and every run kept for the closing table.
+class TableReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) runs_.push_back(r);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::FILE* out = stdout;
+        std::fprintf(out, "\n%-44s %12s %12s  %s\n", "figure", "measured", "budget", "verdict");
+        int over = 0;
+        for (const Run& r : runs_) {
+            auto range = budgets().equal_range(r.benchmark_name());
+            for (auto it = range.first; it != range.second; ++it) {
+                const Budget& b = it->second;
+                if (r.error_occurred) {
+                    std::fprintf(out, "%-44s %12s %12s  skipped: %s\n", b.what.c_str(), "-", "-",
+                                 r.error_message.c_str());
+                    continue;
+                }
+                double v = 0;
+                if (b.counter.empty()) {
+                    v = r.GetAdjustedRealTime() / toMillis(r.time_unit);
+                } else {
+                    auto c = r.counters.find(b.counter);
+                    if (c == r.counters.end()) continue;
+                    v = c->second.value;
+                }
+                const bool ok = v <= b.limit;
+                over += ok ? 0 : 1;
+                std::fprintf(out, "%-44s %9.4g %-2s %9.4g %-2s  %s\n", b.what.c_str(), v,
+                             b.unit.c_str(), b.limit, b.unit.c_str(), ok ? "ok" : "OVER");
+            }
+        }
+        std::fprintf(out, "%d figure(s) over budget\n", over);
+        overBudget = over;
+    }
+    int overBudget = 0;
+
+  private:
+    // Units of a time unit in one millisecond.
+    static double toMillis(benchmark::TimeUnit u) {
+        switch (u) {
+            case benchmark::kNanosecond:
+                return 1e6;
+            case benchmark::kMicrosecond:
+                return 1e3;
+            case benchmark::kMillisecond:
+                return 1;
+            case benchmark::kSecond:
+                return 1e-3;
+        }
+        return 1;
+    }
+    std::vector<Run> runs_;
+};
+
+void RegisterAll() {
+    for (const char* code : bench::kReactions) {
+        for (int16_t side : {int16_t(9), int16_t(20)}) {
+            const std::string name =
+                std::string("Tick/") + code + "/" + std::to_string(side * side);
+            benchmark::RegisterBenchmark(name.c_str(), TickBench, std::string(code), side)
+                ->Unit(benchmark::kMicrosecond);
+            const std::string what = std::string(code) + " at " + std::to_string(side * side);
+            if (side == 20) AddBudget(name, {"tick " + what, 0.25, "ms", ""});
+            AddBudget(name, {"allocations a tick, " + what, 0, "", "allocs/tick"});
+        }
+    }
+    for (const char* code : bench::kReactions) {
+        const std::string name = std::string("Repaint1920x1080/") + code + "/400";
+        benchmark::RegisterBenchmark(name.c_str(), RepaintBench, std::string(code))
+            ->Unit(benchmark::kMillisecond);
+        AddBudget(name, {"repaint " + std::string(code) + " at 400", 4, "ms", ""});
+    }
+    benchmark::RegisterBenchmark("CalibrationBatch/400/headless", CalibrationBench, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CalibrationBatch/400/painted", CalibrationBench, true)
+        ->Unit(benchmark::kMillisecond);
+    // The launcher keeps growing the swarm while ten ticks take at most 0.7 s.
+    AddBudget("CalibrationBatch/400/headless", {"calibration batch, 400 circles", 700, "ms", ""});
+    AddBudget("CalibrationBatch/400/painted", {"calibration batch painted, 400", 700, "ms", ""});
+    benchmark::RegisterBenchmark("ResidentMemory/400", MemoryBench)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    AddBudget("ResidentMemory/400/iterations:1",
+              {"resident memory, 400-particle runs", 150, "MB", "VmHWM_MB"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.overBudget == 0 ? 0 : 2;
+}

@@ -1,0 +1,76 @@
+// A tick allocates nothing: for every reaction at 81 and at 400 particles,
+// 1000 ticks after a warm-up go without a single call of operator new, the
+// ticks with reaction events included.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/AllocationCounter.h"
+#include "bench/Headless.h"
+
+namespace {
+
+struct Case {
+    const char* code;
+    int16_t side;
+};
+
+class NoAllocation : public testing::TestWithParam<Case> {};
+
+// A weighted sum of the species counters that moves with every reaction event
+// (a plain sum would not: most events move particles from one counter to another).
+int64_t Progress(const sim::SimulationState& s) {
+    const sim::i16 counters[] = {
+        s.countNH3,      s.countH2,      s.countN2,       s.countHI,    s.countI2,   s.dissolvedB,
+        s.precipitatedB, s.dissolvedC,   s.precipitatedC, s.countO2,    s.countFeO,  s.countFe2,
+        s.countCu2,      s.countCuAtoms, s.countZn2,      s.countHplus, s.countHgGas};
+    int64_t sum = 0, weight = 1;
+    for (sim::i16 c : counters) {
+        sum += c * weight;
+        weight *= 1001;
+    }
+    return sum;
+}
+
+TEST(AllocationCounter, SeesAnAllocation) {
+    bench::AllocationCount::start();
+    std::string* volatile p = new std::string(100, 'x');
+    delete p;
+    EXPECT_GE(bench::AllocationCount::stop(), 1);
+}
+
+TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
+    bench::Services env;
+    auto f = bench::LoadMainWindow(GetParam().side);
+    bench::ChooseReaction(*f, GetParam().code);
+    ASSERT_EQ(f->sim.reactionCode, GetParam().code);
+    if (f->sim.nMolecules == 0) GTEST_SKIP() << GetParam().code << " creates no bodies yet";
+    for (int i = 0; i < 300; ++i) f->tmrRellotge.onTick();
+    int eventTicks = 0;
+    int64_t progress = Progress(f->sim);
+    bench::AllocationCount::start();
+    for (int i = 0; i < 1000; ++i) {
+        f->tmrRellotge.onTick();
+        const int64_t now = Progress(f->sim);
+        eventTicks += now != progress;
+        progress = now;
+    }
+    const int64_t allocations = bench::AllocationCount::stop();
+    EXPECT_EQ(allocations, 0) << "in 1000 ticks, " << eventTicks << " of them with events";
+    RecordProperty("ticksWithEvents", eventTicks);
+}
+
+std::string Name(const testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.code) + "_" + std::to_string(info.param.side * info.param.side);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, NoAllocation,
+                         testing::Values(Case{"FeO", 9}, Case{"NH3", 9}, Case{"HI", 9},
+                                         Case{"HgO", 9}, Case{"FeCuSO4", 9}, Case{"ZnHCl", 9},
+                                         Case{"NaClAgNO3", 9}, Case{"Na2SO4BaNO32", 9},
+                                         Case{"FeO", 20}, Case{"NH3", 20}, Case{"HI", 20},
+                                         Case{"HgO", 20}, Case{"FeCuSO4", 20}, Case{"ZnHCl", 20},
+                                         Case{"NaClAgNO3", 20}, Case{"Na2SO4BaNO32", 20}),
+                         Name);
+
+}  // namespace
