@@ -34,8 +34,7 @@ void setBorder(tk::Label& l, bool on) {
 Models::Models() : tk::Form("Models") {
     caption = "Orvanel";
     backColor = Rgb(192, 192, 255);
-    // Without a frame: the view cannot yet keep a framed window shown across repaints.
-    borderStyle = tk::BorderStyle::None;
+    borderStyle = tk::BorderStyle::Sizable;
     fontSize = 8.25f;
     buildControls();
     buildMenus();

@@ -1,6 +1,6 @@
 #include "shell/StartUp.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -43,7 +43,12 @@ double NumericValue(const std::string& text) {
             i = j;
         }
     }
-    return std::strtod(text.substr(start, i - start).c_str(), nullptr);
+    // The same in every locale: the point is always the decimal separator.
+    std::string number = text.substr(start, i - start);
+    if (number[0] == '+') number.erase(0, 1);
+    double v = 0;
+    std::from_chars(number.data(), number.data() + number.size(), v);
+    return v;
 }
 
 namespace {

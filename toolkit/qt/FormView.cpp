@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "toolkit/TextMetrics.h"
 
@@ -33,6 +34,91 @@ QFont qfont(const Font& f, double k, double dpi = 96) {
     if (f.name == "Arial Black") q.setWeight(QFont::Black);
     q.setItalic(f.italic);
     return q;
+}
+
+// A shape drawn straight with the painter: the border lies inside the shape's box.
+void drawShape(QPainter& p, const Shape& s, const QRectF& r, double k) {
+    double bw = std::max(1.0, s.borderWidth * k * 15.0);
+    QPen pen = s.borderVisible ? QPen(qc(s.borderColor), bw) : QPen(Qt::NoPen);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(s.filled ? QBrush(qc(s.fillColor)) : QBrush(Qt::NoBrush));
+    QRectF in = r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    if (s.type == ShapeType::Circle) {
+        double d = std::min(in.width(), in.height());
+        p.drawEllipse(QRectF(in.center().x() - d / 2, in.center().y() - d / 2, d, d));
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawRect(in);
+    }
+}
+
+// Circles drawn once into small images and copied after that: a frame shows
+// hundreds of particles of a few sizes and colours, and an antialiased,
+// stroked ellipse costs far more than a copy. An image is made per size,
+// colours, border and quarter-pixel offset, so the copy lands where the
+// ellipse would have been drawn.
+struct SpriteKey {
+    int64_t w, h, bw;  // 1/64 device pixel
+    uint32_t fill, border;
+    uint8_t flags;   // filled, border visible
+    uint8_t fx, fy;  // quarter pixels
+    int64_t dpr;     // 1/64
+    bool operator==(const SpriteKey& o) const {
+        return w == o.w && h == o.h && bw == o.bw && fill == o.fill && border == o.border &&
+               flags == o.flags && fx == o.fx && fy == o.fy && dpr == o.dpr;
+    }
+};
+struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const {
+        size_t h = std::hash<int64_t>()(k.w * 1000003 + k.h);
+        auto mix = [&h](uint64_t v) {
+            h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        };
+        mix(uint64_t(k.bw));
+        mix((uint64_t(k.fill) << 32) | k.border);
+        mix((uint64_t(k.flags) << 16) | (uint64_t(k.fx) << 8) | k.fy);
+        mix(uint64_t(k.dpr));
+        return h;
+    }
+};
+
+void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k) {
+    static std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites;
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QPointF at = p.transform().map(r.topLeft()) * dpr;  // device pixels
+    const double ix = std::floor(at.x()), iy = std::floor(at.y());
+    const int fx = std::min(3, int((at.x() - ix) * 4 + 0.5)),
+              fy = std::min(3, int((at.y() - iy) * 4 + 0.5));
+    auto q64 = [](double v) { return int64_t(std::llround(v * 64)); };
+    const SpriteKey key{q64(r.width() * dpr),
+                        q64(r.height() * dpr),
+                        q64(s.borderWidth * k * 15.0 * dpr),
+                        qc(s.fillColor).rgb(),
+                        qc(s.borderColor).rgb(),
+                        uint8_t((s.filled ? 1 : 0) | (s.borderVisible ? 2 : 0)),
+                        uint8_t(fx),
+                        uint8_t(fy),
+                        q64(dpr)};
+    auto it = sprites.find(key);
+    if (it == sprites.end()) {
+        if (sprites.size() > 4096) sprites.clear();  // a change of scale leaves the old ones unused
+        const int w = int(std::ceil(r.width() * dpr + 1)), h = int(std::ceil(r.height() * dpr + 1));
+        QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter sp(&img);
+            sp.setRenderHint(QPainter::Antialiasing);
+            sp.scale(dpr, dpr);
+            drawShape(sp, s, QRectF(fx / 4.0 / dpr, fy / 4.0 / dpr, r.width(), r.height()), k);
+        }
+        img.setDevicePixelRatio(dpr);
+        it = sprites.emplace(key, std::move(img)).first;
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(QPointF(ix / dpr, iy / dpr), it->second);
+    p.restore();
 }
 
 std::vector<FormWindow*>& windows() {
@@ -114,7 +200,6 @@ void FormWindow::applyWindowState() {
         hide();
         return;
     }
-    Qt::WindowFlags flags = windowFlags();
     Qt::WindowFlags want = Qt::Window;
     if (form_.borderStyle == BorderStyle::None) want |= Qt::FramelessWindowHint;
     if (form_.borderStyle == BorderStyle::FixedSingle) {
@@ -122,7 +207,13 @@ void FormWindow::applyWindowState() {
         if (form_.canMinimize) want |= Qt::WindowMinimizeButtonHint;
         if (form_.canMaximize) want |= Qt::WindowMaximizeButtonHint;
     }
-    if (!applied_ || flags != want) setWindowFlags(want);
+    // Qt adds flags of its own once a window shows; compare with what was set here,
+    // since setting flags again hides the window.
+    if (!applied_ || appliedFlags_ != want) {
+        setWindowFlags(want);
+        appliedFlags_ = want;
+        appliedVisible_ = false;
+    }
     if (form_.visible) {
         if (!applied_ || !appliedVisible_ || appliedState_ != form_.windowState) {
             if (form_.windowState == WindowState::Maximized) {
@@ -265,20 +356,10 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
         }
         case Kind::Shape: {
             auto& s = static_cast<Shape&>(c);
-            double bw = std::max(1.0, s.borderWidth * k * 15.0);
-            QPen pen = s.borderVisible ? QPen(qc(s.borderColor), bw) : QPen(Qt::NoPen);
-            pen.setJoinStyle(Qt::MiterJoin);
-            p.setPen(pen);
-            p.setBrush(s.filled ? QBrush(qc(s.fillColor)) : QBrush(Qt::NoBrush));
-            // The border lies inside the shape's box.
-            QRectF in = r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-            if (s.type == ShapeType::Circle) {
-                double d = std::min(in.width(), in.height());
-                p.drawEllipse(QRectF(in.center().x() - d / 2, in.center().y() - d / 2, d, d));
-            } else {
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.drawRect(in);
-            }
+            if (s.type == ShapeType::Circle && p.transform().type() <= QTransform::TxTranslate)
+                drawCircleSprite(p, s, r, k);
+            else
+                drawShape(p, s, r, k);
             break;
         }
         case Kind::Label: {

@@ -22,7 +22,7 @@ namespace tk {
 class FormCanvas;
 
 class FormWindow : public QWidget {
-public:
+  public:
     explicit FormWindow(Form& form, QWidget* parent = nullptr);
     Form& form() { return form_; }
     // Brings the widgets in line with the model (after every event).
@@ -36,12 +36,12 @@ public:
     // Runs after every event the view delivers (menus, mouse, scroll bars).
     static std::function<void()>& afterEvent();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 
-private:
+  private:
     void buildMenus(MenuItem& parent, QWidget* into);
     void applyWindowState();
     void recordGeometry();
@@ -52,20 +52,21 @@ private:
     bool applied_ = false;
     WindowState appliedState_ = WindowState::Normal;
     bool appliedVisible_ = false;
+    Qt::WindowFlags appliedFlags_;
 };
 
 class FormCanvas : public QWidget {
-public:
+  public:
     FormCanvas(Form& form, FormWindow* owner);
     void syncWidgets();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
+  private:
     struct Hit {
         Control* control = nullptr;
         float x = 0, y = 0;  // twips inside the control
