@@ -1,7 +1,8 @@
 // brenova-gendocs: turns the text sources of the classroom documents into
 // PDF and OpenDocument files at build time.
 //
-//   brenova-gendocs book|slides|odt --css FILE.css --out OUTPUT [--blank-first-line] SOURCE.html
+//   brenova-gendocs book|slides|odt|form --css FILE.css --out OUTPUT [--blank-first-line]
+//   SOURCE.html
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds the Brenova classroom documents."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("mode"), QStringLiteral("book, slides or odt"));
+    parser.addPositionalArgument(QStringLiteral("mode"),
+                                 QStringLiteral("book, slides, odt or form"));
     parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("HTML source"));
     const QCommandLineOption style(QStringLiteral("css"), QStringLiteral("Style sheet."),
                                    QStringLiteral("file"));
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
             gendocs::renderSlides(gendocs::splitSlides(html), css, parser.value(out));
         else if (mode == QLatin1String("odt"))
             gendocs::writeOdt(html, css, parser.value(out), parser.isSet(blank));
+        else if (mode == QLatin1String("form"))
+            gendocs::writeForm(html, css, parser.value(out), parser.isSet(blank));
         else
             throw gendocs::Error(QStringLiteral("unknown mode: ") + mode);
     } catch (const std::exception& e) {

@@ -408,4 +408,17 @@ void writeOdt(const QString& html, const QString& css, const QString& outPath,
     out.commit();
 }
 
+void writeForm(const QString& html, const QString& css, const QString& outPath,
+               bool blankFirstLine) {
+    if (html.contains(QLatin1String("fig:")))
+        throw Error(outPath + ": figures cannot go into a form");
+    QTextDocument doc;
+    loadHtml(doc, css, html);
+    if (blankFirstLine) insertBlankFirstLine(doc);
+    const QByteArray bytes = doc.toHtml().toUtf8();
+    Output out(outPath);
+    if (out.device()->write(bytes) != bytes.size()) throw Error(outPath + ": write failed");
+    out.commit();
+}
+
 }  // namespace gendocs

@@ -16,5 +16,8 @@ void renderSlides(const QList<Slide>& slides, const QString& css, const QString&
 
 // OpenDocument text for the word processor.
 void writeOdt(const QString& html, const QString& css, const QString& outPath, bool blankFirstLine);
+// The same document as Qt's own HTML, which the simulator reads back to fill in a copy.
+void writeForm(const QString& html, const QString& css, const QString& outPath,
+               bool blankFirstLine);
 
 }  // namespace gendocs
