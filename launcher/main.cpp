@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     if (QScreen* s = QGuiApplication::primaryScreen())
         launcher.startUp.width = float(s->availableGeometry().width() * 15);
 
-    tk::TimerDriver timers([] { tk::FormWindow::refreshAll(); });
+    tk::TimerDriver timers([] { tk::FormWindow::refreshSoon(); });
     for (tk::Timer* t : launcher.timers()) timers.drive(*t);
     tk::FormWindow startView(launcher.startUp);
     tk::FormWindow optimView(launcher.optim);

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     tk::QtDesktop desktop;
     tk::services() = {&clock, &random, &desktop};
 
-    tk::TimerDriver timers([] { tk::FormWindow::refreshAll(); });
+    tk::TimerDriver timers([] { tk::FormWindow::refreshSoon(); });
     shell::SingleInstance instance("brenova-simulator");
     shell::ControlPantalla startUp;
     startUp.countFile = tk::countFilePath();

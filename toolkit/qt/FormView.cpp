@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,17 @@ std::function<void()>& FormWindow::afterEvent() {
 
 void FormWindow::refreshAll() {
     for (FormWindow* w : windows()) w->sync();
+}
+
+void FormWindow::refreshSoon() {
+    static QTimer* frame = [] {
+        auto* t = new QTimer(qApp);
+        t->setSingleShot(true);
+        t->setInterval(15);
+        QObject::connect(t, &QTimer::timeout, [] { refreshAll(); });
+        return t;
+    }();
+    if (!frame->isActive()) frame->start();
 }
 
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {

@@ -33,6 +33,9 @@ class FormWindow : public QWidget {
     FormCanvas* canvas() const { return canvas_; }
     // Every open window repaints and syncs: called after each event or tick.
     static void refreshAll();
+    // The same within the next screen frame: timer ticks call this, so a fast
+    // animation timer is not held back by one repaint a tick.
+    static void refreshSoon();
     // Runs after every event the view delivers (menus, mouse, scroll bars).
     static std::function<void()>& afterEvent();
 
