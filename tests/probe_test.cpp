@@ -1,0 +1,160 @@
+// The headless probe, driven as a developer would: commands in, JSON out.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace {
+
+struct ProbeRun {
+    QStringList lines;  // answers, one a line
+    QString errors;
+};
+
+ProbeRun runProbe(const QStringList& args, const QString& script) {
+    QProcess p;
+    p.start(BRENOVA_PROBE, args);
+    EXPECT_TRUE(p.waitForStarted());
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    ProbeRun r;
+    r.lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    r.errors = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QJsonObject json(const QString& line) {
+    return QJsonDocument::fromJson(line.toUtf8()).object();
+}
+
+class Probe : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString countFile(int count) {
+        QString path = dir.filePath("Optim_boles.txt");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QString(" .07\r\n %1\r\n").arg(count).toLatin1());
+        return path;
+    }
+};
+
+TEST_F(Probe, ProfileAndCountFromItsOptions) {
+    struct Case {
+        int width, count;
+        double scale;
+        int side;
+    } cases[] = {{16000, 250, 1, 16}, {16001, 250, 1.125, 16}, {13999, 50, 0.78125, 9}};
+    for (auto c : cases) {
+        ProbeRun r =
+            runProbe({"--width", QString::number(c.width), "--count-file", countFile(c.count)},
+                     "dump screenScale nSide nCalibrated reactionCode\n");
+        ASSERT_EQ(r.lines.size(), 1) << r.errors.toStdString();
+        QJsonObject o = json(r.lines[0]);
+        EXPECT_DOUBLE_EQ(o["screenScale"].toDouble(), c.scale) << c.width;
+        EXPECT_EQ(o["nSide"].toInt(), c.side);
+        EXPECT_EQ(o["nCalibrated"].toInt(), c.side * c.side);
+        EXPECT_EQ(o["reactionCode"].toString(), "");
+    }
+}
+
+TEST_F(Probe, ContainerOfTheWorkedExample) {
+    // FeO on the standard screen: box width, offsets, height, inset, Caja width and Left.
+    struct Case {
+        int count;
+        double boxWidth, back, boxHeight, inset, cajaWidth, cajaLeft;
+    } cases[] = {{81, 3188.8, 478.3, 6956.9, 1126.4, 6000, 1775},
+                 {256, 5669.0, 850.3, 6718.8, 160, 6919.3, 1315.3},
+                 {400, 7086.2, 1062.9, 6582.7, 160, 8549.2, 500.4}};
+    for (auto c : cases) {
+        ProbeRun r =
+            runProbe({"--count-file", countFile(c.count)},
+                     "menu Síntesi > Òxid de ferro(II)\n"
+                     "dump boxWidth backDx backDy boxHeight boxLeftInset cajaWidth Caja\n");
+        ASSERT_EQ(r.lines.size(), 1) << r.errors.toStdString();
+        QJsonObject o = json(r.lines[0]);
+        EXPECT_NEAR(o["boxWidth"].toDouble(), c.boxWidth, 0.05) << c.count;
+        EXPECT_NEAR(o["backDx"].toDouble(), c.back, 0.05);
+        EXPECT_EQ(o["backDx"].toDouble(), o["backDy"].toDouble());
+        EXPECT_NEAR(o["boxHeight"].toDouble(), c.boxHeight, 0.05);
+        EXPECT_NEAR(o["boxLeftInset"].toDouble(), c.inset, 0.05);
+        EXPECT_NEAR(o["cajaWidth"].toDouble(), c.cajaWidth, 0.05);
+        EXPECT_NEAR(o["Caja"].toObject()["Left"].toDouble(), c.cajaLeft, 0.05);
+        EXPECT_NEAR(o["Caja"].toObject()["Width"].toDouble(), c.cajaWidth, 0.05);
+    }
+}
+
+TEST_F(Probe, FacesReadBackWithPixel) {
+    // A point inside the back wall, on the floor through the front, and outside the box.
+    ProbeRun r = runProbe({"--count-file", countFile(81)},
+                          "menu Síntesi > Òxid de ferro(II)\n"
+                          "dump boxLeftInset backDx drawTopInset boxWidth boxHeight\n"
+                          "pixel 10 10\n");
+    ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
+    EXPECT_EQ(r.lines[1], "[220, 255, 255]") << "the background outside the box";
+    QJsonObject o = json(r.lines[0]);
+    double x =
+        o["boxLeftInset"].toDouble() + o["backDx"].toDouble() + 0.3 * o["boxWidth"].toDouble();
+    double y = o["drawTopInset"].toDouble() + 0.5 * o["boxHeight"].toDouble();
+    ProbeRun face = runProbe({"--count-file", countFile(81)},
+                             QString("menu Síntesi > Òxid de ferro(II)\npixel %1 %2\n")
+                                 .arg(std::floor(x))
+                                 .arg(std::floor(y)));
+    ASSERT_EQ(face.lines.size(), 1);
+    EXPECT_EQ(face.lines[0], "[255, 255, 200]") << "the back wall is filled pale yellow";
+}
+
+TEST_F(Probe, MenusClicksTimersAndRefusals) {
+    ProbeRun r = runProbe({"--count-file", countFile(81)},
+                          "menu Descomposició > Iodur d'hidrogen\n"
+                          "menu Síntesi > Amoníac\n"
+                          "menu Nothing > Here\n"
+                          "menu AccionsCongelar\n"
+                          "tick 5\n"
+                          "dump tmrRellotge menus\n"
+                          "menu AccionsCongelar\n"
+                          "menu Eines > Velocitat del procés\n"
+                          "scroll 7\n"
+                          "menu Eines > Cronòmetre\n"
+                          "button cmdIniciCrono\n"
+                          "advance 1050\n"
+                          "dump tmrRellotge lblSegons VScrollVel\n");
+    ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
+    EXPECT_TRUE(r.errors.contains("menu item Síntesi > Amoníac is disabled"));
+    EXPECT_TRUE(r.errors.contains("no menu item Nothing > Here"));
+    QJsonObject frozen = json(r.lines[0]);
+    EXPECT_FALSE(frozen["tmrRellotge"].toObject()["Enabled"].toBool());
+    QJsonObject m = frozen["menus"].toObject();
+    EXPECT_EQ(m["Accions > Descongelar Imatge"].toObject()["Name"].toString(), "AccionsCongelar");
+    EXPECT_FALSE(m["Síntesi"].toObject()["Enabled"].toBool());
+    EXPECT_TRUE(m["Descomposició"].toObject()["Enabled"].toBool());
+    QJsonObject after = json(r.lines[1]);
+    EXPECT_TRUE(after["tmrRellotge"].toObject()["Enabled"].toBool());
+    EXPECT_EQ(after["tmrRellotge"].toObject()["Interval"].toInt(), 7);
+    EXPECT_EQ(after["VScrollVel"].toObject()["Value"].toInt(), 7);
+    EXPECT_EQ(after["lblSegons"].toObject()["Caption"].toString(), " 1");
+}
+
+TEST_F(Probe, FullDumpHasStateControlsMenusAndDesktop) {
+    ProbeRun r =
+        runProbe({"--count-file", countFile(81)}, "menu Finestra > Guia didàctica\ndump\n");
+    ASSERT_EQ(r.lines.size(), 1);
+    QJsonObject o = json(r.lines[0]);
+    for (const char* key : {"nMolecules", "countNH3", "reactionCode", "controls", "menus",
+                            "messages", "opened", "clipboard", "colorEdge"})
+        EXPECT_TRUE(o.contains(key)) << key;
+    QJsonObject controls = o["controls"].toObject();
+    for (const char* c :
+         {"Caja", "AtomA(0)", "lblTipus(6)", "txt4", "picIo(9)", "tmrRellotge", "Crono"})
+        EXPECT_TRUE(controls.contains(c)) << c;
+    EXPECT_EQ(o["opened"].toArray()[0].toString(), "Arxius_models/G_Brenova.pdf");
+    EXPECT_EQ(o["colorEdge"].toArray(), (QJsonArray{150, 0, 255}));
+}
+
+}  // namespace
