@@ -10,6 +10,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 using engine::AtomKind;
 
@@ -27,15 +28,7 @@ std::unique_ptr<sim::SimulationState> box() {
 }
 
 // The main window, loaded headless.
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    Window() {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        f.load(p);
-    }
-};
+using Window = LoadedWindow;
 
 }  // namespace
 

@@ -11,20 +11,13 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
 // The main window, loaded headless on a screen profile.
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    explicit Window(float scale = 1) {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        p.screenScale = scale;
-        p.screenNonStandard = scale == 1 ? 0 : -1;
-        f.load(p);
-    }
+struct Window : LoadedWindow {
+    explicit Window(float scale = 1) : LoadedWindow(scale) {}
     // The container of a reaction with the given grid side, drawn on its own.
     void draw(const char* code, int nSide, bool aqueous, float moleculeSize) {
         f.sim.reactionCode = code;

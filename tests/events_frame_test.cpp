@@ -9,18 +9,11 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    Window() {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        f.load(p);
-    }
-};
+using Window = LoadedWindow;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
@@ -20,19 +21,8 @@ using engine::AtomKind;
 using sim::i16;
 
 // The main window loaded for n calibrated particles.
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    sim::SimulationState& s = f.sim;
-
-    explicit Window(int n = 81) {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        p.nCalibrated = i16(n);
-        p.nSide = i16(std::lround(std::sqrt(n)));
-        f.load(p);
-    }
-    std::string text(int box) const { return f.txt[box]->text; }
+struct Window : LoadedWindow {
+    explicit Window(int n = 81) : LoadedWindow(1, n) {}
     // Centre, velocity and axis of molecule m.
     void put(i16 m, float x, float y, float z) {
         s.posX[m] = x;

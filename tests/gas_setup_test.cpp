@@ -11,25 +11,15 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
 using sim::i16;
 
 // The main window loaded for n calibrated particles.
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    sim::SimulationState& s = f.sim;
-
-    explicit Window(int n) {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        p.nCalibrated = i16(n);
-        p.nSide = i16(std::lround(std::sqrt(n)));
-        f.load(p);
-    }
-    std::string text(int box) const { return f.txt[box]->text; }
+struct Window : LoadedWindow {
+    explicit Window(int n) : LoadedWindow(1, n) {}
 };
 
 // The atoms of a molecule lie on its axis (y counted upwards): the first one

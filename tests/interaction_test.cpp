@@ -6,19 +6,13 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
 const tk::Rgb kGreen(0, 255, 0), kYellow(255, 255, 0), kBorder(0, 0, 255);
 
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    Window() {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        f.load(p);
-    }
+struct Window : LoadedWindow {
     // Member i of a kind with its stored screen position; members are loaded as needed.
     static void place(tk::ControlArray<tk::Shape>& shapes, sim::F& left, sim::F& top, int i,
                       float l, float t) {

@@ -13,6 +13,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
@@ -36,16 +37,8 @@ struct LabelPictures {
 };
 
 // The main window on a profile, with the legend of a reaction whose kinds have these radii.
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    explicit Window(float scale = 1) {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        p.screenScale = scale;
-        p.screenNonStandard = scale == 1 ? 0 : -1;
-        f.load(p);
-    }
+struct Window : LoadedWindow {
+    explicit Window(float scale = 1) : LoadedWindow(scale) {}
     void legend(const char* code, float a = 0, float b = 0, float c = 0, float d = 0) {
         f.sim.reactionCode = code;
         f.sim.radiusA[0] = a;

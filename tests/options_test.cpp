@@ -9,19 +9,13 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
 // The main window with a calibrated side, loaded headless, and a reaction chosen.
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    explicit Window(int side = 9, const char* code = "NaClAgNO3") {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        p.nSide = sim::i16(side);
-        p.nCalibrated = sim::i16(side * side);
-        f.load(p);
+struct Window : LoadedWindow {
+    explicit Window(int side = 9, const char* code = "NaClAgNO3") : LoadedWindow(1, side * side) {
         reactions::ReactionCommand(f, code);
     }
     // Check marks of the count items "Predeterminat", "Augmentar", "Disminuir".

@@ -11,21 +11,13 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
 // The main window with a calibrated count of side² particles, loaded headless.
-struct Window {
-    TestEnv env;
-    shell::Reaccions f;
-    explicit Window(int side = 9) {
-        shell::WireMainWindow(f);
-        shell::StartUpResult p;
-        p.nSide = sim::i16(side);
-        p.nCalibrated = sim::i16(side * side);
-        f.load(p);
-    }
-    std::string text(int box) const { return f.txt[box]->text; }
+struct Window : LoadedWindow {
+    explicit Window(int side = 9) : LoadedWindow(1, side * side) {}
 };
 
 // Every body of a block lies wholly inside the container, at whole twips from the
