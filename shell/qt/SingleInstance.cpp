@@ -9,6 +9,11 @@ namespace shell {
 
 const QByteArray SingleInstance::kActivate = "activate\n";
 
+bool IsActivationRequest(const QByteArray& received) {
+    // Only the one request is understood; anything else is ignored.
+    return received == SingleInstance::kActivate;
+}
+
 namespace {
 QString runtimeDir() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -39,9 +44,7 @@ bool SingleInstance::becomePrimary() {
         while (QLocalSocket* s = server_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                // Only the one request is understood; anything else is ignored.
-                QByteArray data = s->read(64);
-                if (data == kActivate && onActivate) onActivate();
+                if (IsActivationRequest(s->read(64)) && onActivate) onActivate();
                 s->disconnectFromServer();
             });
         }

@@ -9,6 +9,9 @@
 
 namespace shell {
 
+// Whether what a later copy sent is the request to come to the front.
+bool IsActivationRequest(const QByteArray& received);
+
 class SingleInstance : public QObject {
   public:
     // key names the program; the lock and socket are per user.

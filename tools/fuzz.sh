@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset (clang, libFuzzer, ASan, UBSan) and runs each fuzz
+# target for SECONDS seconds (60 unless given), starting from the seeds in
+# fuzz/corpus/. Inputs that crash land in build/fuzz/artifacts/.
+# Usage: tools/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+cmake --preset fuzz > build/fuzz.configure.log 2>&1 || { cat build/fuzz.configure.log; exit 1; }
+cmake --build --preset fuzz -j"$(nproc)"
+export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+mkdir -p build/fuzz/artifacts
+status=0
+for target in count_file_fuzzer activation_request_fuzzer; do
+  corpus=build/fuzz/corpus-${target%_fuzzer}
+  mkdir -p "$corpus"
+  echo "== $target for $seconds s"
+  if ! build/fuzz/fuzz/$target "$corpus" "fuzz/corpus/${target%_fuzzer}" \
+      -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix=build/fuzz/artifacts/$target- 2> "build/fuzz/$target.log"; then
+    status=1
+    echo "$target found a failing input:"; tail -40 "build/fuzz/$target.log"
+  fi
+  grep -E "^stat::(number_of_executed_units|peak_rss_mb)|^Done" "build/fuzz/$target.log" || true
+done
+exit $status
