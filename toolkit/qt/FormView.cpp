@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 #include "toolkit/TextMetrics.h"
@@ -120,6 +121,73 @@ void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k) {
     p.resetTransform();
     p.drawImage(QPointF(ix / dpr, iy / dpr), it->second);
     p.restore();
+}
+
+// What a control draws that stays the same from frame to frame (a label's
+// text, a text box, a picture scaled to its box) is drawn once into an image
+// at the same device pixels and copied after that: laying out text and
+// scaling pictures on every frame costs more than the rest of a frame. The
+// image is drawn again when its signature, size or pixel offset changes.
+struct CachedImage {
+    std::string signature;
+    QPointF offset;
+    QSize size;
+    qreal dpr = 0;
+    QImage img;
+};
+
+template <class Paint>
+void drawCached(QPainter& p, const void* owner, int part, const std::string& signature,
+                const QRectF& bounds, Paint paint) {
+    if (p.transform().type() > QTransform::TxTranslate || !p.device()) {
+        paint(p);
+        return;
+    }
+    static std::map<std::pair<const void*, int>, CachedImage> cache;
+    const qreal dpr = p.device()->devicePixelRatioF();
+    const QPointF at = p.transform().map(bounds.topLeft()) * dpr;  // device pixels
+    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    const QPointF offset = at - whole;
+    const QSize size(int(std::ceil(offset.x() + bounds.width() * dpr)) + 1,
+                     int(std::ceil(offset.y() + bounds.height() * dpr)) + 1);
+    if (size.width() > 4096 || size.height() > 4096) {
+        paint(p);
+        return;
+    }
+    if (cache.size() > 1024) cache.clear();  // controls that went away
+    CachedImage& c = cache[{owner, part}];
+    if (c.signature != signature || c.offset != offset || c.size != size || c.dpr != dpr) {
+        c.img = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        c.img.fill(Qt::transparent);
+        // Fonts in points take the pixel size they would have on the device.
+        c.img.setDotsPerMeterX(qRound(p.device()->logicalDpiX() / 0.0254));
+        c.img.setDotsPerMeterY(qRound(p.device()->logicalDpiY() / 0.0254));
+        c.img.setDevicePixelRatio(dpr);
+        {
+            QPainter ip(&c.img);
+            ip.setRenderHints(p.renderHints());
+            ip.translate(offset / dpr - bounds.topLeft());
+            paint(ip);
+        }
+        c.signature = signature;
+        c.offset = offset;
+        c.size = size;
+        c.dpr = dpr;
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(whole / dpr, c.img);
+    p.restore();
+}
+
+// A signature of what a text draws: the text, its font and colours and its box.
+std::string textSignature(const std::string& text, const Font& f, Rgb fore, Rgb back, int flags,
+                          const QRectF& r, double k) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "|%s|%g|%d%d|%d,%d,%d|%d,%d,%d|%d|%.6g,%.6g|%.9g",
+                  f.name.c_str(), double(f.size), f.bold, f.italic, fore.r, fore.g, fore.b, back.r,
+                  back.g, back.b, flags, r.width(), r.height(), k);
+    return text + buf;
 }
 
 std::vector<FormWindow*>& windows() {
@@ -353,8 +421,10 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             }
             if (const QImage* img = picture(box.picture)) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawImage(QRectF(r.x(), r.y(), box.pictureWidth * k, box.pictureHeight * k),
-                            *img);
+                const QRectF shown(r.x(), r.y(), box.pictureWidth * k, box.pictureHeight * k);
+                drawCached(p, &box, 0,
+                           textSignature(box.picture, Font{}, Rgb{}, Rgb{}, 0, shown, k), shown,
+                           [&](QPainter& q) { q.drawImage(shown, *img); });
             }
             p.translate(r.topLeft());
             p.setRenderHint(QPainter::Antialiasing);
@@ -376,37 +446,50 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
         }
         case Kind::Label: {
             auto& l = static_cast<Label&>(c);
-            if (!l.transparent) p.fillRect(r, qc(l.backColor));
-            p.setPen(qc(l.foreColor));
-            p.setFont(qfont(l.font, k, logicalDpiY()));
             int flags = l.alignment == Align::Right    ? Qt::AlignRight
                         : l.alignment == Align::Center ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
             flags |= Qt::AlignTop;
             if (l.wordWrap && !l.autoSize) flags |= Qt::TextWordWrap;
-            // A label that sizes itself shows its whole text.
-            if (!l.autoSize) p.setClipRect(r, Qt::IntersectClip);
             QRectF tr = l.border ? r.adjusted(2, 2, -2, -2) : r;
+            // A label that sizes itself shows its whole text.
             if (l.autoSize) tr.setWidth(tr.width() * 1.1 + 4);
-            p.drawText(tr, flags, QString::fromStdString(l.caption));
-            if (l.border) {
-                p.setPen(QPen(Qt::black, 1));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-            }
+            const double dpi = logicalDpiY();
+            auto paint = [&](QPainter& q) {
+                if (!l.transparent) q.fillRect(r, qc(l.backColor));
+                q.setPen(qc(l.foreColor));
+                q.setFont(qfont(l.font, k, dpi));
+                if (!l.autoSize) q.setClipRect(r, Qt::IntersectClip);
+                q.drawText(tr, flags, QString::fromStdString(l.caption));
+                if (l.border) {
+                    q.setPen(QPen(Qt::black, 1));
+                    q.setBrush(Qt::NoBrush);
+                    q.drawRect(r.adjusted(0, 0, -1, -1));
+                }
+            };
+            const int look = flags | (l.transparent ? 1 << 20 : 0) | (l.border ? 1 << 21 : 0) |
+                             (l.autoSize ? 1 << 22 : 0);
+            drawCached(p, &l, 0,
+                       textSignature(l.caption, l.font, l.foreColor, l.backColor, look, r, k),
+                       r.united(tr), paint);
             break;
         }
         case Kind::TextBox: {
             auto& t = static_cast<TextBox&>(c);
             if (t.multiLine) break;  // a real widget shows it
-            p.fillRect(r, qc(t.backColor));
-            p.setPen(QPen(QColor(128, 128, 128), 1));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            p.setPen(qc(t.foreColor));
-            p.setFont(qfont(t.font, k, logicalDpiY()));
-            int flags =
+            const int flags =
                 Qt::AlignVCenter | (t.alignment == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
-            p.drawText(r.adjusted(4, 0, -4, 0), flags, QString::fromStdString(t.text));
+            const double dpi = logicalDpiY();
+            drawCached(
+                p, &t, 0, textSignature(t.text, t.font, t.foreColor, t.backColor, flags, r, k), r,
+                [&](QPainter& q) {
+                    q.fillRect(r, qc(t.backColor));
+                    q.setPen(QPen(QColor(128, 128, 128), 1));
+                    q.drawRect(r.adjusted(0, 0, -1, -1));
+                    q.setPen(qc(t.foreColor));
+                    q.setFont(qfont(t.font, k, dpi));
+                    q.drawText(r.adjusted(4, 0, -4, 0), flags, QString::fromStdString(t.text));
+                });
             break;
         }
         case Kind::Button: {
