@@ -233,6 +233,12 @@ class TableReporter : public benchmark::ConsoleReporter {
 };
 
 void RegisterAll() {
+    // First, so the peak of resident memory is the simulator's alone.
+    benchmark::RegisterBenchmark("ResidentMemory/400", MemoryBench)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    AddBudget("ResidentMemory/400/iterations:1",
+              {"resident memory, 400-particle runs", 150, "MB", "VmHWM_MB"});
     for (const char* code : bench::kReactions) {
         for (int16_t side : {int16_t(9), int16_t(20)}) {
             const std::string name =
@@ -257,11 +263,6 @@ void RegisterAll() {
     // The launcher keeps growing the swarm while ten ticks take at most 0.7 s.
     AddBudget("CalibrationBatch/400/headless", {"calibration batch, 400 circles", 700, "ms", ""});
     AddBudget("CalibrationBatch/400/painted", {"calibration batch painted, 400", 700, "ms", ""});
-    benchmark::RegisterBenchmark("ResidentMemory/400", MemoryBench)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    AddBudget("ResidentMemory/400/iterations:1",
-              {"resident memory, 400-particle runs", 150, "MB", "VmHWM_MB"});
 }
 
 }  // namespace
