@@ -117,10 +117,9 @@ void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k) {
         img.setDevicePixelRatio(dpr);
         it = sprites.emplace(key, std::move(img)).first;
     }
-    p.save();
-    p.resetTransform();
-    p.drawImage(QPointF(ix / dpr, iy / dpr), it->second);
-    p.restore();
+    // Drawn through the painter's translation, which lands on whole device pixels.
+    const QTransform& t = p.transform();
+    p.drawImage(QPointF(ix / dpr - t.dx(), iy / dpr - t.dy()), it->second);
 }
 
 // What a control draws that stays the same from frame to frame (a label's
@@ -409,6 +408,13 @@ void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
 
 void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
     QRectF r(c.left * k, c.top * k, c.width * k, c.height * k);
+    // A circle is a copy that changes no state of the painter: the commonest
+    // control of a frame goes without saving and restoring it.
+    if (c.kind == Kind::Shape && static_cast<Shape&>(c).type == ShapeType::Circle &&
+        p.transform().type() <= QTransform::TxTranslate) {
+        drawCircleSprite(p, static_cast<Shape&>(c), r, k);
+        return;
+    }
     p.save();
     switch (c.kind) {
         case Kind::PictureBox: {
@@ -437,11 +443,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             break;
         }
         case Kind::Shape: {
-            auto& s = static_cast<Shape&>(c);
-            if (s.type == ShapeType::Circle && p.transform().type() <= QTransform::TxTranslate)
-                drawCircleSprite(p, s, r, k);
-            else
-                drawShape(p, s, r, k);
+            drawShape(p, static_cast<Shape&>(c), r, k);
             break;
         }
         case Kind::Label: {
