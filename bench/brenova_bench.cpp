@@ -176,18 +176,27 @@ void MemoryBench(benchmark::State& st) {
 // The console report, and every run kept for the closing table.
 class TableReporter : public benchmark::ConsoleReporter {
   public:
+    TableReporter() : ConsoleReporter(OO_Tabular) {}
+    // Runs in order of their names; with repetitions the median stands for them.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) runs_.push_back(r);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = r.run_name.str();
+            if (byName_.count(name) && !median) continue;
+            if (!byName_.count(name)) order_.push_back(name);
+            byName_[name] = r;
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::FILE* out = stdout;
         std::fprintf(out, "\n%-44s %12s %12s  %s\n", "figure", "measured", "budget", "verdict");
         int over = 0;
-        for (const Run& r : runs_) {
-            auto range = budgets().equal_range(r.benchmark_name());
+        for (const std::string& name : order_) {
+            const Run& r = byName_.at(name);
+            auto range = budgets().equal_range(name);
             for (auto it = range.first; it != range.second; ++it) {
                 const Budget& b = it->second;
                 if (r.error_occurred) {
@@ -229,15 +238,17 @@ class TableReporter : public benchmark::ConsoleReporter {
         }
         return 1;
     }
-    std::vector<Run> runs_;
+    std::vector<std::string> order_;
+    std::map<std::string, Run> byName_;
 };
 
 void RegisterAll() {
     // First, so the peak of resident memory is the simulator's alone.
     benchmark::RegisterBenchmark("ResidentMemory/400", MemoryBench)
         ->Iterations(1)
+        ->Repetitions(1)
         ->Unit(benchmark::kMillisecond);
-    AddBudget("ResidentMemory/400/iterations:1",
+    AddBudget("ResidentMemory/400/iterations:1/repeats:1",
               {"resident memory, 400-particle runs", 150, "MB", "VmHWM_MB"});
     for (const char* code : bench::kReactions) {
         for (int16_t side : {int16_t(9), int16_t(20)}) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the bench preset and runs the benchmarks from the ready folder (so
 # the pictures load as in the running program), then the test that a tick
-# allocates nothing. The benchmark ends with a table of every figure beside
-# its budget; extra arguments go to Google Benchmark (for example
-# --benchmark_filter=Tick). Exit status 0 when every figure is within budget.
+# allocates nothing. The benchmark ends with a table of every figure (the
+# median of five repetitions) beside its budget; extra arguments go to Google
+# Benchmark (for example --benchmark_filter=Tick). Exit status 0 when every
+# figure is within budget.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,7 +15,8 @@ cmake --build --preset bench -j"$(nproc)" > build/bench.build.log 2>&1 ||
 export QT_QPA_PLATFORM=offscreen
 cd build/bench/app
 status=0
-"$root/build/bench/bench/brenova_bench" --benchmark_color=false "$@" || status=$?
+"$root/build/bench/bench/brenova_bench" --benchmark_color=false --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@" || status=$?
 echo
 "$root/build/bench/bench/brenova_no_alloc_test" --gtest_brief=1 || status=$?
 exit $status
