@@ -19,14 +19,14 @@ class NoAllocation : public testing::TestWithParam<Case> {};
 
 // A weighted sum of the species counters that moves with every reaction event
 // (a plain sum would not: most events move particles from one counter to another).
-int64_t Progress(const sim::SimulationState& s) {
+uint64_t Progress(const sim::SimulationState& s) {
     const sim::i16 counters[] = {
         s.countNH3,      s.countH2,      s.countN2,       s.countHI,    s.countI2,   s.dissolvedB,
         s.precipitatedB, s.dissolvedC,   s.precipitatedC, s.countO2,    s.countFeO,  s.countFe2,
         s.countCu2,      s.countCuAtoms, s.countZn2,      s.countHplus, s.countHgGas};
-    int64_t sum = 0, weight = 1;
+    uint64_t sum = 0, weight = 1;  // unsigned: the sum wraps, as a hash may
     for (sim::i16 c : counters) {
-        sum += c * weight;
+        sum += uint64_t(int64_t(c)) * weight;
         weight *= 1001;
     }
     return sum;
@@ -47,11 +47,11 @@ TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
     if (f->sim.nMolecules == 0) GTEST_SKIP() << GetParam().code << " creates no bodies yet";
     for (int i = 0; i < 300; ++i) f->tmrRellotge.onTick();
     int eventTicks = 0;
-    int64_t progress = Progress(f->sim);
+    uint64_t progress = Progress(f->sim);
     bench::AllocationCount::start();
     for (int i = 0; i < 1000; ++i) {
         f->tmrRellotge.onTick();
-        const int64_t now = Progress(f->sim);
+        const uint64_t now = Progress(f->sim);
         eventTicks += now != progress;
         progress = now;
     }
