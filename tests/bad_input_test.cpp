@@ -179,10 +179,8 @@ TEST_F(BrokenPictures, CutShortLeaveTheBoxEmpty) {
         for (const std::string& s : loadsOf(format, {{"cut at half", good.left(good.size() / 2)}}))
             shown.push_back(s);
     }
-    if (!shown.empty())
-        GTEST_SKIP() << "known fault, tk::PictureBox::loadPicture (toolkit/Controls.cpp) shows "
-                        "the decoded part of a picture that is cut short: "
-                     << testing::PrintToString(shown);
+    EXPECT_TRUE(shown.empty()) << "a picture cut short must leave its box empty: "
+                               << testing::PrintToString(shown);
 }
 
 // A working folder whose pictures are all broken: the window loads, every

@@ -1,5 +1,6 @@
 #include "toolkit/Controls.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 
@@ -94,10 +95,46 @@ std::unique_ptr<Control> PictureBox::clone() const {
     return p;
 }
 
+namespace {
+// A picture cut short still decodes in part; its own structure tells whether
+// the file is whole: a JPEG ends with its end-of-image marker, a BMP is as long
+// as its header says, a PNG ends with its IEND chunk.
+bool wholeFile(const QString& path, const QByteArray& format) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = f.size();
+    if (format == "jpeg" || format == "jpg") {
+        if (size < 4 || !f.seek(std::max<qint64>(0, size - 64))) return false;
+        QByteArray tail = f.read(64);
+        while (!tail.isEmpty() &&
+               (tail.back() == '\0' || tail.back() == '\n' || tail.back() == '\r'))
+            tail.chop(1);
+        return tail.size() >= 2 && uchar(tail[tail.size() - 2]) == 0xFF &&
+               uchar(tail[tail.size() - 1]) == 0xD9;
+    }
+    if (format == "bmp") {
+        const QByteArray head = f.read(14);
+        if (head.size() < 14 || !head.startsWith("BM")) return false;
+        auto le32 = [&head](int at) {
+            return quint32(uchar(head[at])) | quint32(uchar(head[at + 1])) << 8 |
+                   quint32(uchar(head[at + 2])) << 16 | quint32(uchar(head[at + 3])) << 24;
+        };
+        const quint32 declared = le32(2), pixels = le32(10);
+        return qint64(pixels) < size && (declared == 0 || qint64(declared) <= size);
+    }
+    if (format == "png") {
+        if (size < 12 || !f.seek(size - 12)) return false;
+        return f.read(12).mid(4, 4) == "IEND";
+    }
+    return true;
+}
+}  // namespace
+
 bool PictureBox::loadPicture(const std::string& path) {
     QImageReader reader(QString::fromStdString(path));
     QSize px = reader.size();
-    if (!reader.canRead() || !px.isValid() || px.isEmpty()) {
+    if (!reader.canRead() || !px.isValid() || px.isEmpty() ||
+        !wholeFile(QString::fromStdString(path), reader.format())) {
         clearPicture();
         return false;
     }
