@@ -128,6 +128,10 @@ void SetUpTwoSalts(shell::Reaccions& f, bool sulphate) {
     WriteCounter(f, 0, "Ions totals :         ", s.nMolecules);
     WriteCounter(f, 1, "Ions Na+ (dsó):       ", s.nAtomA);
     WriteCounter(f, 4, "Ions NO3- (dsó)      :", s.nAtomD);
+    // The pair boxes wait for the first precipitation of this run; a run started
+    // again by an option must not go on showing the previous run's pairs.
+    f.txt[2]->text.clear();
+    f.txt[3]->text.clear();
 }
 
 }  // namespace

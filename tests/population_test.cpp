@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Tick.h"
 #include "reactions/Catalogue.h"
 #include "reactions/PopulationFrame.h"
 #include "shell/Reaccions.h"
@@ -205,5 +206,21 @@ TEST(Population, PlateIsOddSquareOfAtMost21OnTheFloor) {
         EXPECT_TRUE(last.visible);
         EXPECT_EQ(last.fillColor, reactions::kPlateFill);
         EXPECT_EQ(last.borderColor, reactions::kPlateBorder);
+    }
+}
+
+// An option starts the run again: the pair boxes of the previous run must not
+// go on showing counts that no longer hold.
+TEST(PopulationPairs, AnOptionEmptiesThePairBoxesUntilTheFirstPrecipitation) {
+    for (const char* code : {"NaClAgNO3", "Na2SO4BaNO32"}) {
+        LoadedWindow w;
+        reactions::ReactionCommand(w.f, code);
+        for (int i = 0; i < 3000 && w.s.precipitatedB == 0; ++i) engine::AnimationTick(w.f);
+        ASSERT_GT(w.s.precipitatedB, 0) << code;
+        ASSERT_FALSE(w.f.txt[2]->text.empty());
+        w.f.menu.EinesDisminuir->onClick();
+        EXPECT_EQ(w.s.precipitatedB, 0) << code;
+        EXPECT_EQ(w.f.txt[2]->text, "") << code;
+        EXPECT_EQ(w.f.txt[3]->text, "") << code;
     }
 }

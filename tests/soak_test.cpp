@@ -57,8 +57,6 @@ class Soak : public testing::TestWithParam<Run> {
     shell::Reaccions f;
     sim::SimulationState& s = f.sim;
     std::string code = GetParam().code;
-    // txt2 and txt3 when the current run started (double displacement).
-    std::string pairsAtStart[2];
 
     void SetUp() override {
         shell::WireMainWindow(f);
@@ -92,20 +90,13 @@ class Soak : public testing::TestWithParam<Run> {
         if (code == "NaClAgNO3" || code == "Na2SO4BaNO32") family = f.menu.DDespla;
         if (!family->enabled) return false;
         item()->onClick();
-        pairsAtStart[0] = f.txt[2]->text;
-        pairsAtStart[1] = f.txt[3]->text;
         return s.reactionCode == code;
     }
 
     // A menu command, run only when its menu lets the user reach it.
     void command(tk::MenuItem* parent, tk::MenuItem* m) {
         if (!parent->enabled || !m->enabled) return;
-        const std::string pairs[2] = {f.txt[2]->text, f.txt[3]->text};
         m->onClick();
-        if (parent == f.menu.Eines) {  // the option starts the run again
-            pairsAtStart[0] = pairs[0];
-            pairsAtStart[1] = pairs[1];
-        }
     }
 
     // The counters of the current reaction add up and their boxes show them.
@@ -165,13 +156,7 @@ class Soak : public testing::TestWithParam<Run> {
                                 s.dissolvedB, s.precipitatedB);
                 t[3] = PairText(chloride ? "Ions Ag+ (dsó)/(sol) :" : "Ions Ba(2+) (dsó)/(sol) :",
                                 s.dissolvedC, s.precipitatedC);
-            } else {
-                // Only the events write these two: until the first precipitation
-                // of a run they keep what they showed when the run started
-                // (empty after a reaction choice, the last pair after an option).
-                t[2] = pairsAtStart[0];
-                t[3] = pairsAtStart[1];
-            }
+            }  // until the first precipitation of a run the pair boxes stay empty
             t[4] = CounterText("Ions NO3- (dsó)      :", s.nAtomD);
         }
         for (int i = 0; i < 5; ++i) ASSERT_EQ(f.txt[i]->text, t[i]) << "txt" << i;
