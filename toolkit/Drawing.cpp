@@ -9,8 +9,11 @@ namespace tk {
 void Drawing::surfaceFill(QImage& img, int px, int py, uint32_t argb) {
     const int w = img.width(), h = img.height();
     if (px < 0 || py < 0 || px >= w || py >= h) return;
-    auto at = [&](int x, int y) -> uint32_t& {
-        return reinterpret_cast<uint32_t*>(img.scanLine(y))[x];
+    // One detach, then plain reads and writes of the 32-bit pixels.
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    auto at = [bits, stride](int x, int y) -> uint32_t& {
+        return reinterpret_cast<uint32_t*>(bits + y * stride)[x];
     };
     const uint32_t seed = at(px, py);
     if (seed == argb) return;

@@ -27,7 +27,7 @@ QString userTag() {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& key)
-    : socketName_(key + "-" + userTag()),
+    : socketName_(runtimeDir() + "/" + key + "-" + userTag() + ".socket"),
       lock_(std::make_unique<QLockFile>(runtimeDir() + "/" + key + ".lock")) {
     lock_->setStaleLockTime(0);  // a lock of a process that died is taken over
 }
