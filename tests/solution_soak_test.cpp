@@ -13,6 +13,7 @@
 #include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
+#include "tests/Books.h"
 #include "tests/Env.h"
 
 namespace {
@@ -95,44 +96,7 @@ class SolutionSoak : public testing::TestWithParam<Run> {
         ASSERT_GT(s.nMolecules, 0);
     }
 
-    // The counters of the current reaction add up and their boxes show them.
-    void checkBooks() {
-        using engine::CounterText;
-        using engine::PairText;
-        const std::string& code = s.reactionCode;
-        std::string t[5];
-        if (code == "FeCuSO4") {
-            ASSERT_EQ(s.countCu2 + s.countCuAtoms, s.nAtomC);
-            ASSERT_EQ(s.countFe2, s.countCuAtoms);
-            t[0] = CounterText("Ions presents:", s.nMolecules);
-            t[1] = CounterText("Ions Cu2+:", s.countCu2);
-            t[2] = CounterText("Ions sulfat:", s.nAtomD);
-            t[3] = CounterText("Ions Fe2+:", s.countFe2);
-            t[4] = CounterText("Àtoms Cu precip.:", s.countCuAtoms);
-        } else if (code == "ZnHCl") {
-            ASSERT_EQ(s.countHplus + 2 * s.countH2, s.nAtomC);
-            ASSERT_EQ(s.countZn2, s.countH2);
-            t[0] = CounterText("Ions presents:", s.nAtomD + s.countHplus);
-            t[1] = CounterText("Ions H+:", s.countHplus);
-            t[2] = CounterText("Ions clorur:", s.nAtomD);
-            t[3] = CounterText("Ions Zn2+:", s.countZn2);
-            t[4] = CounterText("Molèc. H2 formades:", s.countH2);
-        } else {
-            ASSERT_EQ(s.dissolvedB + s.precipitatedB, s.nAtomB);
-            ASSERT_EQ(s.dissolvedC + s.precipitatedC, s.nAtomC);
-            const bool chloride = code == "NaClAgNO3";
-            t[0] = CounterText("Ions totals :         ", s.nMolecules);
-            t[1] = CounterText("Ions Na+ (dsó):       ", s.nAtomA);
-            if (s.precipitatedB > 0) {
-                t[2] = PairText(chloride ? "Ions Cl- (dsó)/(sol) :" : "Ions SO4(2-) (dsó)/(sol) :",
-                                s.dissolvedB, s.precipitatedB);
-                t[3] = PairText(chloride ? "Ions Ag+ (dsó)/(sol) :" : "Ions Ba(2+) (dsó)/(sol) :",
-                                s.dissolvedC, s.precipitatedC);
-            }
-            t[4] = CounterText("Ions NO3- (dsó)      :", s.nAtomD);
-        }
-        for (int i = 0; i < 5; ++i) ASSERT_EQ(f.txt[i]->text, t[i]) << "txt" << i;
-    }
+    void checkBooks() { CheckBooks(f); }
 
     // Free ions inside the container; no NaN among the bodies and their shapes.
     void checkBodies() {
