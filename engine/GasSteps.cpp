@@ -184,8 +184,8 @@ void StepHgO(shell::Reaccions& f) {
 
     const i16 n = s.nMolecules;
     if (n <= 0) return;
-    // The pair pass visits every pair each tick. A pair whose squared distance is
-    // clearly beyond contact cannot collide, so its exact test is skipped; the
+    // The pair pass visits every pair each tick. A pair that lies clearly beyond
+    // contact along one axis cannot collide, so its exact test is skipped; the
     // last pair of each row is always measured, so the shared pair fields end
     // as they would. Reads go straight to the tables, whose range 0..n-1 is
     // checked once here.
@@ -193,11 +193,14 @@ void StepHgO(shell::Reaccions& f) {
     const float *px = &s.posX[0], *py = &s.posY[0], *pz = &s.posZ[0], *rad = &s.molRadius[0];
     for (i16 b = 0; b < n; ++b) {
         if (s.isSolidBall[b] != 0) continue;  // balls of the solid stay in the lattice
+        const float rb = rad[b];
         for (i16 c = 0; c < n; ++c) {
-            const double dx = double(px[c]) - px[b], dy = double(py[c]) - py[b],
-                         dz = double(pz[c]) - pz[b];
-            const double reach = double(float(rad[c] + rad[b])) * (1 + 1e-5);
-            if (dx * dx + dy * dy + dz * dz > reach * reach && c != n - 1) continue;
+            if (c != n - 1) {
+                // A margin of 1/100 covers the rounding of the single-precision sums.
+                const float reach = (rad[c] + rb) * 1.01f;
+                const float dx = px[c] - px[b], dy = py[c] - py[b], dz = pz[c] - pz[b];
+                if (dx * dx + dy * dy + dz * dz > reach * reach) continue;
+            }
             PairDistance(s, b, c);
             s.contactRatio = s.pairDistance / (s.molRadius[c] + s.molRadius[b]);
             if (s.contactRatio > 0 && s.contactRatio <= 1) CollisionResponse(s, b, c);
