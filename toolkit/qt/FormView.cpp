@@ -376,7 +376,9 @@ QImage& FormCanvas::drawingImage(PictureBox& box, double k) {
     Cached& c = drawings_[&box];
     if (c.version != box.drawing.version() || c.k != k || c.w != box.width || c.h != box.height ||
         c.bg != box.backColor) {
-        c.img = box.drawing.render(float(k), box.backColor, box.width, box.height);
+        // Opaque and in the backing store's format, so each frame copies it as it is.
+        c.img = box.drawing.render(float(k), box.backColor, box.width, box.height)
+                    .convertToFormat(QImage::Format_RGB32);
         c.version = box.drawing.version();
         c.k = k;
         c.w = box.width;
