@@ -291,7 +291,7 @@ TEST(TenSimulators, ExactlyOneStays) {
     };
     QElapsedTimer t;
     t.start();
-    while (running() > 1 && t.elapsed() < 30000) {
+    while (running() > 1 && t.elapsed() < 90000) {  // slow machines, sanitizers
         for (auto& p : copies) p->waitForFinished(50);
     }
     QThread::msleep(2000);  // the one left is not about to end as well
