@@ -5,57 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Events.h"
 #include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Books.h"
 #include "tests/Env.h"
-
-namespace {
-// Allocations made by this thread while counting is on.
-thread_local bool countingAllocations = false;
-thread_local long allocations = 0;
-}  // namespace
-
-// Every plain form is replaced together, so what one form allocates another frees.
-void* operator new(std::size_t size) {
-    if (countingAllocations) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (countingAllocations) ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -134,10 +92,9 @@ TEST_P(SolutionSoak, CountersKeepTheBooksAndIonsStayInTheContainer) {
     for (int tick = 0; tick < GetParam().ticks; ++tick) {
         SCOPED_TRACE(testing::Message() << "tick " << tick);
         const long before = progress();
-        allocations = 0;
-        countingAllocations = true;
+        bench::AllocationCount::start();
         f.tmrRellotge.onTick();
-        countingAllocations = false;
+        const int64_t allocations = bench::AllocationCount::stop();
         if (progress() == before) {
             ++quietTicks;
             quietAllocations += allocations;
