@@ -19,6 +19,7 @@
 #include "shell/Wiring.h"
 #include "tests/Books.h"
 #include "tests/Env.h"
+#include "tests/Window.h"
 
 namespace {
 
@@ -54,19 +55,12 @@ int SoakTicks(int16_t side) {
 
 class Soak : public testing::TestWithParam<Run> {
   protected:
-    TestEnv env;
-    shell::Reaccions f;
-    sim::SimulationState& s = f.sim;
+    LoadedWindow w{kProfiles[GetParam().profile].scale, GetParam().side* GetParam().side};
+    shell::Reaccions& f = w.f;
+    sim::SimulationState& s = w.s;
     std::string code = GetParam().code;
 
     void SetUp() override {
-        shell::WireMainWindow(f);
-        shell::StartUpResult profile;
-        profile.screenScale = kProfiles[GetParam().profile].scale;
-        profile.screenNonStandard = profile.screenScale == 1 ? sim::False : sim::True;
-        profile.nSide = GetParam().side;
-        profile.nCalibrated = int16_t(GetParam().side * GetParam().side);
-        f.load(profile);
         ASSERT_TRUE(choose());
         if (s.nMolecules == 0) GTEST_SKIP() << code << ": its set-up creates no bodies yet";
     }
