@@ -9,6 +9,7 @@
 #include "launcher/Quilmara.h"
 #include "toolkit/CountFile.h"
 #include "toolkit/qt/FormView.h"
+#include "toolkit/qt/Program.h"
 #include "toolkit/qt/QtServices.h"
 #include "toolkit/qt/TimerDriver.h"
 
@@ -73,7 +74,14 @@ class TitleWindowEvents : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tk::ProgramInfo info{"Quilmara",
+                               "Llançador del simulador Brenova: mesura quantes partícules "
+                               "mou l'ordinador amb fluïdesa i obre la finestra del títol."};
+    if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     QApplication app(argc, argv);
+    if (auto status =
+            tk::joinDesktop(info, QCoreApplication::applicationDirPath() + "/Arxius_models"))
+        return *status;
     // The launcher's own folder holds Arxius_models: it is the working folder,
     // wherever the launcher is started from, and the simulator inherits it.
     QDir::setCurrent(QCoreApplication::applicationDirPath());

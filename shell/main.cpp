@@ -11,11 +11,15 @@
 #include "shell/qt/SingleInstance.h"
 #include "toolkit/CountFile.h"
 #include "toolkit/qt/FormView.h"
+#include "toolkit/qt/Program.h"
 #include "toolkit/qt/QtServices.h"
 #include "toolkit/qt/TimerDriver.h"
 
 int main(int argc, char** argv) {
+    const tk::ProgramInfo info{"Brenova", "Simulador de reaccions químiques per a l'aula."};
+    if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     QApplication app(argc, argv);
+    if (auto status = tk::joinDesktop(info, QCoreApplication::applicationDirPath())) return *status;
     // The folder that holds Arxius_models is the working folder, wherever we start from.
     QDir::setCurrent(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
 

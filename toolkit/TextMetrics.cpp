@@ -14,6 +14,12 @@ std::string mapFontFamily(const std::string& name) {
     return name;
 }
 
+const std::vector<FontFamily>& neededFontFamilies() {
+    static const std::vector<FontFamily> families = {{"Liberation Sans", "fonts-liberation2"},
+                                                     {"Z003", "fonts-urw-base35"}};
+    return families;
+}
+
 TextSize measureText(const Font& font, const std::string& text, float wrapWidth) {
     if (!QGuiApplication::instance()) {
         // Without a font system: an average glyph of half the font size.

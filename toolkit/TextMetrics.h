@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "toolkit/Controls.h"
 
@@ -14,5 +15,12 @@ TextSize measureText(const Font& font, const std::string& text, float wrapWidth 
 
 // The installed family that stands for a font name of the programs.
 std::string mapFontFamily(const std::string& name);
+
+// Every installed family mapFontFamily names, with the Debian package that has it.
+struct FontFamily {
+    const char* family;
+    const char* package;
+};
+const std::vector<FontFamily>& neededFontFamilies();
 
 }  // namespace tk

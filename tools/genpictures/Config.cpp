@@ -51,7 +51,8 @@ QSizeF size(const QJsonObject& o, const QString& key) {
     return {a[0].toDouble(), a[1].toDouble()};
 }
 
-Config::Config(const QString& assetDir) : dir_(assetDir) {
+Config::Config(const QString& assetDir, const QString& version)
+    : dir_(assetDir), version_(version) {
     const QJsonObject common = load("common.json");
     dpi_ = int(number(common, "dpi"));
     jpegQuality_ = int(number(common, "jpegQuality", jpegQuality_));
@@ -85,7 +86,14 @@ QString Config::readText(const QString& fileName) const {
     QFile f(path(fileName));
     if (!f.open(QIODevice::ReadOnly))
         throw ConfigError(QString("cannot read %1").arg(f.fileName()).toStdString());
-    return QString::fromUtf8(f.readAll());
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.contains("@VERSION@")) {
+        if (version_.isEmpty())
+            throw ConfigError(
+                QString("%1 shows the version, but none was given").arg(fileName).toStdString());
+        text.replace("@VERSION@", version_);
+    }
+    return text;
 }
 
 QColor Config::colour(const QJsonValue& v) const {

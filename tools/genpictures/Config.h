@@ -30,7 +30,8 @@ struct Species {
 
 class Config {
   public:
-    explicit Config(const QString& assetDir);
+    // `version` stands for every "@VERSION@" in the prose files.
+    explicit Config(const QString& assetDir, const QString& version = {});
 
     QJsonObject load(const QString& fileName) const;  // one JSON file of the folder
     QString readText(const QString& fileName) const;  // one UTF-8 text file of the folder
@@ -44,6 +45,7 @@ class Config {
 
   private:
     QDir dir_;
+    QString version_;
     int dpi_ = 192;
     int jpegQuality_ = 92;
     QStringList fonts_;

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -129,12 +131,8 @@ TEST_P(EveryPicture, LoadsInItsFormatAtTheAgreedDensity) {
     EXPECT_EQ(reader.format(), expected) << name.toStdString();
     const QImage img = reader.read();
     ASSERT_FALSE(img.isNull());
-    if (name == "brenova.png") {
-        EXPECT_EQ(img.size(), QSize(256, 256));
-    } else {
-        EXPECT_NEAR(img.dotsPerMeterX() * 0.0254, 192, 0.5) << name.toStdString();
-        EXPECT_NEAR(img.dotsPerMeterY() * 0.0254, 192, 0.5) << name.toStdString();
-    }
+    EXPECT_NEAR(img.dotsPerMeterX() * 0.0254, 192, 0.5) << name.toStdString();
+    EXPECT_NEAR(img.dotsPerMeterY() * 0.0254, 192, 0.5) << name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "RT_FeO.bmp", "RT_NH3.bmp", "RT_HI.bmp", "RT_HgO.bmp", "RT_FeCuSO4.bmp",
                       "RT_ZnHCl.bmp", "RT_NaClAgNO3.bmp", "RT_Na2SO4BaNO32.bmp", "RT_Radis.jpg",
                       "RT_Radis800.jpg", "alquimia1.jpg", "alquimia11152.jpg", "alquimia1800.jpg",
-                      "brenova.png", "Fons_aigua.jpg", "Punter_titol.png", "SobreAquestTreball.jpg",
+                      "Fons_aigua.jpg", "Punter_titol.png", "SobreAquestTreball.jpg",
                       "SobreAquestTreball1152.jpg", "SobreAquestTreball800.jpg", "Recomana.jpg",
                       "Recomana1152.jpg", "Recomana800.jpg"),
     [](const ::testing::TestParamInfo<QString>& info) {
@@ -322,11 +320,36 @@ TEST(LauncherPictures, InformationTextLeavesTheCloseButtonFree) {
     }
 }
 
-TEST(LauncherPictures, IconIsARoundedTileOnTransparency) {
-    const QImage img = loadModel("brenova.png").convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(img.pixel(255, 255)), 0);
-    EXPECT_EQ(qAlpha(img.pixel(128, 128)), 255);
+TEST(Icon, EverySizeIsARoundedTileOnTransparency) {
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(side);
+        const QImage img =
+            loadModel(QString("brenova%1.png").arg(side)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(side, side));
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(img.pixel(side - 1, side - 1)), 0);
+        EXPECT_EQ(qAlpha(img.pixel(side / 2, side / 2)), 255);
+    }
+}
+
+TEST(Icon, ScalableDrawingLooksLikeThePixels) {
+    QSvgRenderer svg(modelPath("brenova.svg"));
+    ASSERT_TRUE(svg.isValid());
+    const QImage pixels = loadModel("brenova256.png").convertToFormat(QImage::Format_ARGB32);
+    QImage drawn(256, 256, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    svg.render(&p);
+    p.end();
+    // Anti-aliasing differs along edges; a part drawn differently (a fill
+    // leaking out of its shape) changes whole areas.
+    int different = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const QRgb a = drawn.pixel(x, y), b = pixels.pixel(x, y);
+            if (colourDistance(a, b) > 64 || std::abs(qAlpha(a) - qAlpha(b)) > 64) ++different;
+        }
+    EXPECT_LT(different, 256 * 256 / 200);
 }
 
 // --- Formula markup and prose.
@@ -410,6 +433,14 @@ TEST(TextSources, BadEditsAreReportedWithTheirCause) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(TextSources, TheVersionGoesIntoTheProse) {
+    EXPECT_TRUE(Config(QStringLiteral(PICTURE_SOURCES_DIR), "7.3.1")
+                    .readText("sobre.txt")
+                    .contains("versió 7.3.1"));
+    // A picture that would show a placeholder stops the build instead.
+    EXPECT_THROW(Config(QStringLiteral(PICTURE_SOURCES_DIR)).readText("sobre.txt"), ConfigError);
 }
 
 TEST(TextSources, SpeciesKeepTheirDiameterAndColour) {

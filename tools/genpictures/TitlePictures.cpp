@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QtMath>
 
 #include "tools/genpictures/Canvas.h"
@@ -105,17 +106,17 @@ void drawFlask(QPainter& p, const Config& cfg, const QJsonObject& f, const QJson
     liquidPath.lineTo(box.right() + 10, box.bottom() + 10);
     liquidPath.lineTo(box.left() - 10, box.bottom() + 10);
     liquidPath.closeSubpath();
+    // The liquid is cut to the flask as a path, not by the clip, so that the
+    // scalable icon (whose writer keeps no clipping) looks the same.
+    const QPainterPath inLiquid = flask.intersected(liquidPath);
     QLinearGradient lg(0, liquidTop, 0, box.bottom());
     lg.setColorAt(0, liquid);
     lg.setColorAt(1, liquid.darker(112));
     p.setBrush(lg);
-    p.drawPath(liquidPath);
-    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(surface, outlineWidth * 0.6));
-    p.drawPath(liquidPath);
+    p.drawPath(inLiquid);
 
     // Dissolved particles: random, not overlapping, wholly in the liquid.
-    const QPainterPath inLiquid = flask.intersected(liquidPath);
     QVector<Placed> taken;
     const int wanted = int(number(parts, "inLiquid"));
     for (int tries = 0; taken.size() < wanted && tries < 5000; ++tries) {
@@ -293,13 +294,33 @@ QStringList makeTitlePictures(const Config& cfg, const QString& outDir) {
         written << name;
     }
 
-    // The icon is plain pixels for the desktop entry; its density does not matter.
+    // The application icon: one scalable drawing and the pixel sizes the
+    // desktop asks for, all from the same design; their density does not matter.
     const QJsonObject icon = object(desc, "icon");
-    const int side = int(number(icon, "pixels"));
-    Canvas c(QSize(side, side), QSizeF(side, side), 96, Qt::transparent, true);
-    drawIcon(c.painter(), cfg, icon, side);
-    c.save(QDir(outDir).filePath(text(icon, "file")), cfg.jpegQuality());
-    written << text(icon, "file");
+    const double design = number(icon, "design");
+    const QString base = text(icon, "file");
+    const QString svgName = base + ".svg";
+    {
+        QSvgGenerator svg;
+        svg.setFileName(QDir(outDir).filePath(svgName));
+        svg.setSize(QSize(int(design), int(design)));
+        svg.setViewBox(QRectF(0, 0, design, design));
+        svg.setTitle(base);
+        QPainter p;
+        if (!p.begin(&svg))
+            throw ConfigError(QString("cannot write %1").arg(svgName).toStdString());
+        p.setRenderHints(QPainter::Antialiasing);
+        drawIcon(p, cfg, icon, design);
+    }
+    written << svgName;
+    for (const QJsonValue& v : array(icon, "sizes")) {
+        const int side = v.toInt();
+        Canvas c(QSize(side, side), QSizeF(design, design), 96, Qt::transparent, true);
+        drawIcon(c.painter(), cfg, icon, design);
+        const QString name = base + QString::number(side) + ".png";
+        c.save(QDir(outDir).filePath(name), cfg.jpegQuality());
+        written << name;
+    }
     return written;
 }
 

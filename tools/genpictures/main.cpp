@@ -1,7 +1,8 @@
-// brenova-genpictures ASSET_DIR OUT_DIR
+// brenova-genpictures ASSET_DIR OUT_DIR [VERSION]
 //
 // Draws every picture the two programs load from the text sources in
-// ASSET_DIR and writes them into OUT_DIR. Runs without a display.
+// ASSET_DIR and writes them into OUT_DIR; VERSION is the release the
+// information picture names. Runs without a display.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -13,8 +14,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: brenova-genpictures ASSET_DIR OUT_DIR\n");
+    if (args.size() != 3 && args.size() != 4) {
+        std::fprintf(stderr, "usage: brenova-genpictures ASSET_DIR OUT_DIR [VERSION]\n");
         return 2;
     }
     const QString outDir = args[2];
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const genpictures::Config cfg(args[1]);
+        const genpictures::Config cfg(args[1], args.value(3));
         QStringList written;
         written += genpictures::makeLegendPieces(cfg, outDir);
         written += genpictures::makeReactionPictures(cfg, outDir);

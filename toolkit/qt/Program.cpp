@@ -1,0 +1,127 @@
+#include "toolkit/qt/Program.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+
+#include "toolkit/TextMetrics.h"
+
+namespace tk {
+
+namespace {
+
+// The menu entry's file name without ".desktop"; also the AppStream id.
+const char kDesktopId[] = "cat.brenova.brenova";
+// Both programs' windows carry this class, which the menu entry names.
+const char kWindowClass[] = "Brenova";
+const int kIconSides[] = {16, 32, 48, 64, 128, 256};
+
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help"}, "Mostra aquesta ajuda i surt."};
+    QCommandLineOption version{{"v", "version"}, "Mostra la versió i surt."};
+    explicit Options(const ProgramInfo& info) {
+        parser.setApplicationDescription(QString::fromUtf8(info.description));
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+};
+
+// Qt's own words in the usage and the parser's messages, in Catalan, while
+// the command line is read.
+class CatalanQtWords {
+  public:
+    CatalanQtWords() {
+        if (words_.load("qtbase_ca", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            installed_ = QCoreApplication::installTranslator(&words_);
+    }
+    ~CatalanQtWords() {
+        if (installed_) QCoreApplication::removeTranslator(&words_);
+    }
+
+  private:
+    QTranslator words_;
+    bool installed_ = false;
+};
+
+bool asksForInformation(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) return false;
+        for (const char* o : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argv[i], o) == 0) return true;
+    }
+    return false;
+}
+
+void nameTheProgram() {
+    QCoreApplication::setOrganizationName(kWindowClass);
+    QCoreApplication::setApplicationName(kWindowClass);
+    QCoreApplication::setApplicationVersion(programVersion());
+}
+
+}  // namespace
+
+const char* programVersion() {
+    return BRENOVA_VERSION;
+}
+
+std::optional<int> answerInformationOptions(int argc, char** argv, const ProgramInfo& info) {
+    if (!asksForInformation(argc, argv)) return std::nullopt;
+    QCoreApplication core(argc, argv);
+    nameTheProgram();
+    CatalanQtWords words;
+    Options o(info);
+    o.parser.parse(core.arguments());
+    if (o.parser.isSet(o.help))
+        std::fputs(qPrintable(o.parser.helpText()), stdout);
+    else
+        std::printf("%s %s\n", info.name, programVersion());
+    return 0;
+}
+
+std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFolder) {
+    nameTheProgram();
+    {
+        CatalanQtWords words;
+        Options o(info);
+        const bool parsed = o.parser.parse(QCoreApplication::arguments());
+        if (!parsed || !o.parser.positionalArguments().isEmpty()) {
+            const QString why =
+                parsed ? QString("Argument inesperat: «%1».").arg(o.parser.positionalArguments()[0])
+                       : o.parser.errorText();
+            std::fprintf(stderr, "%s: %s\nFeu servir «%s --help» per veure'n l'ús.\n", info.name,
+                         qPrintable(why), info.name);
+            return 2;
+        }
+    }
+    // The settings, the menu entry and the window class all go by one name,
+    // so the desktop shows the windows of both programs under the menu entry.
+    QGuiApplication::setDesktopFileName(kDesktopId);
+
+    QIcon icon;
+    for (int side : kIconSides) {
+        const QString file = QDir(modelsFolder).filePath(QString("brenova%1.png").arg(side));
+        if (QFileInfo::exists(file)) icon.addFile(file, QSize(side, side));
+    }
+    if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
+
+    // A family found in two foundries is listed as "Z003 [urw]" and "Z003 [UKWN]".
+    QStringList installed;
+    for (const QString& f : QFontDatabase::families()) installed << f.section(" [", 0, 0);
+    for (const FontFamily& f : neededFontFamilies())
+        if (!installed.contains(QString::fromUtf8(f.family), Qt::CaseInsensitive))
+            std::fprintf(stderr,
+                         "%s: falta la família de lletra «%s» (paquet %s); alguns textos es "
+                         "poden veure mal ajustats.\n",
+                         info.name, f.family, f.package);
+    return std::nullopt;
+}
+
+}  // namespace tk

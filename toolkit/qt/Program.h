@@ -1,0 +1,30 @@
+// What both programs tell the command line and the desktop about themselves:
+// their version and usage, the menu entry they belong to, the class and icon
+// of their windows, and the font families their texts need.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tk {
+
+struct ProgramInfo {
+    const char* name;         // the executable, "Brenova" or "Quilmara"
+    const char* description;  // one line for --help, in Catalan
+};
+
+// The release, from the build.
+const char* programVersion();
+
+// Before the QApplication, so that it needs no display: answers --help and
+// --version. Returns the exit status when the program is to end at once.
+std::optional<int> answerInformationOptions(int argc, char** argv, const ProgramInfo& info);
+
+// After the QApplication and before the first window: refuses arguments the
+// program does not take (a message and status 2), names the program to the
+// desktop (settings, menu entry, window class) and gives every window the icon
+// pictures of modelsFolder. A font family the texts need that is not installed
+// is reported once on standard error; the program goes on.
+std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFolder);
+
+}  // namespace tk
