@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-urw-base35
   xvfb xauth poppler-utils unzip
+  desktop-file-utils appstream file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,10 +17,10 @@ namespace tk {
 
 namespace {
 
-// The menu entry's file name without ".desktop"; also the AppStream id.
-const char kDesktopId[] = "cat.brenova.brenova";
-// Both programs' windows carry this class, which the menu entry names.
-const char kWindowClass[] = "Brenova";
+// The menu entry's file name without ".desktop", and the class of both
+// programs' windows, which the menu entry names (from the build).
+const char kDesktopId[] = BRENOVA_DESKTOP_ID;
+const char kWindowClass[] = BRENOVA_WINDOW_CLASS;
 const int kIconSides[] = {16, 32, 48, 64, 128, 256};
 
 struct Options {
