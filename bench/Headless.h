@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace bench {
 
@@ -24,7 +24,7 @@ struct Services {
 };
 
 // The menu item of a reaction code, or null for an unknown code.
-inline tk::MenuItem* ReactionItem(shell::Reaccions& f, const std::string& code) {
+inline tk::MenuItem* ReactionItem(window::Reaccions& f, const std::string& code) {
     auto& m = f.menu;
     if (code == "FeO") return m.SintFeO;
     if (code == "NH3") return m.SintNH3;
@@ -39,10 +39,10 @@ inline tk::MenuItem* ReactionItem(shell::Reaccions& f, const std::string& code) 
 
 // The main window loaded on the standard screen with a calibrated grid side
 // (9 gives 81 particles, 20 gives 400).
-inline std::unique_ptr<shell::Reaccions> LoadMainWindow(int16_t side) {
-    auto f = std::make_unique<shell::Reaccions>();
+inline std::unique_ptr<window::Reaccions> LoadMainWindow(int16_t side) {
+    auto f = std::make_unique<window::Reaccions>();
     shell::WireMainWindow(*f);
-    shell::StartUpResult profile;
+    window::StartUpResult profile;
     profile.nSide = side;
     profile.nCalibrated = int16_t(side * side);
     f->load(profile);
@@ -51,7 +51,7 @@ inline std::unique_ptr<shell::Reaccions> LoadMainWindow(int16_t side) {
 
 // Chooses a reaction through its menu, as a click would (from the initial
 // situation, so any family menu is enabled).
-inline void ChooseReaction(shell::Reaccions& f, const std::string& code) {
+inline void ChooseReaction(window::Reaccions& f, const std::string& code) {
     f.menu.AccionsInici->onClick();
     ReactionItem(f, code)->onClick();
 }

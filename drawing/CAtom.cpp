@@ -1,6 +1,6 @@
 #include "drawing/CAtom.h"
 
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace drawing {
 
@@ -32,41 +32,41 @@ void dress(tk::ControlArray<tk::Shape>& atoms, sim::F& radius, const char* tag, 
 
 }  // namespace
 
-void CAtom::Crea_AtomsA(shell::Reaccions& Frm, const int16_t& Num) {
+void CAtom::Crea_AtomsA(window::Reaccions& Frm, const int16_t& Num) {
     create(Frm.AtomA, Num);
 }
-void CAtom::Crea_AtomsB(shell::Reaccions& Frm, const int16_t& Num) {
+void CAtom::Crea_AtomsB(window::Reaccions& Frm, const int16_t& Num) {
     create(Frm.AtomB, Num);
 }
-void CAtom::Crea_AtomsC(shell::Reaccions& Frm, const int16_t& Num) {
+void CAtom::Crea_AtomsC(window::Reaccions& Frm, const int16_t& Num) {
     create(Frm.AtomC, Num);
 }
-void CAtom::Crea_AtomsD(shell::Reaccions& Frm, const int16_t& Num) {
+void CAtom::Crea_AtomsD(window::Reaccions& Frm, const int16_t& Num) {
     create(Frm.AtomD, Num);
 }
 
-void CAtom::Propietats_AtomsA(shell::Reaccions& Frm, const float& Dia, const int16_t& Num,
+void CAtom::Propietats_AtomsA(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
                               const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
                               const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
     dress(Frm.AtomA, Frm.sim.radiusA, "1", Dia, Num, tk::Rgb(cf1, cf2, cf3),
           tk::Rgb(cc1, cc2, cc3));
 }
 
-void CAtom::Propietats_AtomsB(shell::Reaccions& Frm, const float& Dia, const int16_t& Num,
+void CAtom::Propietats_AtomsB(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
                               const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
                               const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
     dress(Frm.AtomB, Frm.sim.radiusB, "2", Dia, Num, tk::Rgb(cf1, cf2, cf3),
           tk::Rgb(cc1, cc2, cc3));
 }
 
-void CAtom::Propietats_AtomsC(shell::Reaccions& Frm, const float& Dia, const int16_t& Num,
+void CAtom::Propietats_AtomsC(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
                               const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
                               const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
     dress(Frm.AtomC, Frm.sim.radiusC, "0", Dia, Num, tk::Rgb(cf1, cf2, cf3),
           tk::Rgb(cc1, cc2, cc3));
 }
 
-void CAtom::Propietats_AtomsD(shell::Reaccions& Frm, const float& Dia, const int16_t& Num,
+void CAtom::Propietats_AtomsD(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
                               const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
                               const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
     dress(Frm.AtomD, Frm.sim.radiusD, "0", Dia, Num, tk::Rgb(cf1, cf2, cf3),

@@ -1,10 +1,10 @@
 #include "drawing/CCubo.h"
 
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace drawing {
 
-void CCubo::Cubo(shell::Reaccions& Frm, tk::PictureBox& Caixa, const float& Lx, const float& Ly,
+void CCubo::Cubo(window::Reaccions& Frm, tk::PictureBox& Caixa, const float& Lx, const float& Ly,
                  const float& Ix, const float& Iy, const float& Ax, const float& Ay,
                  const int16_t& Lext, const int16_t& Lint, const tk::Rgb& r1, const tk::Rgb& r2,
                  const tk::Rgb& r3, const tk::Rgb& r4, const tk::Rgb& r5, const tk::Rgb& r6) {

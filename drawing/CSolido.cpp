@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace drawing {
 
-void CSolido::Vibracio_Boles(shell::Reaccions& Frm, const float& Dian, const float& Diap,
+void CSolido::Vibracio_Boles(window::Reaccions& Frm, const float& Dian, const float& Diap,
                              const float& dAjustX, const float& dAjusty, const int16_t& NB0,
                              const int16_t& Nx, const int16_t& Ny, const int16_t& Nz,
                              const int16_t& ps, const int16_t& cf1, const int16_t& cf2,

@@ -2,7 +2,7 @@
 // Lays out one layer of the ionic solid (mercury(II) oxide) as balls of two kinds.
 #include <cstdint>
 
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
@@ -19,7 +19,7 @@ class CSolido {
     // so that the smaller ball sits centred on its site. Writes the balls' box
     // corners and screen positions into the per-body tables and marks the bodies
     // as balls of the solid.
-    void Vibracio_Boles(shell::Reaccions& Frm, const float& Dian, const float& Diap,
+    void Vibracio_Boles(window::Reaccions& Frm, const float& Dian, const float& Diap,
                         const float& dAjustX, const float& dAjusty, const int16_t& NB0,
                         const int16_t& Nx, const int16_t& Ny, const int16_t& Nz, const int16_t& ps,
                         const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,

@@ -5,7 +5,7 @@
 
 #include "drawing/CCubo.h"
 #include "engine/Numeric.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace drawing {
 
@@ -20,7 +20,7 @@ void clearAtoms(tk::ControlArray<tk::Shape>& atoms) {
 
 }  // namespace
 
-void StartRun(shell::Reaccions& f) {
+void StartRun(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     s.speedFactor = s.moleculeSize * s.sizeFactor / (2 * s.diameterRatio);
     s.nRunParticles = s.nReactionParticles;
@@ -30,9 +30,6 @@ void StartRun(shell::Reaccions& f) {
     for (int i = 0; i <= 6; ++i) f.lblTipus[i].visible = false;
     f.lblPropietats->setCaption(s.propertiesText);
     f.lblPropietats->visible = true;
-
-    f.atomMakerA.reset();
-    f.atomMakerB.reset();
 
     clearAtoms(f.AtomA);
     clearAtoms(f.AtomB);
@@ -56,7 +53,7 @@ void StartRun(shell::Reaccions& f) {
         s.floorGrid.destroy();
 }
 
-void DrawContainer(shell::Reaccions& f) {
+void DrawContainer(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     tk::PictureBox& caja = *f.Caja;
     const float sc = s.screenScale, u = s.layoutUnit, H = f.layoutHeight;
@@ -95,16 +92,17 @@ void DrawContainer(shell::Reaccions& f) {
     caja.cls();
 
     const tk::Rgb edge = s.colorEdge, face = s.colorFace;
+    CCubo cube;
     if (s.aqueous) {
         caja.setBackColor(face);
         s.colorSurface = tk::Rgb(170, 255, 185);
         s.colorLiquid = tk::Rgb(225, 255, 200);
         const tk::Rgb liquid = s.colorLiquid;
-        f.containerCube->Cubo(f, caja, s.boxWidth, f.upperHeight, s.boxLeftInset, f.drawTopInset,
-                              s.backDx, s.backDy, 2, 1, edge, edge, face, face, liquid, face);
+        cube.Cubo(f, caja, s.boxWidth, f.upperHeight, s.boxLeftInset, f.drawTopInset, s.backDx,
+                  s.backDy, 2, 1, edge, edge, face, face, liquid, face);
         const float liquidTop = f.drawTopInset + f.upperHeight;
-        f.liquidCube->Cubo(f, caja, s.boxWidth, s.boxHeight, s.boxLeftInset, liquidTop, s.backDx,
-                           s.backDy, 2, 1, edge, s.colorSurface, liquid, liquid, liquid, liquid);
+        cube.Cubo(f, caja, s.boxWidth, s.boxHeight, s.boxLeftInset, liquidTop, s.backDx, s.backDy,
+                  2, 1, edge, s.colorSurface, liquid, liquid, liquid, liquid);
         // The front right edge again, whole, over both compartments.
         caja.drawWidth = 2;
         const float x = s.boxLeftInset + s.boxWidth, y = f.drawTopInset + s.backDy;
@@ -117,8 +115,8 @@ void DrawContainer(shell::Reaccions& f) {
         s.colorLiquid = face;
         s.boxHeight = s.boxHeight + f.upperHeight;
         f.upperHeight = 0;
-        f.containerCube->Cubo(f, caja, s.boxWidth, s.boxHeight, s.boxLeftInset, f.drawTopInset,
-                              s.backDx, s.backDy, 2, 1, edge, edge, face, face, face, face);
+        cube.Cubo(f, caja, s.boxWidth, s.boxHeight, s.boxLeftInset, f.drawTopInset, s.backDx,
+                  s.backDy, 2, 1, edge, edge, face, face, face, face);
     }
 
     caja.visible = true;

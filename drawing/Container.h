@@ -1,5 +1,5 @@
 #pragma once
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
@@ -7,8 +7,8 @@ namespace drawing {
 
 // Run start: speed factor, container, explanation, removal of the previous
 // run's shapes and bookkeeping.
-void StartRun(shell::Reaccions& f);
+void StartRun(window::Reaccions& f);
 // Geometry of the container from the count, size and profile; sizes Caja and draws the box.
-void DrawContainer(shell::Reaccions& f);
+void DrawContainer(window::Reaccions& f);
 
 }  // namespace drawing

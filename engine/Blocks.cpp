@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/Kinetics.h"
-#include "shell/Reaccions.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ KindTables tablesOf(sim::SimulationState& s, AtomKind kind) {
     return {s.atomDX, s.atomDY, s.atomDZ, s.atomDLeft, s.atomDTop};
 }
 
-tk::ControlArray<tk::Shape>& shapesOf(shell::Reaccions& f, AtomKind kind) {
+tk::ControlArray<tk::Shape>& shapesOf(window::Reaccions& f, AtomKind kind) {
     switch (kind) {
         case AtomKind::A:
             return f.AtomA;
@@ -98,7 +98,7 @@ void PlaceAtomPair(sim::SimulationState& s, const sim::i16& m, AtomKind kind1, c
     second.z[i2] = z1 + span * k * uz;
 }
 
-void ProjectAtom(shell::Reaccions& f, AtomKind kind, const sim::i16& i, const sim::f32& r,
+void ProjectAtom(window::Reaccions& f, AtomKind kind, const sim::i16& i, const sim::f32& r,
                  const sim::f32& e) {
     sim::SimulationState& s = f.sim;
     KindTables t = tablesOf(s, kind);

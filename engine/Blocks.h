@@ -1,8 +1,8 @@
 #pragma once
 // The building blocks every reaction step is made of.
-#include "engine/SimulationState.h"
+#include "window/SimulationState.h"
 
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
@@ -21,7 +21,7 @@ void Reorient(sim::SimulationState& s, const sim::i16& m);
 void PlaceAtomPair(sim::SimulationState& s, const sim::i16& m, AtomKind kind1, const sim::i16& i1,
                    AtomKind kind2, const sim::i16& i2, const sim::f32& lead, const sim::f32& span);
 // Screen position of atom i of a kind (radius r, molecule extent e), and the shape's move.
-void ProjectAtom(shell::Reaccions& f, AtomKind kind, const sim::i16& i, const sim::f32& r,
+void ProjectAtom(window::Reaccions& f, AtomKind kind, const sim::i16& i, const sim::f32& r,
                  const sim::f32& e);
 // Centre distance of molecules a and b, stored in pairDistance.
 void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b);

@@ -8,7 +8,7 @@
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ float Distance(const sim::F& x, const sim::F& y, const sim::F& z, const i16& a, 
 }
 
 // A molecule that still is hydrogen iodide has atoms of two different kinds.
-bool IsHydrogenIodide(shell::Reaccions& f, const i16& m) {
+bool IsHydrogenIodide(window::Reaccions& f, const i16& m) {
     return f.AtomA[m].tag != f.AtomB[m].tag;
 }
 
@@ -42,7 +42,7 @@ void TurnAndPlace(sim::SimulationState& s, const i16& m) {
 
 }  // namespace
 
-void EventHI(shell::Reaccions& f, const i16& p) {
+void EventHI(window::Reaccions& f, const i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nMolecules;
     for (i16 j = i16(p + 1); j < n; ++j) {
@@ -83,7 +83,7 @@ void EventHI(shell::Reaccions& f, const i16& p) {
     }
 }
 
-void EventHgO(shell::Reaccions& f, const i16&) {
+void EventHgO(window::Reaccions& f, const i16&) {
     sim::SimulationState& s = f.sim;
     // A release leaves the chronometer alone: it would otherwise restart at
     // every sixth tick and be useless while this reaction runs.

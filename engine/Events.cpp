@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
-void ReactionEvent(shell::Reaccions& f, const sim::i16& p) {
+void ReactionEvent(window::Reaccions& f, const sim::i16& p) {
     const std::string& code = f.sim.reactionCode;
     if (code == "FeO")
         EventFeO(f, p);
@@ -27,7 +27,7 @@ void ReactionEvent(shell::Reaccions& f, const sim::i16& p) {
         EventDoubleDisplacement(f, p);
 }
 
-void LayoutPlate(shell::Reaccions& f, const sim::i16& n, const sim::f32& s, const sim::f32& d) {
+void LayoutPlate(window::Reaccions& f, const sim::i16& n, const sim::f32& s, const sim::f32& d) {
     sim::SimulationState& st = f.sim;
     // Rows lie 0.95 d apart in depth and the balls are drawn 0.95 d wide.
     for (sim::i16 j = 0; j < n; ++j) {
@@ -47,7 +47,7 @@ void LayoutPlate(shell::Reaccions& f, const sim::i16& n, const sim::f32& s, cons
     }
 }
 
-void ShowPlateBall(shell::Reaccions& f, const sim::i16& ball) {
+void ShowPlateBall(window::Reaccions& f, const sim::i16& ball) {
     tk::Shape& shape = f.AtomB[ball];
     shape.height = f.sim.plateBallSize[ball];
     shape.width = f.sim.plateBallSize[ball];
@@ -70,31 +70,31 @@ void SortList(sim::SimulationState& s, const sim::i16& n) {
 }
 
 std::string CounterText(const std::string& label, long value) {
-    return label + shell::Reaccions::numberText(value);
+    return label + window::Reaccions::numberText(value);
 }
 
 std::string PairText(const std::string& label, long first, long second) {
-    return label + shell::Reaccions::numberText(first) + " / " +
-           shell::Reaccions::numberText(second);
+    return label + window::Reaccions::numberText(first) + " / " +
+           window::Reaccions::numberText(second);
 }
 
 namespace {
 
 // Rewrites a box in place, so that its text keeps its storage from tick to tick.
 void writeCounter(tk::TextBox* box, const char* label, long value) {
-    box->text.assign(label).append(shell::Reaccions::numberText(value));
+    box->text.assign(label).append(window::Reaccions::numberText(value));
 }
 
 void writePair(tk::TextBox* box, const char* label, long first, long second) {
     box->text.assign(label)
-        .append(shell::Reaccions::numberText(first))
+        .append(window::Reaccions::numberText(first))
         .append(" / ")
-        .append(shell::Reaccions::numberText(second));
+        .append(window::Reaccions::numberText(second));
 }
 
 }  // namespace
 
-void WriteCounters(shell::Reaccions& f) {
+void WriteCounters(window::Reaccions& f) {
     const sim::SimulationState& s = f.sim;
     const std::string& code = s.reactionCode;
     tk::TextBox* const* t = f.txt;

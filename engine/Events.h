@@ -3,17 +3,17 @@
 // and the routines of the metal plate shared with the set-up.
 #include <string>
 
-#include "engine/SimulationState.h"
+#include "window/SimulationState.h"
 
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
 namespace engine {
 
-void ReactionEvent(shell::Reaccions& f, const sim::i16& p);
-void LayoutPlate(shell::Reaccions& f, const sim::i16& n, const sim::f32& s, const sim::f32& d);
-void ShowPlateBall(shell::Reaccions& f, const sim::i16& ball);
+void ReactionEvent(window::Reaccions& f, const sim::i16& p);
+void LayoutPlate(window::Reaccions& f, const sim::i16& n, const sim::f32& s, const sim::f32& d);
+void ShowPlateBall(window::Reaccions& f, const sim::i16& ball);
 void SortList(sim::SimulationState& s, const sim::i16& n);
 
 // "label" + number with its sign position.
@@ -21,6 +21,6 @@ std::string CounterText(const std::string& label, long value);
 // "label" + first + " / " + second, both with their sign position.
 std::string PairText(const std::string& label, long first, long second);
 // Rewrites the counter boxes of the current reaction (the boxes its events write).
-void WriteCounters(shell::Reaccions& f);
+void WriteCounters(window::Reaccions& f);
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include "engine/Events.h"
 #include "engine/Numeric.h"
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ void WallAxis(float& p, float& v, float lo, float hi, i16& bounced) {
 // Walls of an oxygen molecule above the iron plate. The bottom is the
 // reacting surface: a molecule that reaches it is handed to the reaction
 // event, which decides whether it reacts or bounces.
-void FeOWalls(shell::Reaccions& f, const i16& a) {
+void FeOWalls(window::Reaccions& f, const i16& a) {
     sim::SimulationState& s = f.sim;
     const double rA = s.radiusA[0], ix = s.boxLeftInset, iy = s.boxTopInset;
     WallAxis(s.posX[a], s.velX[a], float(ix + 2 * rA), float(ix + s.boxWidth - 4 * rA), s.bounced);
@@ -65,7 +65,7 @@ void ProjectFromCentre(sim::SimulationState& s, const i16& b, float r, float& le
 
 }  // namespace
 
-void StepFeO(shell::Reaccions& f) {
+void StepFeO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const float rA = s.radiusA[0];
     const i16 n = s.nMolecules;
@@ -93,7 +93,7 @@ void StepFeO(shell::Reaccions& f) {
     }
 }
 
-void StepNH3(shell::Reaccions& f) {
+void StepNH3(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const float rA = s.radiusA[0], rB = s.radiusB[0];
     const i16 n = s.nMolecules;
@@ -155,7 +155,7 @@ void StepNH3(shell::Reaccions& f) {
     }
 }
 
-void StepHI(shell::Reaccions& f) {
+void StepHI(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nMolecules;
     for (i16 i = 0; i < n; ++i) {
@@ -173,7 +173,7 @@ void StepHI(shell::Reaccions& f) {
     }
 }
 
-void StepHgO(shell::Reaccions& f) {
+void StepHgO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     // One release of two mercury atoms and one oxygen molecule every sixth tick.
     s.tickCount = i16(s.tickCount + 1);

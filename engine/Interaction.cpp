@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "engine/Numeric.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
-void FreezeCommand(shell::Reaccions& f) {
+void FreezeCommand(window::Reaccions& f) {
     if (f.tmrRellotge.enabled()) {
         f.tmrRellotge.setEnabled(false);
         f.menu.AccionsCongelar->caption = "Descongelar Imatge";
@@ -19,7 +19,7 @@ void FreezeCommand(shell::Reaccions& f) {
     }
 }
 
-void MarkingCommand(shell::Reaccions& f) {
+void MarkingCommand(window::Reaccions& f) {
     if (f.markingOn) {
         f.markingOn = sim::False;
         f.menu.AccionsMarcar->checked = false;
@@ -55,7 +55,7 @@ int firstHit(const KindHit& k, float x, float y) {
 
 }  // namespace
 
-void CajaMouseDown(shell::Reaccions& f, tk::MouseButton, int, float x, float y) {
+void CajaMouseDown(window::Reaccions& f, tk::MouseButton, int, float x, float y) {
     if (!f.markingOn) return;
     const sim::SimulationState& s = f.sim;
     const std::string& code = s.reactionCode;
@@ -82,14 +82,14 @@ void CajaMouseDown(shell::Reaccions& f, tk::MouseButton, int, float x, float y) 
     }
 }
 
-void SpeedBarCommand(shell::Reaccions& f) {
+void SpeedBarCommand(window::Reaccions& f) {
     const bool shown = !f.menu.EinesVel->checked;
     f.VScrollVel->visible = shown;
     f.lblVelocitat->visible = shown;
     f.menu.EinesVel->checked = shown;
 }
 
-void SpeedChanged(shell::Reaccions& f) {
+void SpeedChanged(window::Reaccions& f) {
     f.tmrRellotge.setInterval(f.VScrollVel->value);
 }
 

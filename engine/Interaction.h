@@ -1,16 +1,16 @@
 #pragma once
 #include "toolkit/Controls.h"
 
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
 namespace engine {
 
-void FreezeCommand(shell::Reaccions& f);      // "Congelar imatge"
-void MarkingCommand(shell::Reaccions& f);     // "Marcar/Desmarcar partícules"
-void SpeedBarCommand(shell::Reaccions& f);    // "Velocitat del procés"
-void SpeedChanged(shell::Reaccions& f);       // change of VScrollVel
-void CajaMouseDown(shell::Reaccions& f, tk::MouseButton button, int shift, float x, float y);
+void FreezeCommand(window::Reaccions& f);    // "Congelar imatge"
+void MarkingCommand(window::Reaccions& f);   // "Marcar/Desmarcar partícules"
+void SpeedBarCommand(window::Reaccions& f);  // "Velocitat del procés"
+void SpeedChanged(window::Reaccions& f);     // change of VScrollVel
+void CajaMouseDown(window::Reaccions& f, tk::MouseButton button, int shift, float x, float y);
 
 }  // namespace engine

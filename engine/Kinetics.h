@@ -1,6 +1,6 @@
 #pragma once
 // Speeds, axes and the mixing of velocities. Random numbers come from tk::random().
-#include "engine/SimulationState.h"
+#include "window/SimulationState.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/SimulationState.h"
+#include "window/SimulationState.h"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 #include "engine/Events.h"
 #include "engine/Numeric.h"
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ const tk::Rgb kCopper{255, 210, 220};
 
 // The plate ball under ion p that can still react, or NoCell. An ion beside
 // the plate bounces; an ion over a ball that has reacted passes on unchanged.
-i16 BareBallUnder(shell::Reaccions& f, const i16& p) {
+i16 BareBallUnder(window::Reaccions& f, const i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 column = sim::Int((s.posX[p] - s.latticeOriginX) / s.plateDiameter);
     const i16 row = sim::Int((s.posZ[p] - s.latticeOriginZ) / s.plateDiameter);
@@ -40,7 +40,7 @@ void Resize(tk::Shape& shape, f32 size) {
 
 }  // namespace
 
-void EventFeCuSO4(shell::Reaccions& f, const sim::i16& p) {
+void EventFeCuSO4(window::Reaccions& f, const sim::i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 d = BareBallUnder(f, p);
     if (d == NoCell) return;
@@ -78,7 +78,7 @@ void EventFeCuSO4(shell::Reaccions& f, const sim::i16& p) {
     WriteCounters(f);
 }
 
-void EventZnHCl(shell::Reaccions& f, const sim::i16& p) {
+void EventZnHCl(window::Reaccions& f, const sim::i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 d = BareBallUnder(f, p);
     if (d == NoCell) return;
@@ -124,7 +124,7 @@ void EventZnHCl(shell::Reaccions& f, const sim::i16& p) {
     WriteCounters(f);
 }
 
-void EventDoubleDisplacement(shell::Reaccions& f, const sim::i16& p) {
+void EventDoubleDisplacement(window::Reaccions& f, const sim::i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 b = i16(p - s.nAtomA);
     const i16 first = i16(s.nAtomA + s.nAtomB);

@@ -6,7 +6,7 @@
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ void Reflect(f32& v) {
 // Wall step of a free ion of the displacements: all six margins are its
 // radius; at the bottom an anion turns back, a cation that has not reacted
 // meets the plate (the reaction event) and a reacted cation stays there.
-void DisplacementWalls(shell::Reaccions& f, const i16& a) {
+void DisplacementWalls(window::Reaccions& f, const i16& a) {
     sim::SimulationState& s = f.sim;
     // Each bound is worked out in double precision and rounded once, as in WallStep.
     const double r = s.molRadius[a], ix = s.boxLeftInset, iy = s.boxTopInset;
@@ -50,7 +50,7 @@ void DisplacementWalls(shell::Reaccions& f, const i16& a) {
 
 // A hydrogen bubble rises by one ion diameter per tick with its companion
 // atom beside it, and disappears once it has left the liquid.
-void RiseBubble(shell::Reaccions& f, const i16& a, const i16& k) {
+void RiseBubble(window::Reaccions& f, const i16& a, const i16& k) {
     sim::SimulationState& s = f.sim;
     const f32 rC = s.radiusC[0];
     s.atomCY[a] = s.atomCY[a] - 2 * rC;
@@ -66,7 +66,7 @@ void RiseBubble(shell::Reaccions& f, const i16& a, const i16& k) {
 }
 
 // Copies the centre of a free ion into its atom and draws it.
-void DrawFreeIon(shell::Reaccions& f, const i16& a, AtomKind kind, const i16& i) {
+void DrawFreeIon(window::Reaccions& f, const i16& a, AtomKind kind, const i16& i) {
     sim::SimulationState& s = f.sim;
     sim::F* x = &s.atomAX;
     sim::F* y = &s.atomAY;
@@ -94,7 +94,7 @@ void DrawFreeIon(shell::Reaccions& f, const i16& a, AtomKind kind, const i16& i)
 
 // Lays a settled anion and its cation into the first free floor cell at or
 // behind the anion, one above the other, and re-layers the crystal.
-void PlaceInCrystal(shell::Reaccions& f, const i16& a) {
+void PlaceInCrystal(window::Reaccions& f, const i16& a) {
     sim::SimulationState& s = f.sim;
     const i16 b = i16(a - s.nAtomA);
     const i16 c = s.partner[a];
@@ -149,7 +149,7 @@ void PlaceInCrystal(shell::Reaccions& f, const i16& a) {
 
 // A precipitated ion sinks by one cation radius per tick until it reaches
 // the floor; an anion that arrives there takes its place in the crystal.
-void SinkIon(shell::Reaccions& f, const i16& a) {
+void SinkIon(window::Reaccions& f, const i16& a) {
     sim::SimulationState& s = f.sim;
     const f32 rB = s.radiusB[0];
     const f32 floorY = s.boxHeight + s.boxTopInset;
@@ -180,7 +180,7 @@ void SinkIon(shell::Reaccions& f, const i16& a) {
 
 }  // namespace
 
-void StepDisplacement(shell::Reaccions& f) {
+void StepDisplacement(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     MixVelocities(s);
     i16 k = 0;  // position in plateCellList of the next bubble's companion
@@ -203,7 +203,7 @@ void StepDisplacement(shell::Reaccions& f) {
     }
 }
 
-void StepDoubleDisplacement(shell::Reaccions& f) {
+void StepDoubleDisplacement(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     MixVelocities(s);
     const i16 n = s.nMolecules;
@@ -228,7 +228,7 @@ void StepDoubleDisplacement(shell::Reaccions& f) {
     }
 }
 
-void RestackFloor(shell::Reaccions& f) {
+void RestackFloor(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const f32 rB = s.radiusB[0];
     const i16 slices = sim::Int(s.boxDepth / (2 * rB));

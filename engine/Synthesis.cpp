@@ -7,7 +7,7 @@
 #include "engine/Events.h"
 #include "engine/Numeric.h"
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ bool IsOxide(const tk::Shape& ball) {
 
 // Raises plate ball k into the oxide film: even balls half a layer, odd balls
 // one and a half, which draws the two layers of the film.
-void TurnBallIntoOxide(shell::Reaccions& f, const i16& k) {
+void TurnBallIntoOxide(window::Reaccions& f, const i16& k) {
     sim::SimulationState& s = f.sim;
     const double layers = k % 2 == 0 ? 0.5 : 1.5;
     s.plateY[k] = float(s.latticeOriginY - layers * s.oxideDiameter);
@@ -41,7 +41,7 @@ void TurnBallIntoOxide(shell::Reaccions& f, const i16& k) {
 
 }  // namespace
 
-void EventFeO(shell::Reaccions& f, const i16& p) {
+void EventFeO(window::Reaccions& f, const i16& p) {
     sim::SimulationState& s = f.sim;
 
     // A molecule closer to upright than 45° bounces off the plate.
@@ -115,7 +115,7 @@ void EventFeO(shell::Reaccions& f, const i16& p) {
     WriteCounters(f);
 }
 
-void RestackOxide(shell::Reaccions& f) {
+void RestackOxide(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     // Band by band from the front: each band goes behind the nearer ones.
     const double band = 1.4 * s.baseDiameter;
@@ -140,7 +140,7 @@ void RestackOxide(shell::Reaccions& f) {
         if (!IsOxide(f.AtomB[i])) f.AtomB[i].zOrder(1);
 }
 
-void EventNH3(shell::Reaccions& f, const i16& p) {
+void EventNH3(window::Reaccions& f, const i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nMolecules;
 

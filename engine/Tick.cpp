@@ -2,11 +2,11 @@
 #include "engine/Tick.h"
 
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace engine {
 
-void AnimationTick(shell::Reaccions& f) {
+void AnimationTick(window::Reaccions& f) {
     const std::string& code = f.sim.reactionCode;
     if (code == "FeO")
         StepFeO(f);

@@ -1,5 +1,5 @@
 #pragma once
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
@@ -7,6 +7,6 @@ namespace engine {
 
 // One tick of the animation timer: the step of the current reaction, then
 // the container's front edge mask to the front.
-void AnimationTick(shell::Reaccions& f);
+void AnimationTick(window::Reaccions& f);
 
 }  // namespace engine

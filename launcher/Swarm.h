@@ -3,7 +3,7 @@
 // positions, velocities and projected places that both launcher windows keep,
 // with the placing, aiming, collision and wall rules they share.
 #include "engine/Numeric.h"
-#include "engine/Table.h"
+#include "window/Table.h"
 
 namespace quilmara {
 

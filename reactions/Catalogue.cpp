@@ -5,7 +5,7 @@
 #include "drawing/Container.h"
 #include "engine/Numeric.h"
 #include "reactions/Population.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace reactions {
 
@@ -14,7 +14,7 @@ const char* const kReactionCodes[8] = {"FeO",     "NH3",   "HI",        "HgO",
 
 namespace {
 
-using Menus = shell::Reaccions::Menus;
+using Menus = window::Reaccions::Menus;
 
 // What a reaction shows and sets before its particles are created.
 struct Reaction {
@@ -126,7 +126,7 @@ float MoleculeSizeFor(const std::string& code, float baseDiameter) {
     return baseDiameter;
 }
 
-void ReactionCommand(shell::Reaccions& f, const std::string& code) {
+void ReactionCommand(window::Reaccions& f, const std::string& code) {
     const Reaction* r = find(code);
     if (!r) return;
     sim::SimulationState& s = f.sim;
@@ -160,12 +160,12 @@ void ReactionCommand(shell::Reaccions& f, const std::string& code) {
     if (r->aqueous) f.shpCara[1].visible = false;
 }
 
-void InitialSituationCommand(shell::Reaccions& f) {
+void InitialSituationCommand(window::Reaccions& f) {
     f.sim.reactionCode.clear();
     RestoreInitialSituation(f);
 }
 
-void RestoreInitialSituation(shell::Reaccions& f) {
+void RestoreInitialSituation(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const bool initial = s.reactionCode.empty();
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
@@ -11,10 +11,10 @@ namespace reactions {
 extern const char* const kReactionCodes[8];
 
 // A reaction menu command: selects the reaction with this code and starts it.
-void ReactionCommand(shell::Reaccions& f, const std::string& code);
+void ReactionCommand(window::Reaccions& f, const std::string& code);
 // "Tornar a situació inicial": empty code, then the reset.
-void InitialSituationCommand(shell::Reaccions& f);
-void RestoreInitialSituation(shell::Reaccions& f);
+void InitialSituationCommand(window::Reaccions& f);
+void RestoreInitialSituation(window::Reaccions& f);
 // moleculeSize of the current reaction from the current baseDiameter.
 float MoleculeSizeFor(const std::string& code, float baseDiameter);
 

@@ -7,14 +7,14 @@
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
 #include "reactions/PopulationFrame.h"
-#include "shell/Reaccions.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace reactions {
 
 using sim::i16;
 
-void SetUpNH3(shell::Reaccions& f) {
+void SetUpNH3(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nReactionParticles;
 
@@ -49,7 +49,7 @@ void SetUpNH3(shell::Reaccions& f) {
     WriteCounter(f, 3, "Molècules H2:", s.countH2);
 }
 
-void SetUpHI(shell::Reaccions& f) {
+void SetUpHI(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nReactionParticles;
 
@@ -77,7 +77,7 @@ void SetUpHI(shell::Reaccions& f) {
     WriteCounter(f, 3, "Molècules iode:", s.countI2);
 }
 
-void SetUpFeO(shell::Reaccions& f) {
+void SetUpFeO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
 
     s.plateDiameter = float(s.baseDiameter * 1.16);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "reactions/PopulationFrame.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace reactions {
 
@@ -12,7 +12,7 @@ namespace {
 // Builds the key slot by slot; the label pictures are taken in order, from picIo(1) on.
 class LegendWriter {
   public:
-    explicit LegendWriter(shell::Reaccions& f) : f_(f), u_(f.sim.layoutUnit) {}
+    explicit LegendWriter(window::Reaccions& f) : f_(f), u_(f.sim.layoutUnit) {}
 
     // Sample circle n in a particle's colours and size, then its symbol and its charge, if any.
     void slot(int n, tk::Rgb fill, tk::Rgb border, float diameter, const char* symbol,
@@ -49,14 +49,14 @@ class LegendWriter {
         return box;
     }
 
-    shell::Reaccions& f_;
+    window::Reaccions& f_;
     const float u_;
     int next_ = 1;
 };
 
 }  // namespace
 
-void ShowSpeciesLegend(shell::Reaccions& f) {
+void ShowSpeciesLegend(window::Reaccions& f) {
     const sim::SimulationState& s = f.sim;
     const float scale = s.screenScale;
     const float lefts[5] = {2000, 3500, 5000, 6500, 8000};

@@ -1,11 +1,11 @@
 #pragma once
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
 namespace reactions {
 
 // The key of sample circles and symbol pictures below the container.
-void ShowSpeciesLegend(shell::Reaccions& f);
+void ShowSpeciesLegend(window::Reaccions& f);
 
 }  // namespace reactions

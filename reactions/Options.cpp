@@ -6,37 +6,37 @@
 #include "engine/Numeric.h"
 #include "reactions/Catalogue.h"
 #include "reactions/Population.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace reactions {
 
 namespace {
 
 // Every option starts the reaction again, whether or not it changed anything.
-void restart(shell::Reaccions& f) {
+void restart(window::Reaccions& f) {
     drawing::StartRun(f);
     PopulationSetUp(f);
 }
 
-void checkNumber(shell::Reaccions& f, tk::MenuItem* on) {
+void checkNumber(window::Reaccions& f, tk::MenuItem* on) {
     for (tk::MenuItem* item :
          {f.menu.EinesNombrePredet, f.menu.EinesAugmentar, f.menu.EinesDisminuir})
         item->checked = item == on;
 }
 
-void checkDiameter(shell::Reaccions& f, tk::MenuItem* on) {
+void checkDiameter(window::Reaccions& f, tk::MenuItem* on) {
     f.menu.EinesDiamPredet->checked = f.menu.EinesDiamPredet == on;
     f.menu.EinesDiam15->checked = f.menu.EinesDiam15 == on;
 }
 
-void setDiameter(shell::Reaccions& f, float baseDiameter) {
+void setDiameter(window::Reaccions& f, float baseDiameter) {
     f.sim.baseDiameter = baseDiameter;
     f.sim.moleculeSize = MoleculeSizeFor(f.sim.reactionCode, f.sim.baseDiameter);
 }
 
 }  // namespace
 
-void NumberDefault(shell::Reaccions& f) {
+void NumberDefault(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     s.nSide = sim::CInt(std::sqrt(double(s.nCalibrated)));
     s.nReactionParticles = sim::i16(s.nSide * s.nSide);
@@ -46,7 +46,7 @@ void NumberDefault(shell::Reaccions& f) {
     restart(f);
 }
 
-void NumberIncrease(shell::Reaccions& f) {
+void NumberIncrease(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     // Up to 15 a side, and a larger calibrated side never grows.
     if (s.nSide < 15) {
@@ -59,7 +59,7 @@ void NumberIncrease(shell::Reaccions& f) {
     restart(f);
 }
 
-void NumberDecrease(shell::Reaccions& f) {
+void NumberDecrease(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     if (s.nSide > 8) {
         s.nSide = sim::i16(s.nSide - 1);
@@ -71,28 +71,28 @@ void NumberDecrease(shell::Reaccions& f) {
     restart(f);
 }
 
-void DiameterDefault(shell::Reaccions& f) {
+void DiameterDefault(window::Reaccions& f) {
     f.sim.diameterRatio = 1;
     setDiameter(f, f.sim.defaultDiameter);
     checkDiameter(f, f.menu.EinesDiamPredet);
     restart(f);
 }
 
-void DiameterOneAndHalf(shell::Reaccions& f) {
+void DiameterOneAndHalf(window::Reaccions& f) {
     f.sim.diameterRatio = 1.5f;
     setDiameter(f, float(f.sim.defaultDiameter * 1.5));
     checkDiameter(f, f.menu.EinesDiam15);
     restart(f);
 }
 
-void DiameterFinerPlus(shell::Reaccions& f) {
+void DiameterFinerPlus(window::Reaccions& f) {
     const sim::SimulationState& s = f.sim;
     if (float(s.defaultDiameter * 1.52) > s.baseDiameter)
         setDiameter(f, float(s.baseDiameter * 1.01));
     restart(f);
 }
 
-void DiameterFinerMinus(shell::Reaccions& f) {
+void DiameterFinerMinus(window::Reaccions& f) {
     const sim::SimulationState& s = f.sim;
     if (float(s.defaultDiameter * 0.96) < s.baseDiameter)
         setDiameter(f, float(s.baseDiameter * 0.99));

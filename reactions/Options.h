@@ -1,17 +1,17 @@
 #pragma once
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
 namespace reactions {
 
 // The particle number and diameter commands of the "Eines" menu; each starts the reaction again.
-void NumberDefault(shell::Reaccions& f);
-void NumberIncrease(shell::Reaccions& f);
-void NumberDecrease(shell::Reaccions& f);
-void DiameterDefault(shell::Reaccions& f);
-void DiameterOneAndHalf(shell::Reaccions& f);
-void DiameterFinerPlus(shell::Reaccions& f);
-void DiameterFinerMinus(shell::Reaccions& f);
+void NumberDefault(window::Reaccions& f);
+void NumberIncrease(window::Reaccions& f);
+void NumberDecrease(window::Reaccions& f);
+void DiameterDefault(window::Reaccions& f);
+void DiameterOneAndHalf(window::Reaccions& f);
+void DiameterFinerPlus(window::Reaccions& f);
+void DiameterFinerMinus(window::Reaccions& f);
 
 }  // namespace reactions

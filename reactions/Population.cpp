@@ -7,38 +7,37 @@
 #include "reactions/GasSetUp.h"
 #include "reactions/Legend.h"
 #include "reactions/PopulationFrame.h"
-#include "shell/Reaccions.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace reactions {
 
 namespace {
 
-// What belongs to one kind of atom: its shapes, maker, centres and radii.
+// What belongs to one kind of atom: its shapes, centres and radii.
 struct KindParts {
     tk::ControlArray<tk::Shape>& shapes;
-    std::shared_ptr<drawing::CAtom>& maker;
     sim::F &x, &y, &z, &radius;
 };
 
-KindParts partsOf(shell::Reaccions& f, AtomKind kind) {
+KindParts partsOf(window::Reaccions& f, AtomKind kind) {
     sim::SimulationState& s = f.sim;
     switch (kind) {
         case AtomKind::A:
-            return {f.AtomA, f.atomMakerA, s.atomAX, s.atomAY, s.atomAZ, s.radiusA};
+            return {f.AtomA, s.atomAX, s.atomAY, s.atomAZ, s.radiusA};
         case AtomKind::B:
-            return {f.AtomB, f.atomMakerB, s.atomBX, s.atomBY, s.atomBZ, s.radiusB};
+            return {f.AtomB, s.atomBX, s.atomBY, s.atomBZ, s.radiusB};
         case AtomKind::C:
-            return {f.AtomC, f.atomMakerC, s.atomCX, s.atomCY, s.atomCZ, s.radiusC};
+            return {f.AtomC, s.atomCX, s.atomCY, s.atomCZ, s.radiusC};
         case AtomKind::D:
             break;
     }
-    return {f.AtomD, f.atomMakerD, s.atomDX, s.atomDY, s.atomDZ, s.radiusD};
+    return {f.AtomD, s.atomDX, s.atomDY, s.atomDZ, s.radiusD};
 }
 
 // One ion per body: bodies offset..offset+count-1 draw members 0..count-1 of the kind;
 // each gets its speed, its own radius as extent, a random place, and its atom the centre.
-void PlaceIons(shell::Reaccions& f, AtomKind kind, sim::i16 offset, sim::i16 count) {
+void PlaceIons(window::Reaccions& f, AtomKind kind, sim::i16 offset, sim::i16 count) {
     sim::SimulationState& s = f.sim;
     KindParts k = partsOf(f, kind);
     for (sim::i16 i = 0; i < count; ++i) {
@@ -54,7 +53,7 @@ void PlaceIons(shell::Reaccions& f, AtomKind kind, sim::i16 offset, sim::i16 cou
 }
 
 // Iron in copper(II) sulphate, or zinc in hydrochloric acid: a plate and two kinds of ion.
-void SetUpDisplacement(shell::Reaccions& f, bool copper) {
+void SetUpDisplacement(window::Reaccions& f, bool copper) {
     sim::SimulationState& s = f.sim;
     const double d0 = s.baseDiameter;
     const sim::i16 n = s.nReactionParticles;
@@ -98,7 +97,7 @@ void SetUpDisplacement(shell::Reaccions& f, bool copper) {
 }
 
 // Two dissolved salts: sodium, the anion, the cation of the precipitate and nitrate.
-void SetUpTwoSalts(shell::Reaccions& f, bool sulphate) {
+void SetUpTwoSalts(window::Reaccions& f, bool sulphate) {
     sim::SimulationState& s = f.sim;
     const double d0 = s.baseDiameter;
     const sim::i16 n = s.nReactionParticles;
@@ -136,10 +135,8 @@ void SetUpTwoSalts(shell::Reaccions& f, bool sulphate) {
 
 }  // namespace
 
-void CreateAtoms(shell::Reaccions& f, AtomKind kind, sim::i16 count) {
-    KindParts k = partsOf(f, kind);
-    k.maker = std::make_shared<drawing::CAtom>();
-    drawing::CAtom& maker = *k.maker;
+void CreateAtoms(window::Reaccions& f, AtomKind kind, sim::i16 count) {
+    drawing::CAtom maker;
     switch (kind) {
         case AtomKind::A:
             maker.Crea_AtomsA(f, count);
@@ -156,10 +153,10 @@ void CreateAtoms(shell::Reaccions& f, AtomKind kind, sim::i16 count) {
     }
 }
 
-void MakeAtoms(shell::Reaccions& f, AtomKind kind, sim::i16 count, sim::f32 diameter, tk::Rgb fill,
+void MakeAtoms(window::Reaccions& f, AtomKind kind, sim::i16 count, sim::f32 diameter, tk::Rgb fill,
                tk::Rgb border) {
     CreateAtoms(f, kind, count);
-    drawing::CAtom& maker = *partsOf(f, kind).maker;
+    drawing::CAtom maker;
     switch (kind) {
         case AtomKind::A:
             maker.Propietats_AtomsA(f, diameter, count, fill.r, fill.g, fill.b, border.r, border.g,
@@ -180,7 +177,7 @@ void MakeAtoms(shell::Reaccions& f, AtomKind kind, sim::i16 count, sim::f32 diam
     }
 }
 
-void BuildMetalPlate(shell::Reaccions& f) {
+void BuildMetalPlate(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     // An odd number of atoms a side, so that the plate has a middle atom; 21 at most.
     sim::i16 side = sim::Int(s.boxWidth / s.plateDiameter);
@@ -198,7 +195,7 @@ void BuildMetalPlate(shell::Reaccions& f) {
     engine::LayoutPlate(f, s.plateSide, 1.0f, 2 * s.radiusB[0]);
 }
 
-void PrepareBodies(shell::Reaccions& f, sim::i16 nMolecules, sim::f32 bondFactor) {
+void PrepareBodies(window::Reaccions& f, sim::i16 nMolecules, sim::f32 bondFactor) {
     f.sim.nMolecules = nMolecules;
     f.sim.bondFactor = bondFactor;
     engine::FillSpeedUrn(f.sim);
@@ -214,11 +211,11 @@ void PlaceFreeBody(sim::SimulationState& s, sim::i16 p, sim::f32 r) {
     s.posZ[p] = sim::Int((s.boxDepth - 2 * r) * u3) + r;
 }
 
-void WriteCounter(shell::Reaccions& f, int box, const std::string& label, long value) {
+void WriteCounter(window::Reaccions& f, int box, const std::string& label, long value) {
     f.txt[box]->text = engine::CounterText(label, value);
 }
 
-void PopulationSetUp(shell::Reaccions& f) {
+void PopulationSetUp(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const std::string& code = s.reactionCode;
     // Counts of arrays the reaction does not use stay 0, so no scan reaches removed members.

@@ -1,5 +1,5 @@
 #pragma once
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
@@ -7,6 +7,6 @@ namespace reactions {
 
 // Creates and dresses the shapes of the current reaction, places every body,
 // gives it a speed, sets the counters and their first texts, draws the legend.
-void PopulationSetUp(shell::Reaccions& f);
+void PopulationSetUp(window::Reaccions& f);
 
 }  // namespace reactions

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/Blocks.h"
-#include "engine/SimulationState.h"
 #include "toolkit/Color.h"
+#include "window/SimulationState.h"
 
-namespace shell {
+namespace window {
 class Reaccions;
 }
 
@@ -23,18 +23,18 @@ using engine::AtomKind;
 constexpr tk::Rgb kPlateFill{200, 210, 220};
 constexpr tk::Rgb kPlateBorder{90, 90, 90};
 
-// New CAtom in the kind's maker field; creates `count` members of its array (Crea_Atoms).
-void CreateAtoms(shell::Reaccions& f, AtomKind kind, sim::i16 count);
+// Creates `count` members of the kind's shape array (Crea_Atoms).
+void CreateAtoms(window::Reaccions& f, AtomKind kind, sim::i16 count);
 // CreateAtoms, then dresses the members: diameter, fill, border (Propietats_Atoms).
-void MakeAtoms(shell::Reaccions& f, AtomKind kind, sim::i16 count, sim::f32 diameter, tk::Rgb fill,
+void MakeAtoms(window::Reaccions& f, AtomKind kind, sim::i16 count, sim::f32 diameter, tk::Rgb fill,
                tk::Rgb border);
 // Metal plate from the plateDiameter already set: plateSide, AtomB members, origin, LayoutPlate.
-void BuildMetalPlate(shell::Reaccions& f);
+void BuildMetalPlate(window::Reaccions& f);
 // nMolecules and bondFactor, then the speed urn and a fresh seed: the steps before placing bodies.
-void PrepareBodies(shell::Reaccions& f, sim::i16 nMolecules, sim::f32 bondFactor);
+void PrepareBodies(window::Reaccions& f, sim::i16 nMolecules, sim::f32 bondFactor);
 // Random centre of body p of extent r wholly inside the container (draws u1, u2, u3).
 void PlaceFreeBody(sim::SimulationState& s, sim::i16 p, sim::f32 r);
 // Counter box `box` (0..4) := label followed by the value with its sign position.
-void WriteCounter(shell::Reaccions& f, int box, const std::string& label, long value);
+void WriteCounter(window::Reaccions& f, int box, const std::string& label, long value);
 
 }  // namespace reactions

@@ -9,7 +9,7 @@
 #include "engine/Numeric.h"
 #include "reactions/GasSetUp.h"
 #include "reactions/PopulationFrame.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 namespace reactions {
 
@@ -20,7 +20,7 @@ namespace {
 constexpr i16 kLargestSide = 15;
 }  // namespace
 
-void SetUpHgO(shell::Reaccions& f) {
+void SetUpHgO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nReactionParticles;
 
@@ -55,17 +55,17 @@ void SetUpHgO(shell::Reaccions& f) {
     const i16 ny = 1;
     const i16 upperParity = 0, lowerParity = 1;
     const tk::Rgb &oxide = s.colorSky, &mercury = s.colorOrange, &border = s.colorBorder;
-    auto layer = [&](std::unique_ptr<drawing::CSolido>& solid, float yb, const i16& parity) {
-        solid = std::make_unique<drawing::CSolido>();
-        solid->XB = s.latticeOriginX;
-        solid->YB = yb;
-        solid->ZB = s.latticeOriginZ;
-        solid->Vibracio_Boles(f, dn, dp, adjustX, adjustY, s.nAtomB, m, ny, m, parity, oxide.r,
-                              oxide.g, oxide.b, border.r, border.g, border.b, mercury.r, mercury.g,
-                              mercury.b, border.r, border.g, border.b);
+    auto layer = [&](float yb, const i16& parity) {
+        drawing::CSolido solid;
+        solid.XB = s.latticeOriginX;
+        solid.YB = yb;
+        solid.ZB = s.latticeOriginZ;
+        solid.Vibracio_Boles(f, dn, dp, adjustX, adjustY, s.nAtomB, m, ny, m, parity, oxide.r,
+                             oxide.g, oxide.b, border.r, border.g, border.b, mercury.r, mercury.g,
+                             mercury.b, border.r, border.g, border.b);
     };
-    layer(f.upperLayerSolid, s.latticeOriginY - 2 * s.sizeFactor * s.moleculeSize, upperParity);
-    layer(f.lowerLayerSolid, s.latticeOriginY - s.sizeFactor * s.moleculeSize, lowerParity);
+    layer(s.latticeOriginY - 2 * s.sizeFactor * s.moleculeSize, upperParity);
+    layer(s.latticeOriginY - s.sizeFactor * s.moleculeSize, lowerParity);
 
     // One oxide ion (upper layer) and one mercury ion (lower layer) of the last
     // site leave the slab, so that the oxide ions pair into oxygen molecules.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "shell/Reaccions.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace shell {
 

@@ -1,6 +1,10 @@
 #pragma once
-namespace shell {
+namespace window {
 class Reaccions;
+}
+
+namespace shell {
+using window::Reaccions;
 
 void ChronoShow(Reaccions& f);       // "Cronòmetre"
 void ChronoStartStop(Reaccions& f);  // cmdIniciCrono

@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/Reaccions.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace shell {
 

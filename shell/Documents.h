@@ -6,8 +6,12 @@
 
 class QTextDocument;
 
-namespace shell {
+namespace window {
 class Reaccions;
+}
+
+namespace shell {
+using window::Reaccions;
 
 // The current folder as text, ending in the folder separator.
 std::string CurrentFolder();

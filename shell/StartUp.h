@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "shell/Reaccions.h"
 #include "toolkit/Controls.h"
+#include "window/Reaccions.h"
 
 namespace shell {
+
+using window::StartUpResult;
 
 // Profile of an outer width in twips: standard from 14000 to 16000 inclusive.
 StartUpResult ProfileFromWidth(float outerWidthTwips);

@@ -6,8 +6,8 @@
 #include "reactions/Options.h"
 #include "shell/Chrono.h"
 #include "shell/Documents.h"
-#include "shell/Reaccions.h"
 #include "toolkit/Services.h"
+#include "window/Reaccions.h"
 
 namespace shell {
 
@@ -30,6 +30,7 @@ void WireMainWindow(Reaccions& f) {
     doc(m.FinGuia);
     on(m.Ajuda, HelpCommand);
 
+    f.initialSituation = [&f] { reactions::InitialSituationCommand(f); };
     on(m.AccionsInici, reactions::InitialSituationCommand);
     on(m.AccionsCongelar, engine::FreezeCommand);
     on(m.AccionsMarcar, engine::MarkingCommand);

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "shell/Documents.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "shell/qt/SingleInstance.h"
@@ -14,6 +13,7 @@
 #include "toolkit/qt/Program.h"
 #include "toolkit/qt/QtServices.h"
 #include "toolkit/qt/TimerDriver.h"
+#include "window/Reaccions.h"
 
 int main(int argc, char** argv) {
     const tk::ProgramInfo info{"Brenova", "Simulador de reaccions químiques per a l'aula."};
@@ -35,20 +35,20 @@ int main(int argc, char** argv) {
     startUp.countFile = tk::countFilePath();
     if (QScreen* s = QGuiApplication::primaryScreen())
         startUp.width = float(s->availableGeometry().width() * 15);
-    std::unique_ptr<shell::Reaccions> main;
+    std::unique_ptr<window::Reaccions> main;
     std::unique_ptr<tk::FormWindow> mainView;
     auto* startView = new tk::FormWindow(startUp);
     // Windows opened later (the help window) get their view when they first show.
     shell::showNewForm = [](tk::Form& form) { new tk::FormWindow(form); };
 
-    startUp.showMain = [&](const shell::StartUpResult& profile) {
+    startUp.showMain = [&](const window::StartUpResult& profile) {
         if (!instance.becomePrimary()) {
             // Another copy runs: bring it to the front and end without a main window.
             instance.activatePrimary();
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             return;
         }
-        main = std::make_unique<shell::Reaccions>();
+        main = std::make_unique<window::Reaccions>();
         shell::WireMainWindow(*main);
         main->load(profile);
         for (tk::Timer* t : main->timers) timers.drive(*t);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/Events.h"
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
 // The counters of the current reaction add up and their boxes show them.
-inline void CheckBooks(const shell::Reaccions& f) {
+inline void CheckBooks(const window::Reaccions& f) {
     using engine::CounterText;
     using engine::PairText;
     const sim::SimulationState& s = f.sim;

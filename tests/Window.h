@@ -3,19 +3,19 @@
 // with a virtual clock and a fixed seed.
 #include <cmath>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 struct LoadedWindow {
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     sim::SimulationState& s = f.sim;
 
     explicit LoadedWindow(float scale = 1, int count = 81) {
         shell::WireMainWindow(f);
-        shell::StartUpResult p;
+        window::StartUpResult p;
         p.screenScale = scale;
         p.screenNonStandard = scale == 1 ? 0 : -1;
         p.nSide = int16_t(std::lround(std::sqrt(count)));

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "drawing/CAtom.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
 struct Atoms : ::testing::Test {
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     drawing::CAtom maker;
     void SetUp() override {
         shell::WireMainWindow(f);
-        f.load(shell::StartUpResult{});
+        f.load(window::StartUpResult{});
     }
 };
 

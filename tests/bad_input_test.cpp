@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "shell/Documents.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "toolkit/CountFile.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -209,9 +209,9 @@ TEST_F(BrokenPictures, ReactionsRunWithoutTheirPictures) {
     } restore{saved};
 
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     shell::WireMainWindow(f);
-    f.load(shell::StartUpResult{});
+    f.load(window::StartUpResult{});
     EXPECT_EQ(f.picBrenova->picture, "");
     EXPECT_EQ(f.picRadis->picture, "");
     auto& m = f.menu;
@@ -248,9 +248,9 @@ TEST(MissingDocuments, EachCommandShowsTheFailureOnce) {
     for (const char* command : {"FinPre", "FinTeo", "FinProp", "FinGuia", "ArxiuText",
                                 "ArxiuInformExem", "ArxiuInformFitxa"}) {
         TestEnv env;
-        shell::Reaccions f;
+        window::Reaccions f;
         shell::WireMainWindow(f);
-        f.load(shell::StartUpResult{});
+        f.load(window::StartUpResult{});
         shell::DocumentCommand(f, command);
         EXPECT_EQ(env.desktop.messages, std::vector<std::string>{"El procés requerit ha fallat"})
             << command;

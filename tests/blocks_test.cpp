@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "engine/Tick.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 using engine::AtomKind;
 
@@ -164,7 +164,7 @@ TEST(Blocks, PlaceAtomPairPutsTheAtomsAlongTheAxis) {
 
 TEST(Blocks, ProjectAtomMovesTheShapeOfItsKind) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     sim::SimulationState& s = f.sim;
     s.boxDepth = 1000;
     s.backDx = 240, s.backDy = 180;
@@ -284,7 +284,7 @@ TEST(Blocks, CollisionResponseExchangesVelocitiesAndSeparates) {
 TEST(AnimationTick, WithoutAReactionOnlyTheFrontFaceMoves) {
     for (const char* code : {"", "feo", "Cu", "NaCl"}) {
         Window w;
-        shell::Reaccions& f = w.f;
+        window::Reaccions& f = w.f;
         sim::SimulationState& s = f.sim;
         s.reactionCode = code;
         s.nMolecules = 3;

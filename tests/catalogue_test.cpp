@@ -8,19 +8,19 @@
 #include <string>
 
 #include "reactions/Options.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
 struct Catalogue : ::testing::Test {
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     void SetUp() override {
         shell::WireMainWindow(f);
-        f.load(shell::StartUpResult{});
+        f.load(window::StartUpResult{});
     }
     // Enabled states of "A&ccions", "&Eines" and the four family menus, as a string of 0/1.
     std::string menus() const {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
         // A clock that has run a while, so elapsed time is a difference of large values.
         env.clock.nowMs = 4'567'890;
         shell::WireMainWindow(f);
-        shell::StartUpResult p;
+        window::StartUpResult p;
         f.load(p);
         env.timers.watch(f.Crono);
     }
@@ -39,7 +39,7 @@ protected:
     }
 
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
 };
 
 TEST_F(Chrono, StartsFromZeroAndCountsHundredthsThenSeconds) {

@@ -7,11 +7,11 @@
 #include "drawing/CAtom.h"
 #include "drawing/CCubo.h"
 #include "reactions/Catalogue.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -210,13 +210,12 @@ TEST(Container, ShallowBoxRaisesItsBackTopEdge) {
 
 TEST(Container, RunStartClearsThePreviousRun) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     sim::SimulationState& s = f.sim;
     drawing::CAtom maker;
     maker.Crea_AtomsA(f, 5);
     maker.Crea_AtomsD(f, 3);
     f.AtomA[0].visible = true;
-    f.atomMakerA = std::make_shared<drawing::CAtom>();
     s.molTable(250, 5) = 7;
     s.molTable(251, 0) = 7;
     s.molDone[500] = -1;
@@ -235,7 +234,6 @@ TEST(Container, RunStartClearsThePreviousRun) {
     EXPECT_EQ(f.AtomA.ubound(), 0);
     EXPECT_EQ(f.AtomD.ubound(), 0);
     EXPECT_FALSE(f.AtomA[0].visible);
-    EXPECT_EQ(f.atomMakerA, nullptr);
     EXPECT_EQ(s.molTable(250, 5), 0);
     EXPECT_EQ(s.molTable(251, 0), 7);  // rows above 250 are left alone
     EXPECT_EQ(s.molDone[500], 0);

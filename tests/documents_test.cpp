@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ protected:
 
     void wire() {
         shell::WireMainWindow(f);
-        shell::StartUpResult p;
+        window::StartUpResult p;
         f.load(p);
     }
     QString work(const QString& rel) const { return tmp_.path() + "/work/" + rel; }
@@ -119,7 +119,7 @@ protected:
     ScopedEnv data_{"XDG_DATA_HOME", (tmp_.path() + "/home/.local/share").toUtf8()};
     QString saved_;
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
 };
 
 TEST_F(Documents, UserFoldersLieInTheTestsHome) {
@@ -400,9 +400,9 @@ void CountView(tk::Form&) {
 
 TEST(HelpWindow, LoadsOnceAndShowsAgainBesideTheMainWindow) {
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     shell::WireMainWindow(f);
-    shell::StartUpResult p;
+    window::StartUpResult p;
     p.screenScale = 0.78125f;
     p.screenNonStandard = sim::True;
     f.load(p);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/Events.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using Window = LoadedWindow;
 TEST(EventsFrame, NoReactionNoEvent) {
     for (const char* code : {"", "nh3", "FeO ", "Na2SO4"}) {
         Window w;
-        shell::Reaccions& f = w.f;
+        window::Reaccions& f = w.f;
         sim::SimulationState& s = f.sim;
         s.reactionCode = code;
         s.nMolecules = 2;
@@ -81,7 +81,7 @@ TEST(EventsFrame, SortListSortsACopy) {
 
 TEST(EventsFrame, LayoutPlateLaysOutTheSquareOfBalls) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     sim::SimulationState& s = f.sim;
     s.boxDepth = 2500;
     s.obliqueLength = 500;
@@ -166,7 +166,7 @@ TEST(EventsFrame, WriteCountersWritesTheBoxesOfTheReaction) {
     };
     for (const Case& c : cases) {
         Window w;
-        shell::Reaccions& f = w.f;
+        window::Reaccions& f = w.f;
         sim::SimulationState& s = f.sim;
         s.reactionCode = c.code;
         s.nMolecules = 90, s.nAtomA = 30, s.nAtomB = 40, s.nAtomC = 50, s.nAtomD = 60;
@@ -183,7 +183,7 @@ TEST(EventsFrame, WriteCountersWritesTheBoxesOfTheReaction) {
 
 TEST(EventsFrame, WriteCountersFollowsTheCounters) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     f.sim.reactionCode = "HgO";
     f.sim.nAtomB = 4;
     for (sim::i16 released = 0; released <= 6; released += 2) {
@@ -191,8 +191,8 @@ TEST(EventsFrame, WriteCountersFollowsTheCounters) {
         f.sim.countO2 = sim::i16(released / 2);
         engine::WriteCounters(f);
         EXPECT_EQ(f.txt[1]->text,
-                  "Òxid mercúric(HgO) present:" + shell::Reaccions::numberText(4 - released));
-        EXPECT_EQ(f.txt[3]->text, "Àtoms mercuri (gas):" + shell::Reaccions::numberText(released));
+                  "Òxid mercúric(HgO) present:" + window::Reaccions::numberText(4 - released));
+        EXPECT_EQ(f.txt[3]->text, "Àtoms mercuri (gas):" + window::Reaccions::numberText(released));
     }
     EXPECT_EQ(f.txt[1]->text, "Òxid mercúric(HgO) present:-2");
 }

@@ -9,11 +9,11 @@
 #include "engine/Blocks.h"
 #include "engine/Steps.h"
 #include "engine/Tick.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -539,9 +539,9 @@ bool Finite(float v) {
 // centres inside their walls and nothing not a number.
 void CheckTick(const Window& w, int tick) {
     const sim::SimulationState& s = w.s;
-    const shell::Reaccions& f = w.f;
+    const window::Reaccions& f = w.f;
     const std::string& code = s.reactionCode;
-    auto text = [](const char* label, long v) { return label + shell::Reaccions::numberText(v); };
+    auto text = [](const char* label, long v) { return label + window::Reaccions::numberText(v); };
     // Bounds rounded to single precision, as the walls take them.
     auto within = [&](i16 m, float x0, float x1, float y0, float y1, float z0, float z1) {
         const float x = s.posX[m], y = s.posY[m], z = s.posZ[m];
@@ -645,7 +645,7 @@ void CheckTick(const Window& w, int tick) {
 
 struct LongRun {
     const char* name;
-    tk::MenuItem* shell::Reaccions::Menus::*item;
+    tk::MenuItem* window::Reaccions::Menus::*item;
     int particles, ticks;
 };
 
@@ -675,7 +675,7 @@ TEST_P(GasLongRun, CountersKeepTheBooks) {
     }
 }
 
-using M = shell::Reaccions::Menus;
+using M = window::Reaccions::Menus;
 INSTANTIATE_TEST_SUITE_P(Gas, GasLongRun,
                          ::testing::Values(LongRun{"FeO81", &M::SintFeO, 81, 3000},
                                            LongRun{"FeO400", &M::SintFeO, 400, 1000},

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 namespace {
 

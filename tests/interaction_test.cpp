@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Window : LoadedWindow {
 
 TEST(Interaction, FreezeTwiceResumes) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     w.env.timers.watch(f.tmrRellotge);
     ASSERT_TRUE(f.tmrRellotge.enabled());
 
@@ -51,7 +51,7 @@ TEST(Interaction, FreezeTwiceResumes) {
 
 TEST(Interaction, MarkingModeTogglesAndKeepsMarks) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     EXPECT_EQ(f.markingOn, sim::False);
     f.AtomA[0].borderColor = kGreen;
     f.menu.AccionsMarcar->onClick();
@@ -76,7 +76,7 @@ TEST(Interaction, ClickTogglesTheMarkOfTheParticle) {
     };
     for (const Case& c : cases) {
         Window w;
-        shell::Reaccions& f = w.f;
+        window::Reaccions& f = w.f;
         sim::SimulationState& s = f.sim;
         s.reactionCode = c.code;
         s.diameterRatio = c.ratio;
@@ -101,7 +101,7 @@ TEST(Interaction, ClickTogglesTheMarkOfTheParticle) {
 
 TEST(Interaction, WithMarkingOffAClickChangesNothing) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     sim::SimulationState& s = f.sim;
     s.reactionCode = "NH3";
     s.nAtomA = 1;
@@ -116,7 +116,7 @@ TEST(Interaction, WithMarkingOffAClickChangesNothing) {
 
 TEST(Interaction, HitTestSquareLowestIndexAndOnePerKind) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     sim::SimulationState& s = f.sim;
     s.reactionCode = "FeCuSO4";
     s.nAtomB = 3, s.nAtomC = 2;
@@ -152,7 +152,7 @@ TEST(Interaction, HitTestSquareLowestIndexAndOnePerKind) {
 
 TEST(Interaction, HitTestSkipsMembersThatNoLongerExist) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     sim::SimulationState& s = f.sim;
     s.reactionCode = "HI";
     // A count left by an earlier reaction: members 1..3 of kind D are gone,
@@ -179,7 +179,7 @@ TEST(Interaction, HitTestSkipsMembersThatNoLongerExist) {
 
 TEST(Interaction, SpeedBarAndSpeed) {
     Window w;
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     ASSERT_FALSE(f.VScrollVel->visible);
     f.menu.EinesVel->onClick();
     EXPECT_TRUE(f.VScrollVel->visible);

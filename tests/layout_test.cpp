@@ -4,16 +4,16 @@
 #include <QDir>
 #include <QFile>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
 struct Loaded {
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     explicit Loaded(float width) {
         shell::WireMainWindow(f);
         f.load(shell::ProfileFromWidth(width));
@@ -25,7 +25,7 @@ struct Box {
     float left, top, width, height;
 };
 
-void expectBox(shell::Reaccions& f, tk::Control& c, const Box& b) {
+void expectBox(window::Reaccions& f, tk::Control& c, const Box& b) {
     EXPECT_FLOAT_EQ(c.left, b.left) << b.name;
     EXPECT_FLOAT_EQ(c.top, b.top) << b.name;
     EXPECT_FLOAT_EQ(c.width, b.width) << b.name;

@@ -8,11 +8,11 @@
 #include "engine/Tick.h"
 #include "reactions/Catalogue.h"
 #include "reactions/PopulationFrame.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Window : LoadedWindow {
 
 // Every body of a block lies wholly inside the container, at whole twips from the
 // walls, with its own atom's radius as extent, its atom on its centre and a speed.
-void ExpectPlacedIons(const shell::Reaccions& f, const tk::ControlArray<tk::Shape>& atoms,
+void ExpectPlacedIons(const window::Reaccions& f, const tk::ControlArray<tk::Shape>& atoms,
                       const sim::F& x, const sim::F& y, const sim::F& z, const sim::F& radius,
                       int offset, int count) {
     const sim::SimulationState& s = f.sim;

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine/Events.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Books.h"
 #include "tests/Env.h"
 #include "tests/Window.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ int SoakTicks(int16_t side) {
 class Soak : public testing::TestWithParam<Run> {
   protected:
     LoadedWindow w{kProfiles[GetParam().profile].scale, GetParam().side* GetParam().side};
-    shell::Reaccions& f = w.f;
+    window::Reaccions& f = w.f;
     sim::SimulationState& s = w.s;
     std::string code = GetParam().code;
 

@@ -6,10 +6,10 @@
 
 #include "drawing/CAtom.h"
 #include "drawing/CSolido.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ const tk::Rgb kSecondFill{255, 100, 0}, kSecondBorder{1, 2, 3};
 // A window whose AtomA and AtomB hold 18 hidden members, and a layer origin.
 struct Layer {
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     drawing::CSolido solid;
 
     Layer() {
         shell::WireMainWindow(f);
-        shell::StartUpResult p;
+        window::StartUpResult p;
         f.load(p);
         sim::SimulationState& s = f.sim;
         s.sizeFactor = 1;
@@ -68,7 +68,7 @@ TEST(SolidLayer, SitesAlternateByParity) {
         SCOPED_TRACE(testing::Message() << "ps " << c.ps);
         Layer l;
         l.lay(3, 1, 3, c.ps);
-        shell::Reaccions& f = l.f;
+        window::Reaccions& f = l.f;
         sim::SimulationState& s = f.sim;
         for (int k = 0; k < 9; ++k) {
             const bool first = k % 2 == c.ps;
@@ -89,7 +89,7 @@ TEST(SolidLayer, TwoParitiesPlaceEveryBallOnce) {
     Layer l;
     l.lay(3, 1, 3, 0);
     l.lay(3, 1, 3, 1);
-    shell::Reaccions& f = l.f;
+    window::Reaccions& f = l.f;
     const sim::SimulationState& s = f.sim;
     for (int k = 0; k < 9; ++k) {
         // AtomA(k) belongs to body 9 + k, AtomB(k) to body k, whichever layer placed them.
@@ -109,7 +109,7 @@ TEST(SolidLayer, TwoParitiesPlaceEveryBallOnce) {
 TEST(SolidLayer, SitePositionsAndProjection) {
     Layer l;
     l.lay(3, 2, 2, 0, 12);  // the first kind's bodies from 12, clear of the second's
-    shell::Reaccions& f = l.f;
+    window::Reaccions& f = l.f;
     const sim::SimulationState& s = f.sim;
     const float step = 166.25f;  // 0.95 of moleculeSize 175
     // Site k = 3 * 2 * i + j: column j mod 3, row j / 3, rank i.
@@ -141,7 +141,7 @@ TEST(SolidLayer, SitePositionsAndProjection) {
 TEST(SolidLayer, LaterSitesLieFurtherBack) {
     Layer l;
     l.lay(3, 1, 3, 0);
-    shell::Reaccions& f = l.f;
+    window::Reaccions& f = l.f;
     // Each ball is sent to the back as it is placed: site 8 is behind everything.
     const tk::Shape* previous = &f.AtomA[0];
     for (int k = 1; k < 9; ++k) {

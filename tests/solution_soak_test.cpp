@@ -9,11 +9,11 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/Events.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Books.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ std::string RunName(const testing::TestParamInfo<Run>& info) {
 class SolutionSoak : public testing::TestWithParam<Run> {
   protected:
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     sim::SimulationState& s = f.sim;
 
     void SetUp() override {
         shell::WireMainWindow(f);
-        shell::StartUpResult profile;
+        window::StartUpResult profile;
         profile.nSide = GetParam().side;
         profile.nCalibrated = GetParam().count;
         f.load(profile);

@@ -11,10 +11,10 @@
 #include "engine/Blocks.h"
 #include "engine/Events.h"
 #include "engine/Steps.h"
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "window/Reaccions.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ using sim::i16;
 class Solution : public ::testing::Test {
   protected:
     TestEnv env;
-    shell::Reaccions f;
+    window::Reaccions f;
     sim::SimulationState& s = f.sim;
     static constexpr f32 kVy = 20;
 
     void SetUp() override {
         shell::WireMainWindow(f);
-        f.load(shell::StartUpResult{});
+        f.load(window::StartUpResult{});
         s.boxWidth = 4000;
         s.boxDepth = 4000;
         s.boxHeight = 3000;

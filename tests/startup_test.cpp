@@ -19,7 +19,7 @@ TEST(ScreenProfile, StrictBoundsAtFourteenAndSixteenThousandTwips) {
     } cases[] = {{13999, 0.78125f, -1}, {14000, 1, 0},       {15360, 1, 0},        {16000, 1, 0},
                  {16001, 1.125f, -1},   {20490, 1.125f, -1}, {12000, 0.78125f, -1}};
     for (auto c : cases) {
-        shell::StartUpResult r = shell::ProfileFromWidth(c.width);
+        window::StartUpResult r = shell::ProfileFromWidth(c.width);
         EXPECT_EQ(r.screenScale, c.scale) << c.width;
         EXPECT_EQ(r.screenNonStandard, c.nonStandard) << c.width;
     }
@@ -102,8 +102,8 @@ TEST(StartUpWindow, FirstTickMeasuresReadsAndHandsOver) {
     w.width = 20490;
     w.countFile = file;
     int shown = 0;
-    shell::StartUpResult got;
-    w.showMain = [&](const shell::StartUpResult& r) {
+    window::StartUpResult got;
+    w.showMain = [&](const window::StartUpResult& r) {
         ++shown;
         got = r;
     };

@@ -227,8 +227,8 @@ Probe::Probe(const Options& o) : random_(o.seed, true), timers_(clock_) {
     startUp_.width = o.width;
     startUp_.countFile = o.countFile;
     forms_.push_back(&startUp_);
-    startUp_.showMain = [this](const shell::StartUpResult& r) {
-        main_ = std::make_unique<shell::Reaccions>();
+    startUp_.showMain = [this](const window::StartUpResult& r) {
+        main_ = std::make_unique<window::Reaccions>();
         shell::WireMainWindow(*main_);
         main_->load(r);
         for (tk::Timer* t : main_->timers) timers_.watch(*t);
@@ -261,7 +261,7 @@ QJsonObject Probe::menus() {
 
 QJsonValue Probe::dumpName(const std::string& name, bool& found) {
     found = true;
-    shell::Reaccions& f = *main_;
+    window::Reaccions& f = *main_;
     for (auto& [n, get] : kScalars)
         if (name == n) return get(f.sim);
     for (auto& [n, get] : kTables)
@@ -306,7 +306,7 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
     // A control, or every member of a control array.
     QJsonArray members;
     for (tk::Form* form : forms_) {
-        if (auto* r = dynamic_cast<shell::Reaccions*>(form)) {
+        if (auto* r = dynamic_cast<window::Reaccions*>(form)) {
             r->forEachControl([&](tk::Control& c) {
                 if (c.name == name || c.fullName() == name) members.append(control(c));
             });
@@ -339,12 +339,12 @@ QJsonObject Probe::dump(const std::vector<std::string>& names) {
         }
         return o;
     }
-    shell::Reaccions& f = *main_;
+    window::Reaccions& f = *main_;
     QJsonObject state = stateScalars();
     for (auto it = state.begin(); it != state.end(); ++it) o[it.key()] = it.value();
     QJsonObject controls;
     for (tk::Form* form : forms_) {
-        if (auto* r = dynamic_cast<shell::Reaccions*>(form)) {
+        if (auto* r = dynamic_cast<window::Reaccions*>(form)) {
             r->forEachControl([&](tk::Control& c) { controls[qs(c.fullName())] = control(c); });
         } else {
             for (tk::Control* c : form->registry) controls[qs(c->fullName())] = control(*c);
@@ -370,7 +370,7 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
         err << "the main window is not open\n";
         return true;
     }
-    shell::Reaccions& f = *main_;
+    window::Reaccions& f = *main_;
     auto rest = [&] {
         std::string r;
         std::getline(in, r);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "toolkit/Services.h"
 #include "toolkit/VirtualTimers.h"
+#include "window/Reaccions.h"
 
 namespace tk {
 class FormWindow;
@@ -31,7 +31,7 @@ class Probe {
     ~Probe();
     // Runs one command line; answers on out, complaints on err. False on "quit".
     bool run(const std::string& line, std::ostream& out, std::ostream& err);
-    shell::Reaccions* main() { return main_.get(); }
+    window::Reaccions* main() { return main_.get(); }
     QJsonObject dump(const std::vector<std::string>& names);
     void addForm(tk::Form& form) { forms_.push_back(&form); }
 
@@ -44,7 +44,7 @@ class Probe {
     tk::RecordingDesktop desktop_;
     tk::VirtualTimers timers_;
     shell::ControlPantalla startUp_;
-    std::unique_ptr<shell::Reaccions> main_;
+    std::unique_ptr<window::Reaccions> main_;
     std::vector<tk::Form*> forms_;
     std::map<tk::Form*, std::unique_ptr<tk::FormWindow>> views_;
 };

@@ -14,13 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/Reaccions.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "toolkit/CountFile.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/QtServices.h"
 #include "toolkit/qt/TimerDriver.h"
+#include "window/Reaccions.h"
 
 namespace {
 struct PaintCounter : QObject {
@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
     tk::services() = {&clock, &random, &desktop};
     tk::TimerDriver timers([] { tk::FormWindow::refreshSoon(); });
 
-    shell::StartUpResult profile = shell::ProfileFromWidth(float(width) * 15);
+    window::StartUpResult profile = shell::ProfileFromWidth(float(width) * 15);
     shell::ReadParticleCount(tk::countFilePath(), profile.nSide, profile.nCalibrated);
-    shell::Reaccions f;
+    window::Reaccions f;
     shell::WireMainWindow(f);
     f.load(profile);
     for (tk::Timer* t : f.timers) timers.drive(*t);

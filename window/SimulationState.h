@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Table.h"
 #include "toolkit/Color.h"
+#include "window/Table.h"
 
 namespace sim {
 

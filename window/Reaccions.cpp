@@ -1,10 +1,6 @@
-#include "shell/Reaccions.h"
+#include "window/Reaccions.h"
 
-#include "drawing/CCubo.h"
-#include "drawing/CSolido.h"
-#include "reactions/Catalogue.h"
-
-namespace shell {
+namespace window {
 
 using tk::Rgb;
 
@@ -253,8 +249,6 @@ void Reaccions::load(const StartUpResult& profile) {
 
     shpCara[0].visible = false;
     shpCara.load(1);
-    containerCube = std::make_unique<drawing::CCubo>();
-    liquidCube = std::make_unique<drawing::CCubo>();
     picRI.load(1);
     for (int i = 1; i <= 6; ++i) lblTipus.load(i);
     windowState = tk::WindowState::Maximized;
@@ -287,7 +281,7 @@ void Reaccions::load(const StartUpResult& profile) {
     VScrollVel->value = 50;
     tmrRellotge.setInterval(VScrollVel->value);
     tmrRellotge.setEnabled(true);
-    reactions::InitialSituationCommand(*this);
+    initialSituation();
     picCrono->visible = false;
     VScrollVel->visible = false;
     // The layout is written for a screen of 1024 standard pixels, scaled by the profile.
@@ -392,4 +386,4 @@ void Reaccions::forEachControl(const std::function<void(tk::Control&)>& f) {
     lblTipus.forEach(f);
 }
 
-}  // namespace shell
+}  // namespace window

@@ -1,21 +1,18 @@
 #pragma once
 // The simulator's main window: every control, the menu bar, the timers, the
 // simulation state and the form fields that the drawing, set-up and engine
-// routines share. Plain state: it runs without a display.
+// routines share. Plain state: it runs without a display. It knows nothing of
+// the layers that use it: what it needs from them (the set-up of the initial
+// situation, the menu commands) is a callback wired by the program.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/SimulationState.h"
 #include "toolkit/Controls.h"
+#include "window/SimulationState.h"
 
-namespace drawing {
-class CAtom;
-class CCubo;
-class CSolido;
-}  // namespace drawing
-
-namespace shell {
+namespace window {
 
 // Screen profile and calibrated count handed over by the start-up window.
 struct StartUpResult {
@@ -30,8 +27,12 @@ public:
     Reaccions();
     ~Reaccions() override;
 
-    // Load of the window (after the single-instance check has let it through).
+    // Load of the window (after the single-instance check has let it through);
+    // it ends in the initial situation.
     void load(const StartUpResult& profile);
+    // Sets up the initial situation of a run; wired by the program to the
+    // reaction set-up, and called by load.
+    std::function<void()> initialSituation;
     void LayoutStandard();
     void LayoutForScreen();
 
@@ -84,10 +85,6 @@ public:
     float layoutHeight = 9700;
     float upperHeight = 0;
     float drawTopInset = 0;
-    std::unique_ptr<drawing::CCubo> containerCube, liquidCube;
-    std::unique_ptr<drawing::CSolido> upperLayerSolid, lowerLayerSolid;
-    // The makers of the atom shapes of the current run (shared: CAtom keeps no state).
-    std::shared_ptr<drawing::CAtom> atomMakerA, atomMakerB, atomMakerC, atomMakerD;
     int16_t markingOn = 0;
     // Chronometer fields.
     float cronoStart = 0, cronoNow = 0, cronoMinutes = 0, cronoSeconds = 0, cronoHundredths = 0,
@@ -102,4 +99,4 @@ private:
     std::vector<std::unique_ptr<tk::Control>> store_;
 };
 
-}  // namespace shell
+}  // namespace window
