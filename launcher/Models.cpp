@@ -137,6 +137,7 @@ void Models::buildMenus() {
     menu.Opcions = &menuBar.add("mnuOpcions", "&Opcions");
     menu.OpcionsMinim = &menu.Opcions->add("OpcionsMinim", "Minimitzar");
     menu.OpcionsSortir = &menu.Opcions->add("OpcionsSortir", "Sortir");
+    menu.OpcionsSortir->shortcut = "Ctrl+Q";
     menu.ModelP = &menuBar.add("ModelP", "");
     menu.FinRecom = &menuBar.add("FinRecom", "Recomanacions d'ús");
     menu.mnuAutor = &menuBar.add("mnuAutor", "Sobre aquest treball....");
@@ -158,6 +159,16 @@ void Models::buildMenus() {
         cmdRecom->visible = false;
         cmdSobre->visible = true;
         picSobre->visible = true;
+    };
+    // Escape closes the information picture that is open, as its "Tancar" does.
+    onKey = [this](const std::string& key) {
+        if (key != "Esc") return false;
+        for (tk::Button* b : {cmdSobre, cmdRecom})
+            if (b->visible && b->onClick) {
+                b->onClick();
+                return true;
+            }
+        return false;
     };
 }
 

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
                                "mou l'ordinador amb fluïdesa i obre la finestra del títol."};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     QApplication app(argc, argv);
+    tk::installCatalanQtTexts();
     if (auto status =
             tk::joinDesktop(info, QCoreApplication::applicationDirPath() + "/Arxius_models"))
         return *status;

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     const tk::ProgramInfo info{"Brenova", "Simulador de reaccions químiques per a l'aula."};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     QApplication app(argc, argv);
+    tk::installCatalanQtTexts();
     if (auto status = tk::joinDesktop(info, QCoreApplication::applicationDirPath())) return *status;
     // The folder that holds Arxius_models is the working folder, wherever we start from.
     QDir::setCurrent(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());

@@ -79,6 +79,49 @@ TEST(Menus, FoundByCaptionPathWithoutAccessKeysOrByName) {
     EXPECT_EQ(eines.plainCaption(), "Eines");
 }
 
+TEST(Keys, NamesAreQtsPortableText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Space", "Space"}, {"Right", "Right"}, {"ctrl+r", "Ctrl+R"},   {"Ctrl+Q", "Ctrl+Q"},
+        {"F1", "F1"},       {"Escape", "Esc"},  {"Esc", "Esc"},         {"PgDown", "PgDown"},
+        {"", ""},           {"NoSuchKey", ""},  {"Ctrl+R, Ctrl+S", ""},
+    };
+    for (auto& [in, out] : cases) EXPECT_EQ(tk::keyName(in), out) << in;
+}
+
+// A shortcut acts only while its item and every menu above it are enabled and
+// visible; other keys go to the form's own handler.
+TEST(Keys, ShortcutOfAnAvailableItemOrTheFormsHandler) {
+    tk::Form f("f");
+    auto& accions = f.menuBar.add("Accions", "A&ccions");
+    auto& pas = accions.add("Pas", "Pas");
+    pas.shortcut = "Right";
+    auto& sub = accions.add("Sub", "Sub");
+    auto& deep = sub.add("Deep", "Deep");
+    deep.shortcut = "Ctrl+R";
+    std::string log;
+    pas.onClick = [&] { log += "pas "; };
+    deep.onClick = [&] { log += "deep "; };
+    f.onKey = [&](const std::string& k) {
+        log += "key:" + k + " ";
+        return k == "Esc";
+    };
+    EXPECT_TRUE(f.pressKey("Right"));
+    EXPECT_TRUE(f.pressKey("Ctrl+R"));
+    EXPECT_TRUE(f.pressKey("Esc"));
+    EXPECT_FALSE(f.pressKey("F2"));
+    EXPECT_EQ(log, "pas deep key:Esc key:F2 ");
+    log.clear();
+    for (tk::MenuItem* off : {&pas, &accions}) {
+        off->enabled = false;
+        EXPECT_FALSE(f.pressKey("Right"));
+        off->enabled = true;
+    }
+    sub.visible = false;
+    EXPECT_FALSE(f.pressKey("Ctrl+R"));
+    EXPECT_EQ(log, "key:Right key:Right key:Ctrl+R ");
+    EXPECT_FALSE(f.pressKey(""));
+}
+
 TEST(Drawing, SurfaceFillStopsAtAnyOtherColour) {
     TestEnv env;
     tk::PictureBox box("Caja");

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "toolkit/TextMetrics.h"
@@ -238,6 +240,36 @@ MenuItem* Form::findMenu(const std::string& pathOrName) {
         pos = next + 3;
     }
     return cur == &menuBar ? nullptr : cur;
+}
+
+namespace {
+// The enabled, visible item under m with this shortcut.
+MenuItem* byShortcut(MenuItem& m, const std::string& key) {
+    for (auto& c : m.items) {
+        if (!c->enabled || !c->visible) continue;
+        if (c->shortcut == key && c->items.empty()) return c.get();
+        if (MenuItem* f = byShortcut(*c, key)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool Form::pressKey(const std::string& key) {
+    if (key.empty()) return false;
+    if (MenuItem* m = byShortcut(menuBar, key)) {
+        if (m->onClick) m->onClick();
+        return true;
+    }
+    return onKey && onKey(key);
+}
+
+std::string keyName(const std::string& name) {
+    QString n = QString::fromStdString(name).trimmed();
+    // Qt calls it "Esc"; people write it out.
+    n.replace(QRegularExpression("\\bescape\\b", QRegularExpression::CaseInsensitiveOption), "Esc");
+    const QKeySequence seq = QKeySequence::fromString(n, QKeySequence::PortableText);
+    if (seq.count() != 1 || seq[0].key() == Qt::Key_unknown) return {};
+    return QKeySequence(seq[0]).toString(QKeySequence::PortableText).toStdString();
 }
 
 Control* Form::findControl(const std::string& fullName) const {

@@ -47,6 +47,9 @@ class Control {
     int64_t zKey = 0;  // place in the z-order: larger is nearer the front
 
     std::function<void()> onClick;
+    // What assistive technology reads for the control when its caption or text
+    // does not say it (a button with a symbol); empty: the caption or text.
+    std::string accessibleName;
 
     // Moves to (left, top) and keeps the size.
     void move(float l, float t) {
@@ -272,7 +275,7 @@ class Timer {
 struct MenuItem {
     std::string name;
     std::string caption;
-    std::string shortcut;  // e.g. "Ctrl+A"
+    std::string shortcut;  // a key by its Qt name, e.g. "Ctrl+A", "Space", "F1"
     bool enabled = true;
     bool checked = false;
     bool visible = true;
@@ -335,6 +338,20 @@ class Form : public Container {
     }
     MenuItem* findMenu(const std::string& pathOrName);
     Control* findControl(const std::string& fullName) const;
+
+    // Keys the window acts on besides its menu shortcuts (Escape closes a
+    // panel); true when the key was taken.
+    std::function<bool(const std::string& key)> onKey;
+    // A key pressed in the window, by its Qt name ("Space", "Ctrl+R", "Esc"):
+    // the menu item with that shortcut, when it and every menu above it are
+    // enabled and visible, is clicked; otherwise onKey has it. True when
+    // something took the key. The view forwards every key it does not use itself.
+    bool pressKey(const std::string& key);
 };
+
+// A key name in the form the windows compare: Qt's portable text of the key
+// sequence ("Escape" and "esc" give "Esc", "ctrl+r" gives "Ctrl+R"); empty
+// when it names no key.
+std::string keyName(const std::string& name);
 
 }  // namespace tk

@@ -285,6 +285,7 @@ TEST(QuilmaraRun, CountFileLivesUntilTheLauncherEnds) {
     } ways[] = {
         {"Sortir", [](Quilmara& q) { q.models.menu.OpcionsSortir->onClick(); }},
         {"Fi", [](Quilmara& q) { q.models.lblFi->onClick(); }},
+        {"Ctrl+Q", [](Quilmara& q) { EXPECT_TRUE(q.models.pressKey("Ctrl+Q")); }},
         {"closing the title window", [](Quilmara& q) { q.models.onUnload(); }},
     };
     for (const Way& w : ways) {

@@ -167,6 +167,17 @@ TEST_F(QuilmaraTitleWindow, InformationPicturesReplaceEachOther) {
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(QuilmaraTitleWindow, EscapeClosesTheOpenInformationPicture) {
+    load();
+    EXPECT_FALSE(m.pressKey("Esc"));  // nothing open: the key is not taken
+    for (tk::MenuItem* open : {m.menu.mnuAutor, m.menu.FinRecom}) {
+        open->onClick();
+        EXPECT_TRUE(m.pressKey(tk::keyName("Escape")));
+        EXPECT_FALSE(m.picSobre->visible || m.cmdSobre->visible || m.picRecom->visible ||
+                     m.cmdRecom->visible);
+    }
+}
+
 TEST_F(QuilmaraTitleWindow, BallsMoveInsideTheirLimitsAtTheirApparentSize) {
     for (float s : {1.0f, 0.78125f}) {
         SCOPED_TRACE(s);

@@ -1,15 +1,21 @@
 #include "toolkit/qt/FormView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -189,11 +195,207 @@ std::string textSignature(const std::string& text, const Font& f, Rgb fore, Rgb 
     return text + buf;
 }
 
+// Runs after the view has delivered an event to the model.
+void delivered() {
+    if (FormWindow::afterEvent()) FormWindow::afterEvent()();
+    FormWindow::refreshAll();
+}
+
+// A focus frame inside a widget's rectangle, in the palette's highlight colour.
+void drawFocusFrame(QPainter& p, const QWidget& w) {
+    QPen pen(w.palette().color(QPalette::Highlight), 2);
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w.rect()).adjusted(2, 2, -2, -2));
+}
+
+// A command button of the model: a real button, for the focus, Space and
+// Enter and assistive technology, painted with the model's look.
+class FormButton : public QPushButton {
+  public:
+    explicit FormButton(QWidget* parent) : QPushButton(parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoDefault(true);  // Enter and Return press it too
+    }
+    QColor face;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        p.setBrush(isDown() ? face.darker(115) : face);
+        p.setPen(QPen(QColor(110, 110, 110), 1));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.setFont(font());
+        p.drawText(r, Qt::AlignCenter, text());
+        if (hasFocus()) drawFocusFrame(p, *this);
+    }
+};
+
+// A vertical scroll bar of the model. It moves with Up, Down, Page Up, Page
+// Down, Home and End; Left and Right go on to the window, whose commands they are.
+class FormScrollBar : public QScrollBar {
+  public:
+    explicit FormScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
+            e->ignore();
+            return;
+        }
+        QScrollBar::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QScrollBar::paintEvent(e);
+        if (hasFocus()) {
+            QPainter p(this);
+            drawFocusFrame(p, *this);
+        }
+    }
+};
+
+// What a control says to assistive technology: its own name when it has
+// one, otherwise what it shows.
+QString spokenText(const Control& c) {
+    if (!c.accessibleName.empty()) return QString::fromStdString(c.accessibleName);
+    switch (c.kind) {
+        case Kind::Label:
+            return QString::fromStdString(static_cast<const Label&>(c).caption).trimmed();
+        case Kind::TextBox:
+            return QString::fromStdString(static_cast<const TextBox&>(c).text).trimmed();
+        case Kind::Button:
+            return QString::fromStdString(static_cast<const Button&>(c).caption).trimmed();
+        default:
+            return QString::fromStdString(c.name);
+    }
+}
+
+QString shownText(const Control& c) {
+    switch (c.kind) {
+        case Kind::Label:
+            return QString::fromStdString(static_cast<const Label&>(c).caption);
+        case Kind::TextBox:
+            return QString::fromStdString(static_cast<const TextBox&>(c).text);
+        default:
+            return {};
+    }
+}
+
+// A painted label or text box as assistive technology sees it: a piece of
+// static text with a name, its current text and its place on the screen.
+class ControlAccessible : public QAccessibleInterface {
+  public:
+    ControlAccessible(FormCanvas* canvas, Control* c) : canvas_(canvas), control_(c) {}
+    bool isValid() const override { return canvas_ && canvas_->holds(control_); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        switch (t) {
+            case QAccessible::Name:
+                return spokenText(*control_);
+            case QAccessible::Value:
+                return shownText(*control_);
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRectF r = canvas_->controlRect(*control_);
+        return QRect(canvas_->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        st.readOnly = true;
+        st.invisible = !isValid();
+        return st;
+    }
+
+  private:
+    QPointer<FormCanvas> canvas_;
+    Control* control_;
+};
+
+// The canvas with its painted controls as children, after its real widgets.
+class CanvasAccessible : public QAccessibleWidget {
+  public:
+    explicit CanvasAccessible(FormCanvas* c) : QAccessibleWidget(c, QAccessible::Client) {}
+    FormCanvas* canvas() const { return static_cast<FormCanvas*>(widget()); }
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + int(canvas()->textControls().size());
+    }
+    QAccessibleInterface* child(int i) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (i < widgets) return QAccessibleWidget::child(i);
+        const std::vector<Control*> painted = canvas()->textControls();
+        if (i - widgets >= int(painted.size())) return nullptr;
+        return canvas()->accessibleFor(painted[size_t(i - widgets)]);
+    }
+    int indexOfChild(const QAccessibleInterface* iface) const override {
+        for (int i = 0, n = childCount(); i < n; ++i)
+            if (child(i) == iface) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* w = QAccessibleWidget::childAt(x, y)) return w;
+        const QPointF at = canvas()->mapFromGlobal(QPoint(x, y));
+        const std::vector<Control*> painted = canvas()->textControls();
+        for (auto it = painted.rbegin(); it != painted.rend(); ++it)
+            if (canvas()->controlRect(**it).contains(at)) return canvas()->accessibleFor(*it);
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* canvasAccessibleFactory(const QString&, QObject* o) {
+    if (auto* c = dynamic_cast<FormCanvas*>(o)) return new CanvasAccessible(c);
+    return nullptr;
+}
+
 std::vector<FormWindow*>& windows() {
     static std::vector<FormWindow*> w;
     return w;
 }
 }  // namespace
+
+std::string keyEventName(const QKeyEvent& e) {
+    const int key = e.key();
+    if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta || key == Qt::Key_AltGr || key == 0 || key == Qt::Key_unknown)
+        return {};
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    return QKeySequence(QKeyCombination(mods, Qt::Key(key)))
+        .toString(QKeySequence::PortableText)
+        .toStdString();
+}
+
+QTranslator* installCatalanQtTexts() {
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QLocale(QLocale::Catalan), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(t);
+    return t;
+}
 
 std::function<void()>& FormWindow::afterEvent() {
     static std::function<void()> f;
@@ -249,17 +451,15 @@ void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
             else
                 a = static_cast<QMenu*>(into)->addMenu(menu);
         } else {
+            // The key is the model's to act on (Form::pressKey); the menu only shows it.
             a = new QAction(QString::fromStdString(m->caption), into);
-            if (!m->shortcut.empty())
-                a->setShortcut(QKeySequence(QString::fromStdString(m->shortcut)));
             connect(a, &QAction::triggered, this, [m] {
                 if (m->enabled && m->onClick) m->onClick();
-                if (afterEvent()) afterEvent()();
-                refreshAll();
+                delivered();
             });
             into->addAction(a);
         }
-        actions_.emplace_back(m, a);
+        actions_.push_back({m, a, qobject_cast<QMenuBar*>(into) == nullptr});
     }
 }
 
@@ -326,15 +526,30 @@ void FormWindow::recordGeometry() {
 void FormWindow::sync() {
     setWindowTitle(QString::fromStdString(form_.caption));
     applyWindowState();
-    for (auto& [m, a] : actions_) {
+    for (auto& [m, a, inMenu] : actions_) {
         a->setEnabled(m->enabled);
         a->setVisible(m->visible);
         a->setCheckable(m->checked || a->isCheckable());
         a->setChecked(m->checked);
-        a->setText(QString::fromStdString(m->caption));
+        QString text = QString::fromStdString(m->caption);
+        // After a tab a menu shows the text in its shortcut column, in the user's language.
+        if (inMenu && !m->shortcut.empty())
+            text += "\t" + QKeySequence::fromString(QString::fromStdString(m->shortcut),
+                                                    QKeySequence::PortableText)
+                               .toString(QKeySequence::NativeText);
+        a->setText(text);
     }
     canvas_->syncWidgets();
     canvas_->update();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (form_.pressKey(keyEventName(*e))) {
+        e->accept();
+        delivered();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -359,9 +574,90 @@ void FormWindow::moveEvent(QMoveEvent* e) {
 }
 
 FormCanvas::FormCanvas(Form& form, FormWindow* owner) : QWidget(owner), form_(form), owner_(owner) {
+    static const bool factory = [] {
+        QAccessible::installFactory(canvasAccessibleFactory);
+        return true;
+    }();
+    (void)factory;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setMinimumSize(100, 80);
+    setAccessibleName(QString::fromStdString(form.caption));
+}
+
+FormCanvas::~FormCanvas() {
+    for (auto& [c, a] : accessible_) QAccessible::deleteAccessibleInterface(a.id);
+}
+
+std::vector<Control*> FormCanvas::textControls() const {
+    std::vector<Control*> out;
+    std::function<void(const Container&)> walk = [&](const Container& c) {
+        for (Control* ch : c.children()) {
+            if (!ch->visible) continue;
+            if (ch->kind == Kind::Label ||
+                (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine)) {
+                if (!spokenText(*ch).isEmpty()) out.push_back(ch);
+            } else if (ch->kind == Kind::PictureBox) {
+                walk(*static_cast<PictureBox*>(ch));
+            }
+        }
+    };
+    walk(form_);
+    return out;
+}
+
+bool FormCanvas::holds(const Control* c) const {
+    std::function<bool(const Container&)> walk = [&](const Container& box) {
+        for (Control* ch : box.children()) {
+            if (ch == c) return true;
+            if (ch->kind == Kind::PictureBox && walk(*static_cast<PictureBox*>(ch))) return true;
+        }
+        return false;
+    };
+    return walk(form_);
+}
+
+QRectF FormCanvas::controlRect(const Control& c) const {
+    const double k = owner_->scale();
+    QPointF at = owner_->origin() + QPointF(c.left * k, c.top * k);
+    for (Container* p = c.parent; p && p != &form_;) {
+        auto* box = dynamic_cast<PictureBox*>(p);
+        if (!box) break;
+        at += QPointF(box->left * k, box->top * k);
+        p = box->parent;
+    }
+    return QRectF(at, QSizeF(c.width * k, c.height * k));
+}
+
+QAccessibleInterface* FormCanvas::accessibleFor(Control* c) {
+    auto it = accessible_.find(c);
+    if (it != accessible_.end()) {
+        if (QAccessibleInterface* a = QAccessible::accessibleInterface(it->second.id)) return a;
+        accessible_.erase(it);
+    }
+    auto* a = new ControlAccessible(this, c);
+    accessible_[c] = {QAccessible::registerAccessibleInterface(a), spokenText(*c).toStdString()};
+    return a;
+}
+
+// Tells a screen reader that is listening which texts changed, and lets go of
+// the controls that went away.
+void FormCanvas::announceChanges() {
+    for (auto it = accessible_.begin(); it != accessible_.end();) {
+        QAccessibleInterface* a = QAccessible::accessibleInterface(it->second.id);
+        if (!a || !holds(it->first)) {
+            if (a) QAccessible::deleteAccessibleInterface(it->second.id);
+            it = accessible_.erase(it);
+            continue;
+        }
+        std::string now = spokenText(*it->first).toStdString();
+        if (now != it->second.text) {
+            it->second.text = now;
+            QAccessibleEvent e(a, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+        ++it;
+    }
 }
 
 const QImage* FormCanvas::picture(const std::string& path) {
@@ -496,19 +792,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
                 });
             break;
         }
-        case Kind::Button: {
-            auto& b = static_cast<Button&>(c);
-            p.setRenderHint(QPainter::Antialiasing);
-            QColor face = qc(b.backColor);
-            if (pressed_ == &c) face = face.darker(115);
-            p.setBrush(face);
-            p.setPen(QPen(QColor(110, 110, 110), 1));
-            p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-            p.setPen(qc(b.foreColor));
-            p.setFont(qfont(b.font, k, logicalDpiY()));
-            p.drawText(r, Qt::AlignCenter, QString::fromStdString(b.caption));
-            break;
-        }
+        case Kind::Button:
         case Kind::ScrollBar:
             break;  // a real widget shows it
     }
@@ -518,7 +802,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
 void FormCanvas::syncWidgets() {
     double k = owner_->scale();
     QPointF o = owner_->origin();
-    // Real widgets for scroll bars and multi-line text boxes, placed by the same scale.
+    // Real widgets for buttons, scroll bars and multi-line text boxes, placed by the same scale.
     std::function<void(const Container&, QPointF, bool)> walk = [&](const Container& c, QPointF off,
                                                                     bool shown) {
         for (Control* ch : c.children()) {
@@ -527,16 +811,37 @@ void FormCanvas::syncWidgets() {
                       int(std::lround(off.y() + ch->top * k)),
                       std::max(1, int(std::lround(ch->width * k))),
                       std::max(1, int(std::lround(ch->height * k))));
-            if (ch->kind == Kind::ScrollBar) {
+            if (ch->kind == Kind::Button) {
+                auto* b = static_cast<Button*>(ch);
+                auto& w = widgets_[ch];
+                if (!w) {
+                    auto* q = new FormButton(this);
+                    QObject::connect(q, &QPushButton::clicked, q, [b] {
+                        if (b->onClick) b->onClick();
+                        delivered();
+                    });
+                    w = q;
+                }
+                auto* q = static_cast<FormButton*>(w.data());
+                q->setText(QString::fromStdString(b->caption));
+                q->setAccessibleName(spokenText(*b));
+                q->setFont(qfont(b->font, k, logicalDpiY()));
+                q->face = qc(b->backColor);
+                QPalette pal = q->palette();
+                pal.setColor(QPalette::ButtonText, qc(b->foreColor));
+                q->setPalette(pal);
+                q->setGeometry(geo);
+                q->setVisible(vis);
+                q->update();
+            } else if (ch->kind == Kind::ScrollBar) {
                 auto* sb = static_cast<ScrollBar*>(ch);
                 auto& w = widgets_[ch];
                 if (!w) {
-                    auto* q = new QScrollBar(Qt::Vertical, this);
+                    auto* q = new FormScrollBar(this);
                     QObject::connect(q, &QScrollBar::valueChanged, q, [sb](int v) {
                         if (v == sb->value) return;
                         sb->setValue(v);
-                        if (FormWindow::afterEvent()) FormWindow::afterEvent()();
-                        FormWindow::refreshAll();
+                        delivered();
                     });
                     w = q;
                 }
@@ -545,6 +850,7 @@ void FormCanvas::syncWidgets() {
                 q->setRange(sb->min, sb->max);
                 q->setValue(sb->value);
                 q->blockSignals(false);
+                q->setAccessibleName(spokenText(*sb));
                 q->setGeometry(geo);
                 q->setVisible(vis);
             } else if (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine) {
@@ -570,6 +876,8 @@ void FormCanvas::syncWidgets() {
                     q->setProperty("modelText", want);
                     q->blockSignals(false);
                 }
+                if (!tb->accessibleName.empty())
+                    q->setAccessibleName(QString::fromStdString(tb->accessibleName));
                 q->setFont(qfont(tb->font, k, logicalDpiY()));
                 QPalette pal = q->palette();
                 pal.setColor(QPalette::Base, qc(tb->backColor));
@@ -584,6 +892,7 @@ void FormCanvas::syncWidgets() {
         }
     };
     walk(form_, o, true);
+    if (QAccessible::isActive()) announceChanges();
 }
 
 FormCanvas::Hit FormCanvas::hitTest(const Container& c, float x, float y) const {
@@ -619,8 +928,7 @@ void FormCanvas::mousePressEvent(QMouseEvent* e) {
                         (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
                         (e->modifiers() & Qt::AltModifier ? 4 : 0);
             box->onMouseDown(b, shift, h.x, h.y);
-            if (FormWindow::afterEvent()) FormWindow::afterEvent()();
-            FormWindow::refreshAll();
+            delivered();
         }
     }
     update();
@@ -635,8 +943,7 @@ void FormCanvas::mouseReleaseEvent(QMouseEvent* e) {
     pressed_ = nullptr;
     if (was && h.control == was && was->onClick && e->button() == Qt::LeftButton) {
         was->onClick();
-        if (FormWindow::afterEvent()) FormWindow::afterEvent()();
-        FormWindow::refreshAll();
+        delivered();
     }
     update();
 }

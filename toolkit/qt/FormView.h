@@ -2,13 +2,18 @@
 // The Qt view of a form: it paints the form's controls with one uniform
 // twips-to-pixel scale that fits the form's layout to the window, draws the
 // shapes and persistent drawings at device resolution, and routes menu,
-// mouse and change events back to the model.
+// mouse, key and change events back to the model. Buttons, scroll bars and
+// multi-line text boxes are real widgets, which take the keyboard focus; the
+// painted labels and text boxes are exposed to assistive technology as
+// children of the canvas.
 #include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "toolkit/Controls.h"
 
@@ -16,8 +21,20 @@ class QMenuBar;
 class QAction;
 class QScrollBar;
 class QPlainTextEdit;
+class QKeyEvent;
+class QAccessibleInterface;
+class QTranslator;
 
 namespace tk {
+
+// The key of an event by its Qt name, as Form::pressKey takes it ("Ctrl+R",
+// "Space"); empty for a modifier pressed alone.
+std::string keyEventName(const QKeyEvent& e);
+
+// Loads Qt's own Catalan texts (the buttons of message boxes, the context
+// menu of a text) from the system's Qt translations; null when they are
+// missing. The application owns the translator.
+QTranslator* installCatalanQtTexts();
 
 class FormCanvas;
 
@@ -40,6 +57,7 @@ class FormWindow : public QWidget {
     static std::function<void()>& afterEvent();
 
   protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -51,7 +69,12 @@ class FormWindow : public QWidget {
     Form& form_;
     QMenuBar* bar_ = nullptr;
     FormCanvas* canvas_ = nullptr;
-    std::vector<std::pair<MenuItem*, QAction*>> actions_;
+    struct Action {
+        MenuItem* item;
+        QAction* action;
+        bool inMenu;  // inside a drop-down menu, where its shortcut shows beside it
+    };
+    std::vector<Action> actions_;
     bool applied_ = false;
     WindowState appliedState_ = WindowState::Normal;
     bool appliedVisible_ = false;
@@ -61,7 +84,16 @@ class FormWindow : public QWidget {
 class FormCanvas : public QWidget {
   public:
     FormCanvas(Form& form, FormWindow* owner);
+    ~FormCanvas() override;
     void syncWidgets();
+    // The painted controls that show text and are on screen, in paint order,
+    // and where each lies on the canvas in pixels.
+    std::vector<Control*> textControls() const;
+    QRectF controlRect(const Control& c) const;
+    // Whether the control is still one of the form's (arrays unload members).
+    bool holds(const Control* c) const;
+    // The accessibility interface of a painted control, made on first use.
+    QAccessibleInterface* accessibleFor(Control* c);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -92,6 +124,12 @@ class FormCanvas : public QWidget {
     std::map<const PictureBox*, Cached> drawings_;
     QHash<QString, QImage> pictures_;
     std::map<Control*, QPointer<QWidget>> widgets_;
+    struct Accessible {
+        unsigned id;
+        std::string text;  // what it last said, to tell a reader of a change
+    };
+    std::map<const Control*, Accessible> accessible_;
+    void announceChanges();
 };
 
 }  // namespace tk
