@@ -316,7 +316,14 @@ frmAjuda::frmAjuda() : tk::Form("frmAjuda") {
     t.font.name = "Arial";
     t.font.size = 9.75f;
     t.text = HelpText();
+    t.accessibleName = "Ajuda";
     txtAjuda = &t;
+    // Escape closes the window.
+    onKey = [this](const std::string& key) {
+        if (key != "Esc") return false;
+        hide();
+        return true;
+    };
 }
 
 void frmAjuda::load(float s) {

@@ -505,9 +505,24 @@ void FormWindow::applyWindowState() {
                             int(form_.height / 15));
                 showNormal();
             }
+            // A window that opens takes the keyboard, as a program's new window does.
+            if (!appliedVisible_ && form_.windowState != WindowState::Minimized) {
+                raise();
+                activateWindow();
+            }
         }
     } else if (isVisible()) {
+        const bool hadKeyboard = isActiveWindow();
         hide();
+        // The keyboard goes back to the window opened before this one.
+        if (hadKeyboard) {
+            const auto& all = windows();
+            for (auto it = all.rbegin(); it != all.rend(); ++it)
+                if (*it != this && (*it)->isVisible()) {
+                    (*it)->activateWindow();
+                    break;
+                }
+        }
     }
     applied_ = true;
     appliedVisible_ = form_.visible;

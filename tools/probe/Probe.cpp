@@ -415,6 +415,17 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
                 err << "no button " << name << "\n";
             else if (c->onClick)
                 c->onClick();
+        } else if (cmd == "key") {
+            // To the window on top, as a key pressed on the keyboard goes.
+            std::string name = rest();
+            std::string key = tk::keyName(name);
+            tk::Form* top = nullptr;
+            for (tk::Form* form : forms_)
+                if (form->visible && form->loaded) top = form;
+            if (key.empty())
+                err << "no key " << name << "\n";
+            else if (top && !top->pressKey(key))
+                err << "key " << key << " does nothing in " << top->name << "\n";
         } else if (cmd == "dump") {
             std::vector<std::string> names;
             std::string n;
