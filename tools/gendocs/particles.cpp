@@ -131,12 +131,14 @@ namespace {
 
 using namespace palette;
 
-Ball ball(double d, const QColor& fill, const QColor& edge, const QString& symbol) {
+Ball ball(double d, const QColor& fill, const QColor& edge, const QString& symbol,
+          const QString& charge = QString()) {
     Ball b;
     b.d = d;
     b.fill = fill;
     b.edge = edge;
     b.symbol = symbol;
+    b.charge = charge;
     return b;
 }
 
@@ -148,22 +150,22 @@ const QHash<QString, Ball>& singles() {
         {"Hg", ball(1.44, kMetal, kBorder, "Hg")},
         {"Cu", ball(1.17, kCopper, kBorder, "Cu")},
         {"O", ball(0.74, kBlue, kBorder, "O")},
-        {"O2-", ball(1.4, kSky, kBorder, "O")},
-        {"Fe2+", ball(0.83, kPink, kBorder, "Fe")},
-        {"Fe2+oxide", ball(0.83, kOrange, kBorder, "Fe")},
-        {"Hg2+", ball(1.1, kOrange, kBorder, "Hg")},
+        {"O2-", ball(1.4, kSky, kBorder, "O", "2−")},
+        {"Fe2+", ball(0.83, kPink, kBorder, "Fe", "2+")},
+        {"Fe2+oxide", ball(0.83, kOrange, kBorder, "Fe", "2+")},
+        {"Hg2+", ball(1.1, kOrange, kBorder, "Hg", "2+")},
         {"N", ball(0.74, kSky, kBorder, "N")},
         {"H", ball(0.37, kOrange, kBorder, "H")},
         {"I", ball(1.33, kSky, kBorder, "I")},
-        {"Cu2+", ball(0.96, kOrange, kBorder, "Cu")},
-        {"SO4", ball(2.15, kSky, kBorder, "SO₄")},
-        {"H+", ball(0.37, kOrange, kBorder, "H")},
-        {"Cl-", ball(1.81, kSky, kBorder, "Cl")},
-        {"Zn2+", ball(0.74, kPink, kBorder, "Zn")},
-        {"Na+", ball(0.98, kOrange, kBorder, "Na")},
-        {"Ag+", ball(1.26, kPink, kBorder, "Ag")},
-        {"Ba2+", ball(1.35, kPink, kBorder, "Ba")},
-        {"NO3-", ball(1.88, kBlue, kBorder, "NO₃")},
+        {"Cu2+", ball(0.96, kOrange, kBorder, "Cu", "2+")},
+        {"SO4", ball(2.15, kSky, kBorder, "SO₄", "2−")},
+        {"H+", ball(0.37, kOrange, kBorder, "H", "+")},
+        {"Cl-", ball(1.81, kSky, kBorder, "Cl", "−")},
+        {"Zn2+", ball(0.74, kPink, kBorder, "Zn", "2+")},
+        {"Na+", ball(0.98, kOrange, kBorder, "Na", "+")},
+        {"Ag+", ball(1.26, kPink, kBorder, "Ag", "+")},
+        {"Ba2+", ball(1.35, kPink, kBorder, "Ba", "2+")},
+        {"NO3-", ball(1.88, kBlue, kBorder, "NO₃", "−")},
         // Letters for the general schemes of the four types of reaction.
         {"A", ball(1.0, kOrange, kBorder, "A")},
         {"B", ball(1.3, kSky, kBorder, "B")},
@@ -244,8 +246,14 @@ void drawSpecies(Canvas& canvas, const Species& s, double x, double y, double d0
         const double d = b.d * d0;
         if (d < 4.2 || b.ring) continue;
         const QColor ink = qGray(b.fill.rgb()) < 120 ? Qt::white : Qt::black;
-        const double size = std::clamp(d * 1.5, 6.0, 11.0) * (b.symbol.size() > 2 ? 0.8 : 1.0);
-        canvas.text(x + b.x * d0, y + b.y * d0, b.symbol, size, Qt::AlignCenter, ink, true);
+        const qsizetype length = b.symbol.size() + b.charge.size();
+        const double size = std::clamp(d * 1.5, 6.0, 11.0) * (length > 3   ? 0.7
+                                                              : length > 2 ? 0.8
+                                                                           : 1.0);
+        const QString label = b.charge.isEmpty() ? b.symbol
+                                                 : b.symbol + QStringLiteral("<sup>") + b.charge +
+                                                       QStringLiteral("</sup>");
+        canvas.text(x + b.x * d0, y + b.y * d0, label, size, Qt::AlignCenter, ink, true);
     }
 }
 

@@ -67,6 +67,7 @@ struct Ball {
     QColor fill;
     QColor edge;
     QString symbol;
+    QString charge;  // "2+", "−"…, written as a superscript after the symbol
     bool ring = false;
 };
 
