@@ -11,6 +11,7 @@
 #include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
@@ -141,7 +142,14 @@ bool moveOneToNextPage(QTextDocument& doc) {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         if (!keepsWithNext(block)) continue;
         const QTextBlock next = block.next();
-        if (!next.isValid() || firstLinePage(doc, next) <= lastLinePage(doc, block)) continue;
+        if (!next.isValid()) continue;
+        // A heading keeps at least two lines of its paragraph with it.
+        const QTextLayout* after = next.layout();
+        const double nextTop = doc.documentLayout()->blockBoundingRect(next).top();
+        const int nextPage = after->lineCount() > 1
+                                 ? pageAt(doc, nextTop + after->lineAt(1).y() + 1)
+                                 : firstLinePage(doc, next);
+        if (nextPage <= lastLinePage(doc, block)) continue;
         QTextBlockFormat format = block.blockFormat();
         if (breaksBefore(format)) continue;
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
@@ -164,10 +172,68 @@ bool moveOneToNextPage(QTextDocument& doc) {
     return false;
 }
 
+// Splits one paragraph that runs over a page break into two blocks, one on
+// each page, that look the same as the whole. The text layout draws the line
+// just before its clip rectangle too, so a paragraph cut by a page break
+// would leave its last line of the earlier page, hidden but searchable, in the
+// text of the next page.
+bool splitOneAtPageBreak(QTextDocument& doc) {
+    finishLayout(doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (layout->lineCount() < 2) continue;
+        const double top = doc.documentLayout()->blockBoundingRect(block).top();
+        const int first = pageAt(doc, top + layout->lineAt(0).y() + 1);
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            if (pageAt(doc, top + layout->lineAt(i).y() + 1) == first) continue;
+            QTextBlockFormat head = block.blockFormat();
+            QTextBlockFormat tail = head;
+            head.setBottomMargin(0);
+            tail.setTopMargin(0);
+            tail.setTextIndent(0);
+            tail.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            QTextList* list = block.textList();
+            QTextCursor cursor(&doc);
+            cursor.setPosition(block.position() + layout->lineAt(i).textStart());
+            // The break falls after a space; the space stays with the earlier line.
+            cursor.insertBlock(tail, cursor.charFormat());
+            QTextCursor(block).setBlockFormat(head);
+            const QTextBlock rest = cursor.block();
+            if (list) {
+                // The continuation of a list item is not an item of its own.
+                list->remove(rest);
+                QTextBlockFormat aligned = rest.blockFormat();
+                aligned.setIndent(list->format().indent());
+                QTextCursor(rest).setBlockFormat(aligned);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void settlePages(QTextDocument& doc) {
     for (int pass = 0; pass < 1000; ++pass)
-        if (!moveOneToNextPage(doc)) return;
+        if (!moveOneToNextPage(doc) && !splitOneAtPageBreak(doc)) return;
     throw Error(QStringLiteral("page layout does not settle"));
+}
+
+// Qt breaks a word anywhere when it does not fit its column; in a document
+// that is a fault (usually a table column too narrow for its header).
+void checkNoBrokenWords(const QTextDocument& doc) {
+    finishLayout(doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int at = layout->lineAt(i).textStart();
+            if (at <= 0 || at >= text.size()) continue;
+            if (text[at - 1].isLetterOrNumber() && text[at].isLetterOrNumber())
+                throw Error(
+                    QStringLiteral("a word is broken across lines: \"%1|%2\"")
+                        .arg(text.mid(std::max(0, at - 20), std::min(20, at)), text.mid(at, 20)));
+        }
+    }
 }
 
 QString contentsHtml(const QList<Heading>& entries) {
@@ -200,6 +266,7 @@ void layoutBook(QTextDocument& doc, const QString& css, const QString& html) {
     root.setBottomMargin(book::kPad * kPerMm);
     doc.rootFrame()->setFrameFormat(root);
     settlePages(doc);
+    checkNoBrokenWords(doc);
 }
 
 // The contents list takes its page numbers from a layout that already holds
@@ -365,6 +432,7 @@ void renderSlides(const QList<Slide>& slides, const QString& css, const QString&
         drawDoc(painter, title, kLeft, (kBand - title.size().height() / kPerMm) / 2);
 
         prepareSlideText(body, writer, css, s.body, kBodyWidth);
+        checkNoBrokenWords(body);
         const double height = body.size().height() / kPerMm;
         if (kBodyTop + height > kBodyBottom)
             overflows << QStringLiteral("slide %1 (%2) is %3 mm too tall")
@@ -398,6 +466,8 @@ void writeOdt(const QString& html, const QString& css, const QString& outPath,
     loadHtml(doc, css, html);
     if (blankFirstLine) insertBlankFirstLine(doc);
     keepFontFamiliesForOdf(doc);
+    spaceAfterListNumbers(doc);
+    shadeWholeCells(doc);
     // The writer closes its device when it is done, so it writes to memory first.
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, "odf");

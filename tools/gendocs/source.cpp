@@ -8,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
 
 #include "figures.h"
 
@@ -85,11 +88,104 @@ static void checkFonts(const QTextDocument& doc) {
     }
 }
 
+// A number and its unit stay on one line: the space between them must be a no-break space.
+static void checkUnitSpaces(const QTextDocument& doc) {
+    static const QRegularExpression loose(QStringLiteral(
+        R"(\d[ \t\n\x{2029}]+(minuts?|segons?|s|ms|mil·lisegons|°C|g|pm|mm|metres)\b)"));
+    const QString text = doc.toRawText();  // the plain text turns no-break spaces into spaces
+    const QRegularExpressionMatch m = loose.match(text);
+    if (m.hasMatch())
+        throw Error(QStringLiteral("a number and its unit can be split: \"%1\"")
+                        .arg(text.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 40)));
+}
+
 void loadHtml(QTextDocument& doc, const QString& css, const QString& html) {
     doc.setDefaultStyleSheet(css);
     doc.setHtml(html);
     checkFonts(doc);
+    checkUnitSpaces(doc);
     installFigures(doc);
+}
+
+// Applies a block format to every paragraph of a cell, and clears the
+// background of its text.
+static void formatCellText(QTextTableCell& cell, const QTextBlockFormat& block, bool clearShade) {
+    QTextCursor text = cell.firstCursorPosition();
+    text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    text.mergeBlockFormat(block);
+    if (!clearShade) return;
+    QTextCharFormat plain;
+    plain.setBackground(Qt::NoBrush);
+    QTextDocument* doc = text.document();
+    for (QTextBlock b = cell.firstCursorPosition().block();
+         b.isValid() && b.position() <= cell.lastCursorPosition().position(); b = b.next()) {
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            QTextCharFormat format = f.fragment().charFormat();
+            format.clearBackground();
+            QTextCursor piece(doc);
+            piece.setPosition(f.fragment().position());
+            piece.setPosition(f.fragment().position() + f.fragment().length(),
+                              QTextCursor::KeepAnchor);
+            piece.setCharFormat(format);
+        }
+    }
+}
+
+// The word processor takes one padding for all the cells of a table; a
+// table with shaded cells loses it, the plain cells keep it as paragraph
+// margins and the shaded ones fill with their paragraphs' shading.
+static void shadeCellParagraphs(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(child);
+        if (!table) {
+            shadeCellParagraphs(child);
+            continue;
+        }
+        bool shaded = false;
+        for (int r = 0; r < table->rows() && !shaded; ++r)
+            for (int c = 0; c < table->columns() && !shaded; ++c)
+                shaded = table->cellAt(r, c).format().background().style() != Qt::NoBrush;
+        if (!shaded) continue;
+        QTextTableFormat tableFormat = table->format();
+        const qreal padding = tableFormat.cellPadding();
+        tableFormat.setCellPadding(0);
+        table->setFormat(tableFormat);
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c) continue;  // spanned
+                const QBrush shade = cell.format().background();
+                QTextBlockFormat block;
+                block.setTopMargin(shade.style() == Qt::NoBrush ? padding : 0);
+                block.setBottomMargin(shade.style() == Qt::NoBrush ? padding : 0);
+                block.setLeftMargin(shade.style() == Qt::NoBrush ? padding : 0);
+                block.setRightMargin(shade.style() == Qt::NoBrush ? padding : 0);
+                if (shade.style() != Qt::NoBrush) {
+                    block.setBackground(shade);
+                    block.setLineHeight(170, QTextBlockFormat::ProportionalHeight);
+                }
+                formatCellText(cell, block, shade.style() != Qt::NoBrush);
+            }
+        }
+    }
+}
+
+void shadeWholeCells(QTextDocument& doc) {
+    shadeCellParagraphs(doc.rootFrame());
+}
+
+void spaceAfterListNumbers(QTextDocument& doc) {
+    QList<QTextList*> lists;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (QTextList* list = block.textList(); list && !lists.contains(list)) lists.append(list);
+    for (QTextList* list : lists) {
+        QTextListFormat format = list->format();
+        if (format.style() >= QTextListFormat::ListDisc) continue;  // bullets: no number
+        const QString suffix =
+            format.numberSuffix().isEmpty() ? QStringLiteral(".") : format.numberSuffix();
+        format.setNumberSuffix(suffix + QLatin1Char(' '));
+        list->setFormat(format);
+    }
 }
 
 void keepFontFamiliesForOdf(QTextDocument& doc) {

@@ -40,6 +40,14 @@ void checkGlyphs(const QFont& font, const QString& text);
 // property only; copies the family list into it so the fonts survive the export.
 void keepFontFamiliesForOdf(QTextDocument& doc);
 
+// The word processor sets a list item's text right after its number unless
+// the number's suffix holds the space.
+void spaceAfterListNumbers(QTextDocument& doc);
+
+// The word processor shades only the text of a header cell, not the cell;
+// the cell's paragraphs take the shading, edge to edge, in its place.
+void shadeWholeCells(QTextDocument& doc);
+
 // Puts an empty, centred paragraph before everything else: the simulator
 // writes the title of each copy of the blank form into it.
 void insertBlankFirstLine(QTextDocument& doc);

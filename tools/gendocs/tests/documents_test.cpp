@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -186,6 +187,162 @@ TEST_P(PdfDocument, EmbedsOnlyLiberationFonts) {
         EXPECT_TRUE(it.next().captured(1).contains(QLatin1String("Liberation")));
     EXPECT_GE(fonts, 2);
 }
+
+// --- The text layer of the PDFs, as a reader, a search or a screen reader gets it.
+
+struct TextLine {
+    QString text;
+    double top = 0, bottom = 0;
+};
+
+struct TextPage {
+    double height = 0;
+    QList<TextLine> lines;
+};
+
+// The lines of every page, with their vertical place, from pdftotext.
+QList<TextPage> textLayer(const char* name) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox-layout"),
+                     kModels + QLatin1Char('/') + QLatin1String(name), QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed on " + std::string(name));
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    QList<TextPage> pages;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            TextPage page;
+            page.height = a.value(QLatin1String("height")).toDouble();
+            pages.append(page);
+        } else if (xml.name() == QLatin1String("line") && !pages.isEmpty()) {
+            TextLine line{QString(), a.value(QLatin1String("yMin")).toDouble(),
+                          a.value(QLatin1String("yMax")).toDouble()};
+            QStringList words;
+            while (xml.readNextStartElement())
+                words << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            line.text = words.join(QLatin1Char(' '));
+            pages.last().lines.append(line);
+        }
+    }
+    if (xml.hasError()) throw std::runtime_error("pdftotext: " + xml.errorString().toStdString());
+    return pages;
+}
+
+// The running header and the footer repeat on every page by design.
+bool isPageFrame(const QString& text) {
+    static const QRegularExpression frame(QStringLiteral(
+        R"(^(Brenova · Tipus de reaccions químiques( · .*)?|Pàgina \d+ de \d+|\d+ / \d+)$)"));
+    return frame.match(text).hasMatch();
+}
+
+// The chapter title at the right of the running header sits in the header's band.
+QList<TextLine> bodyLines(const TextPage& page, bool book) {
+    QList<TextLine> body;
+    for (const TextLine& l : page.lines) {
+        if (isPageFrame(l.text)) continue;
+        if (book && l.top > 28 && l.bottom < 45) continue;
+        body.append(l);
+    }
+    return body;
+}
+
+class PdfText : public ::testing::TestWithParam<PdfCase> {
+  protected:
+    void SetUp() override { ASSERT_NO_THROW(pages_ = textLayer(GetParam().name)); }
+    QList<TextPage> pages_;
+    bool book() const { return !GetParam().landscape; }
+};
+
+// Text hidden by the page clip still lies in the text layer: a line from the
+// page before, laid again above the header, or one from the next page below the footer.
+TEST_P(PdfText, HoldsNoTextOutsideTheVisibleBands) {
+    ASSERT_FALSE(pages_.isEmpty());
+    for (qsizetype p = 0; p < pages_.size(); ++p)
+        for (const TextLine& l : pages_[p].lines)
+            EXPECT_TRUE(l.top >= 20 && l.bottom <= pages_[p].height - 20)
+                << "page " << p + 1 << ": \"" << qPrintable(l.text) << "\" at " << l.top;
+}
+
+TEST_P(PdfText, LaysNoLineTwice) {
+    QHash<QString, int> seen;
+    for (qsizetype p = 0; p < pages_.size(); ++p) {
+        const QList<TextLine> body = bodyLines(pages_[p], book());
+        if (p > 0) {
+            const QList<TextLine> before = bodyLines(pages_[p - 1], book());
+            if (!before.isEmpty() && !body.isEmpty()) {
+                EXPECT_NE(before.last().text, body.first().text)
+                    << "the last line of page " << p << " starts page " << p + 1;
+            }
+        }
+        // The contents list repeats the headings.
+        if (!body.isEmpty() && body.first().text == QStringLiteral("Índex")) continue;
+        for (const TextLine& l : body) {
+            // Long lines of running text are never repeated on purpose (short
+            // ones are: table rows, the contents list and its headings).
+            if (l.text.size() < 45) continue;
+            if (seen.contains(l.text))
+                ADD_FAILURE() << "pages " << seen[l.text] << " and " << p + 1 << ": \""
+                              << qPrintable(l.text) << "\"";
+            seen[l.text] = int(p + 1);
+        }
+    }
+}
+
+// The whole text with the lines joined, the menu's own labels and the
+// counters' captions taken out: they are the program's texts and stay as they are.
+QString runningText(const QList<TextPage>& pages) {
+    QStringList lines;
+    for (const TextPage& page : pages)
+        for (const TextLine& l : page.lines) lines << l.text;
+    QString text = lines.join(QLatin1Char(' '));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    static const QRegularExpression labels(QStringLiteral(
+        R"(Ferro \+ Sulfat cúpric|Clorur sòdic \+ nitrat de plata|Sulfat sòdic \+ nitrat bàric|)"
+        R"(Òxid ferrós\(FeO\) format|Òxid mercúric\(HgO\) (inicial|present))"));
+    return text.remove(labels);
+}
+
+TEST_P(PdfText, UsesNoneOfTheWrongForms) {
+    struct Wrong {
+        const char* pattern;
+        const char* why;
+    };
+    static const Wrong wrong[] = {
+        {R"(cin[eè]tic[oa]?[ -]molecular)", "cineticomolecular is one word"},
+        {R"(\bla orientació)", "l'orientació"},
+        {R"(\buns [\d,·]+\S* molècules)", "molècula is feminine: unes"},
+        {R"(\bde (O₂|H₂|NH₃|HgO|FeO|HCl|H\+)|\bd'(HI|N₂|I₂|Hg|Cu|Zn|Na)\b)",
+         "de/d' before a formula as its name is read: d'O₂, d'H₂, d'NH₃, de HI, de N₂"},
+        {R"(sulfat cúpric|clorur sòdic|sulfat sòdic|nitrat bàric|òxid ferrós|òxid mercúric)",
+         "systematic names in running text"},
+        {R"((sobre|superior a|més de) 357 °C[^.]*descompo)",
+         "mercury(II) oxide does not decompose at the boiling point of mercury"},
+        {R"(intercanvien (les seves |els seus )?(posicions|elements))",
+         "double displacement exchanges ions"},
+        {R"(mides reals|mida proporcional a la real)", "the sizes are approximate"},
+    };
+    const QString text = runningText(pages_);
+    for (const Wrong& w : wrong) {
+        const QRegularExpression re(QString::fromUtf8(w.pattern),
+                                    QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = re.match(text);
+        EXPECT_FALSE(m.hasMatch())
+            << w.why << ": \""
+            << qPrintable(text.mid(std::max<qsizetype>(0, m.capturedStart() - 40),
+                                   m.capturedLength() + 80))
+            << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PdfText,
+                         ::testing::Values(PdfCase{"T_Brenova_presentacio.pdf", 14, 30, true},
+                                           PdfCase{"T_Brenova.pdf", 10, 30, false},
+                                           PdfCase{"P_Brenova.pdf", 9, 30, false},
+                                           PdfCase{"G_Brenova.pdf", 8, 30, false}));
 
 INSTANTIATE_TEST_SUITE_P(Models, PdfDocument,
                          ::testing::Values(PdfCase{"T_Brenova_presentacio.pdf", 14, 30, true},
