@@ -63,6 +63,8 @@ TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
 std::string Name(const testing::TestParamInfo<Case>& info) {
     return std::string(info.param.code) + "_" + std::to_string(info.param.side * info.param.side);
 }
+// A failure names its case as the test name does.
+void PrintTo(const Case& c, std::ostream* os) { *os << Name({c, 0}); }
 
 INSTANTIATE_TEST_SUITE_P(Reactions, NoAllocation,
                          testing::Values(Case{"FeO", 9}, Case{"NH3", 9}, Case{"HI", 9},

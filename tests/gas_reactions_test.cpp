@@ -648,6 +648,8 @@ struct LongRun {
     tk::MenuItem* window::Reaccions::Menus::*item;
     int particles, ticks;
 };
+// A failure names its run as the test name does.
+void PrintTo(const LongRun& r, std::ostream* os) { *os << r.name; }
 
 class GasLongRun : public ::testing::TestWithParam<LongRun> {};
 
