@@ -1,6 +1,6 @@
 // A tick allocates nothing: for every reaction at 81 and at 400 particles,
 // 1000 ticks after a warm-up go without a single call of operator new, the
-// ticks with reaction events included.
+// ticks with reaction events and the recording of every tick included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,9 +45,11 @@ TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
     bench::ChooseReaction(*f, GetParam().code);
     ASSERT_EQ(f->sim.reactionCode, GetParam().code);
     if (f->sim.nMolecules == 0) GTEST_SKIP() << GetParam().code << " creates no bodies yet";
+    ASSERT_GT(f->sim.recorder.values(), 0) << "the run is not recorded";
     for (int i = 0; i < 300; ++i) f->tmrRellotge.onTick();
     int eventTicks = 0;
     uint64_t progress = Progress(f->sim);
+    const int changesBefore = f->sim.recorder.changes();
     bench::AllocationCount::start();
     for (int i = 0; i < 1000; ++i) {
         f->tmrRellotge.onTick();
@@ -57,6 +59,9 @@ TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
     }
     const int64_t allocations = bench::AllocationCount::stop();
     EXPECT_EQ(allocations, 0) << "in 1000 ticks, " << eventTicks << " of them with events";
+    EXPECT_EQ(f->sim.recorder.rows(), 1300);
+    EXPECT_EQ(f->sim.recorder.changes() - changesBefore, eventTicks)
+        << "every tick with events is recorded";
     RecordProperty("ticksWithEvents", eventTicks);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Species.h"
 #include "engine/Steps.h"
 #include "window/Reaccions.h"
 
@@ -95,43 +96,16 @@ void writePair(tk::TextBox* box, const char* label, long first, long second) {
 }  // namespace
 
 void WriteCounters(window::Reaccions& f) {
-    const sim::SimulationState& s = f.sim;
-    const std::string& code = s.reactionCode;
-    tk::TextBox* const* t = f.txt;
-    if (code == "FeO") {
-        writeCounter(t[1], "Molèc. oxigen presents:", s.countO2);
-        writeCounter(t[2], "Òxid ferrós(FeO) format:", s.countFeO);
-    } else if (code == "NH3") {
-        writeCounter(t[0], "Molècules presents:", long(s.countN2) + s.countNH3 + s.countH2);
-        writeCounter(t[1], "Molècules NH3:", s.countNH3);
-        writeCounter(t[2], "Molècules N2:", s.countN2);
-        writeCounter(t[3], "Molècules H2:", s.countH2);
-    } else if (code == "HI") {
-        writeCounter(t[0], "Molècules presents:", s.nMolecules);
-        writeCounter(t[1], "Molècules HI:", s.countHI);
-        writeCounter(t[2], "Molècules hidrogen:", s.countH2);
-        writeCounter(t[3], "Molècules iode:", s.countI2);
-    } else if (code == "HgO") {
-        // One oxide unit per mercury atom.
-        writeCounter(t[0], "Òxid mercúric(HgO) inicial:", s.nAtomB);
-        writeCounter(t[1], "Òxid mercúric(HgO) present:", long(s.nAtomB) - s.countHgGas);
-        writeCounter(t[2], "Molècules oxígen (gas):", s.countO2);
-        writeCounter(t[3], "Àtoms mercuri (gas):", s.countHgGas);
-    } else if (code == "FeCuSO4") {
-        writeCounter(t[1], "Ions Cu2+:", s.countCu2);
-        writeCounter(t[3], "Ions Fe2+:", s.countFe2);
-        writeCounter(t[4], "Àtoms Cu precip.:", s.countCuAtoms);
-    } else if (code == "ZnHCl") {
-        writeCounter(t[0], "Ions presents:", long(s.nAtomD) + s.countHplus);
-        writeCounter(t[1], "Ions H+:", s.countHplus);
-        writeCounter(t[3], "Ions Zn2+:", s.countZn2);
-        writeCounter(t[4], "Molèc. H2 formades:", s.countH2);
-    } else if (code == "NaClAgNO3") {
-        writePair(t[2], "Ions Cl- (dsó)/(sol) :", s.dissolvedB, s.precipitatedB);
-        writePair(t[3], "Ions Ag+ (dsó)/(sol) :", s.dissolvedC, s.precipitatedC);
-    } else if (code == "Na2SO4BaNO32") {
-        writePair(t[2], "Ions SO4(2-) (dsó)/(sol) :", s.dissolvedB, s.precipitatedB);
-        writePair(t[3], "Ions Ba(2+) (dsó)/(sol) :", s.dissolvedC, s.precipitatedC);
+    const ReactionCounts* r = CountsOf(f.sim.reactionCode);
+    if (!r) return;
+    for (int i = 0; i < r->nBoxes; ++i) {
+        const BoxSpec& b = r->boxes[i];
+        if (!b.byEvents) continue;
+        tk::TextBox* box = f.txt[b.box];
+        if (b.nCounts == 2)
+            writePair(box, b.label, b.counts[0].value(f.sim), b.counts[1].value(f.sim));
+        else
+            writeCounter(box, b.label, b.counts[0].value(f.sim));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Numeric.h"
+#include "engine/Species.h"
 #include "window/Reaccions.h"
 
 namespace engine {
@@ -12,9 +13,11 @@ namespace engine {
 void FreezeCommand(window::Reaccions& f) {
     if (f.tmrRellotge.enabled()) {
         f.tmrRellotge.setEnabled(false);
+        RecordFreeze(f, true);
         f.menu.AccionsCongelar->caption = "Descongelar Imatge";
     } else {
         f.tmrRellotge.setEnabled(true);
+        RecordFreeze(f, false);
         f.menu.AccionsCongelar->caption = "Congelar Imatge";
     }
 }

@@ -1,6 +1,7 @@
 // One tick of the animation timer.
 #include "engine/Tick.h"
 
+#include "engine/Species.h"
 #include "engine/Steps.h"
 #include "window/Reaccions.h"
 
@@ -22,6 +23,7 @@ void AnimationTick(window::Reaccions& f) {
         StepDoubleDisplacement(f);
     // The front edges of the container stay over the particles.
     f.shpCara[0].zOrder(0);
+    RecordTick(f);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "drawing/Container.h"
 #include "engine/Numeric.h"
+#include "engine/Species.h"
 #include "reactions/Population.h"
 #include "window/Reaccions.h"
 
@@ -163,6 +164,8 @@ void ReactionCommand(window::Reaccions& f, const std::string& code) {
 void InitialSituationCommand(window::Reaccions& f) {
     f.sim.reactionCode.clear();
     RestoreInitialSituation(f);
+    // No reaction, nothing recorded.
+    engine::StartRecording(f);
 }
 
 void RestoreInitialSituation(window::Reaccions& f) {

@@ -4,6 +4,7 @@
 #include "engine/Events.h"
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
+#include "engine/Species.h"
 #include "reactions/GasSetUp.h"
 #include "reactions/Legend.h"
 #include "reactions/PopulationFrame.h"
@@ -237,6 +238,8 @@ void PopulationSetUp(window::Reaccions& f) {
     else if (code == "Na2SO4BaNO32")
         SetUpTwoSalts(f, true);
     ShowSpeciesLegend(f);
+    // Every run is recorded from its start.
+    engine::StartRecording(f);
 }
 
 }  // namespace reactions

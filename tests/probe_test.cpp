@@ -1,6 +1,7 @@
 // The headless probe, driven as a developer would: commands in, JSON out.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -158,3 +159,39 @@ TEST_F(Probe, FullDumpHasStateControlsMenusAndDesktop) {
 }
 
 }  // namespace
+
+TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
+    const QString good = dir.filePath("dades.csv");
+    QFile blocker(dir.filePath("fitxer"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString bad = dir.filePath("fitxer/dades.csv");  // its folder is a file
+    ProbeRun r = runProbe({"--count-file", countFile(81)},
+                          "menu Descomposició > Òxid de mercuri(II)\nadvance 600\ndump series\n"
+                          "csv " +
+                              good + "\ncsv " + bad + "\ndump messages\n");
+    ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
+    const QJsonObject series = json(r.lines[0])["series"].toObject();
+    EXPECT_EQ(series["rows"].toInt(), 12);
+    QStringList columns;
+    for (const QJsonValue& v : series["columns"].toArray()) columns << v.toString();
+    EXPECT_EQ(columns, (QStringList{"pas", "temps_s", "Òxid mercúric(HgO) inicial",
+                                    "Òxid mercúric(HgO) present", "Molècules oxígen (gas)",
+                                    "Àtoms mercuri (gas)"}));
+
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 13);
+    QStringList quoted;
+    for (const QString& c : columns) quoted << '"' + c + '"';
+    EXPECT_EQ(lines[0], quoted.join(','));
+    EXPECT_TRUE(lines[12].startsWith("12,0.600,")) << lines[12].toStdString();
+
+    // The failed write: a message, and nothing left beside the good file.
+    EXPECT_EQ(json(r.lines[1])["messages"].toArray(), QJsonArray{"El procés requerit ha fallat"});
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"Optim_boles.txt", "dades.csv", "fitxer"}));
+    EXPECT_TRUE(r.errors.contains("cannot write")) << r.errors.toStdString();
+}

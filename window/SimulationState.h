@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "window/Recorder.h"
 #include "toolkit/Color.h"
 #include "window/Table.h"
 
@@ -94,6 +95,9 @@ struct SimulationState {
     tk::Rgb colorFace{255, 255, 200}, colorEdge{150, 0, 255}, colorLiquid{225, 255, 200},
         colorSurface{170, 255, 185}, colorOrange{255, 100, 0}, colorPink{255, 130, 255},
         colorSky{0, 190, 255}, colorBlue{0, 60, 255}, colorBorder{0, 0, 255};
+
+    // The counts of the run, once a tick.
+    sim::Recorder recorder;
 };
 
 }  // namespace sim

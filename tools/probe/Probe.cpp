@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/Species.h"
+#include "shell/Chart.h"
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
 #include "toolkit/qt/FormView.h"
@@ -301,6 +303,13 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
     }
     if (name == "clipboard") return qs(desktop_.clipboard);
     if (name == "menus") return menus();
+    if (name == "series") {
+        // The recorded species and how many ticks are kept.
+        QJsonArray columns{"pas", "temps_s"};
+        for (const engine::Species& s : engine::RecordedSpecies(f.sim.reactionCode))
+            columns.append(qs(s.name));
+        return QJsonObject{{"columns", columns}, {"rows", f.sim.recorder.rows()}};
+    }
     for (tk::Timer* t : f.timers)
         if (t->name == name) return timer(*t);
     // A control, or every member of a control array.
@@ -445,6 +454,13 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
             view->sync();
             if (!view->grab().save(QString::fromStdString(file)))
                 err << "cannot write " << file << "\n";
+        } else if (cmd == "csv") {
+            // csv PATH: the file "Desa les dades…" would write.
+            const std::string path = rest();
+            if (path.empty())
+                err << "csv needs a file\n";
+            else if (!shell::SaveData(f, path))
+                err << "cannot write " << path << "\n";
         } else if (cmd == "pixel") {
             float x = 0, y = 0;
             in >> x >> y;

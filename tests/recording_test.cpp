@@ -1,0 +1,342 @@
+// The recording of a run: ticks, animation time, counts, thinning of long
+// runs, and the data file of a fixed-seed run of every reaction checked
+// against the counter boxes and against the atoms each reaction starts with.
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/Headless.h"
+#include "window/Recorder.h"
+#include "engine/Species.h"
+#include "tests/Window.h"
+
+namespace {
+
+using sim::Recorder;
+
+struct RowSeen {
+    uint32_t tick, ms;
+    std::vector<int16_t> counts;
+};
+
+std::vector<RowSeen> Rows(const Recorder& r) {
+    std::vector<RowSeen> out;
+    r.forEachRow([&](uint32_t t, uint32_t ms, const int16_t* c) {
+        out.push_back({t, ms, std::vector<int16_t>(c, c + r.values())});
+    });
+    return out;
+}
+
+TEST(Recorder, FrozenTimeIsNotAnimationTimeAndAStepLastsItsInterval) {
+    Recorder r;
+    const int16_t counts[2] = {10, 0};
+    r.start(2, counts, 1000, false);
+    r.tick(counts, 1050, 50);
+    r.tick(counts, 1100, 50);
+    r.freeze(1120);
+    r.tick(counts, 3000, 40);  // one step while frozen
+    r.thaw(9000);
+    r.tick(counts, 9030, 50);
+    const std::vector<RowSeen> rows = Rows(r);
+    ASSERT_EQ(rows.size(), 4u);
+    const uint32_t want[4] = {50, 100, 160, 190};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[size_t(i)].tick, uint32_t(i + 1));
+        EXPECT_EQ(rows[size_t(i)].ms, want[i]) << "tick " << i + 1;
+    }
+    EXPECT_EQ(r.elapsedMs(), 190u);
+}
+
+TEST(Recorder, EveryRowHasTheCountsOfItsTick) {
+    Recorder r;
+    int16_t c[3] = {5, 0, 7};
+    r.start(3, c, 0, false);
+    std::vector<std::vector<int16_t>> fed;
+    for (int t = 1; t <= 40; ++t) {
+        if (t == 1 || t == 13 || t == 14 || t == 40) {
+            c[0] = int16_t(c[0] - 1);
+            c[1] = int16_t(c[1] + 1);
+        }
+        fed.push_back({c[0], c[1], c[2]});
+        r.tick(c, t * 10, 10);
+    }
+    const std::vector<RowSeen> rows = Rows(r);
+    ASSERT_EQ(rows.size(), fed.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].counts, fed[i]) << "tick " << i + 1;
+    // The start, then one change per tick that changed something.
+    EXPECT_EQ(r.changes(), 5);
+    EXPECT_EQ(r.first()[0], 5);
+    EXPECT_EQ(r.latest()[0], 1);
+}
+
+TEST(Recorder, ANewStartForgetsTheRun) {
+    Recorder r;
+    const int16_t a[1] = {3}, b[1] = {9};
+    r.start(1, a, 0, false);
+    for (int t = 1; t <= 5; ++t) r.tick(b, t, 1);
+    const uint32_t run = r.run();
+    r.start(1, a, 100, true);
+    EXPECT_NE(r.run(), run);
+    EXPECT_EQ(r.rows(), 0);
+    EXPECT_EQ(r.ticks(), 0u);
+    EXPECT_EQ(r.changes(), 1);
+    EXPECT_TRUE(r.frozen());
+    r.tick(a, 200, 30);
+    EXPECT_EQ(r.rowMs(0), 30u);
+}
+
+// Long runs: at most a megabyte, older ticks thinned evenly, the latest kept,
+// and no allocation on the way.
+TEST(Recorder, LongRunsAreThinnedEvenlyWithinAMegabyte) {
+    EXPECT_LE(Recorder::storageBytes(), 1000000u);
+    Recorder r;
+    int16_t c[1] = {0};
+    r.start(1, c, 0, false);
+    for (const uint32_t ticks : {99999u, 100000u, 100001u, 250001u, 250002u}) {
+        bench::AllocationCount::start();
+        while (r.ticks() < ticks) {
+            if (r.ticks() % 5000 == 0) c[0] = int16_t(c[0] + 1);
+            r.tick(c, int64_t(r.ticks() + 1) * 20, 20);
+        }
+        EXPECT_EQ(bench::AllocationCount::stop(), 0) << ticks;
+
+        const std::vector<RowSeen> rows = Rows(r);
+        ASSERT_LE(rows.size(), size_t(Recorder::kTickCapacity) + 1) << ticks;
+        ASSERT_GE(rows.size(), size_t(Recorder::kTickCapacity) / 2) << ticks;
+        EXPECT_EQ(rows.front().tick, 1u);
+        EXPECT_EQ(rows.back().tick, ticks);
+        EXPECT_EQ(rows.back().ms, ticks * 20);
+        EXPECT_EQ(rows.back().counts[0], c[0]);
+        const uint32_t step = r.stride();
+        EXPECT_EQ(step, ticks < 100000 ? 1u : ticks < 200000 ? 2u : 4u) << ticks;
+        for (size_t i = 0; i + 1 < rows.size(); ++i) {
+            ASSERT_EQ(rows[i].tick, 1 + i * step) << ticks;
+            ASSERT_EQ(rows[i].ms, rows[i].tick * 20) << ticks;
+            ASSERT_EQ(rows[i].counts[0], int16_t(1 + (rows[i].tick - 1) / 5000)) << rows[i].tick;
+        }
+    }
+}
+
+// The numbers a counter box shows, in order; a pair box that a double
+// displacement has not written yet stands for all its ions dissolved.
+std::vector<long> BoxNumbers(const window::Reaccions& f) {
+    static const std::regex tail(R"((-?\d+)(?: / +(-?\d+))?$)");
+    const sim::SimulationState& s = f.sim;
+    const bool pairs = s.reactionCode == "NaClAgNO3" || s.reactionCode == "Na2SO4BaNO32";
+    std::vector<long> out;
+    for (int i = 0; i < 5; ++i) {
+        if (!f.txt[i]->visible) continue;
+        const std::string& text = f.txt[i]->text;
+        if (pairs && (i == 2 || i == 3) && text.empty()) {
+            out.push_back(i == 2 ? s.nAtomB : s.nAtomC);
+            out.push_back(0);
+            continue;
+        }
+        std::smatch m;
+        if (!std::regex_search(text, m, tail)) {
+            ADD_FAILURE() << "no number in txt" << i << ": " << text;
+            continue;
+        }
+        out.push_back(std::stol(m[1]));
+        if (m[2].matched) out.push_back(std::stol(m[2]));
+    }
+    return out;
+}
+
+// The atoms each reaction starts with, from the circles it draws.
+std::map<std::string, long> AtomsAtTheStart(const sim::SimulationState& s) {
+    const std::string& c = s.reactionCode;
+    if (c == "FeO") return {{"Fe", s.nAtomB}, {"O", s.nAtomA}};
+    if (c == "NH3") return {{"N", s.nAtomA}, {"H", s.nAtomB}};
+    if (c == "HI") return {{"H", s.nAtomB}, {"I", s.nAtomA}};
+    if (c == "HgO") return {{"Hg", s.nAtomB}, {"O", s.nAtomA}};
+    if (c == "FeCuSO4")
+        return {{"Cu", s.nAtomC}, {"Fe", s.nAtomB}, {"S", s.nAtomD}, {"O", 4 * s.nAtomD}};
+    if (c == "ZnHCl") return {{"Zn", s.nAtomB}, {"H", s.nAtomC}, {"Cl", s.nAtomD}};
+    if (c == "NaClAgNO3")
+        return {{"Na", s.nAtomA},
+                {"Cl", s.nAtomB},
+                {"Ag", s.nAtomC},
+                {"N", s.nAtomD},
+                {"O", 3 * s.nAtomD}};
+    return {{"Na", s.nAtomA},
+            {"S", s.nAtomB},
+            {"Ba", s.nAtomC},
+            {"N", s.nAtomD},
+            {"O", 4 * s.nAtomB + 3 * s.nAtomD}};
+}
+
+std::map<std::string, long> Totals(const std::string& code, const int16_t* counts) {
+    std::map<std::string, long> out;
+    for (const engine::ElementCount& e : engine::ElementTotals(code, counts))
+        out[e.symbol] = e.atoms;
+    return out;
+}
+
+// A minimal reader of the data file: quoted or bare fields, CR LF lines.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                field += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ',') {
+            row.push_back(field);
+            field.clear();
+        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row.push_back(field);
+            field.clear();
+            rows.push_back(row);
+            row.clear();
+            ++i;
+        } else {
+            EXPECT_NE(ch, '\n') << "a bare line feed at byte " << i;
+            field += ch;
+        }
+    }
+    EXPECT_TRUE(field.empty() && row.empty()) << "the last line has no CR LF";
+    return rows;
+}
+
+class RecordedRun : public testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        bench::ChooseReaction(w.f, GetParam());
+        ASSERT_EQ(w.s.reactionCode, GetParam());
+        w.env.timers.watch(w.f.tmrRellotge);
+    }
+    LoadedWindow w;
+};
+
+constexpr int kTicks = 1500;
+
+TEST_P(RecordedRun, TheDataFileHasOneRowPerTickMatchingTheBoxes) {
+    window::Reaccions& f = w.f;
+    const int interval = f.tmrRellotge.interval();
+    w.env.timers.advance(interval);
+    const std::vector<long> first = BoxNumbers(f);
+    for (int t = 2; t <= kTicks; ++t) w.env.timers.advance(interval);
+    const std::vector<long> last = BoxNumbers(f);
+    ASSERT_EQ(f.sim.recorder.ticks(), uint32_t(kTicks));
+    ASSERT_NE(first, last) << "nothing reacted in " << kTicks << " ticks";
+
+    const std::vector<std::vector<std::string>> rows = ParseCsv(engine::CsvText(f));
+    ASSERT_EQ(rows.size(), size_t(kTicks) + 1);
+    std::vector<std::string> header = {"pas", "temps_s"};
+    for (const engine::Species& sp : engine::RecordedSpecies(GetParam())) header.push_back(sp.name);
+    EXPECT_EQ(rows[0], header);
+    ASSERT_EQ(header.size(), first.size() + 2);
+
+    for (int t = 1; t <= kTicks; ++t) {
+        const std::vector<std::string>& row = rows[size_t(t)];
+        ASSERT_EQ(row.size(), header.size()) << "row " << t;
+        ASSERT_EQ(row[0], std::to_string(t));
+        // One interval of animation time a tick, with a decimal point.
+        std::ostringstream seconds;
+        seconds << t * interval / 1000 << "." << std::setw(3) << std::setfill('0')
+                << t * interval % 1000;
+        ASSERT_EQ(row[1], seconds.str()) << "row " << t;
+    }
+    auto numbers = [&](int t) {
+        std::vector<long> out;
+        for (size_t i = 2; i < rows[size_t(t)].size(); ++i)
+            out.push_back(std::stol(rows[size_t(t)][i]));
+        return out;
+    };
+    EXPECT_EQ(numbers(1), first);
+    EXPECT_EQ(numbers(kTicks), last);
+}
+
+TEST_P(RecordedRun, TheAtomsOfEveryElementStayAsTheyStarted) {
+    window::Reaccions& f = w.f;
+    const std::map<std::string, long> start = AtomsAtTheStart(f.sim);
+    EXPECT_EQ(Totals(GetParam(), f.sim.recorder.first()), start);
+    for (int t = 1; t <= kTicks; ++t) w.env.timers.advance(f.tmrRellotge.interval());
+    ASSERT_GT(f.sim.recorder.changes(), 1) << "nothing reacted";
+    int row = 0;
+    f.sim.recorder.forEachRow([&](uint32_t tick, uint32_t, const int16_t* counts) {
+        ++row;
+        ASSERT_EQ(Totals(GetParam(), counts), start) << "tick " << tick;
+    });
+    EXPECT_EQ(row, kTicks);
+}
+
+TEST_P(RecordedRun, EveryRunStartsAfresh) {
+    window::Reaccions& f = w.f;
+    for (int t = 1; t <= 30; ++t) w.env.timers.advance(f.tmrRellotge.interval());
+    ASSERT_EQ(f.sim.recorder.rows(), 30);
+    const uint32_t run = f.sim.recorder.run();
+    f.menu.EinesAugmentar->onClick();
+    EXPECT_NE(f.sim.recorder.run(), run);
+    EXPECT_EQ(f.sim.recorder.rows(), 0);
+    w.env.timers.advance(f.tmrRellotge.interval());
+    EXPECT_EQ(f.sim.recorder.rows(), 1);
+    EXPECT_EQ(f.sim.recorder.rowMs(0), uint32_t(f.tmrRellotge.interval()));
+
+    f.menu.AccionsInici->onClick();
+    w.env.timers.advance(500);
+    EXPECT_EQ(f.sim.recorder.rows(), 0);
+    EXPECT_EQ(engine::CsvText(f), "\"pas\",\"temps_s\"\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, RecordedRun, testing::ValuesIn(bench::kReactions),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param);
+                         });
+
+TEST(Recording, FreezingStopsTheAnimationTime) {
+    LoadedWindow w;
+    window::Reaccions& f = w.f;
+    bench::ChooseReaction(f, "HgO");
+    w.env.timers.watch(f.tmrRellotge);
+    w.env.timers.advance(100);
+    f.menu.AccionsCongelar->onClick();
+    w.env.timers.advance(60000);
+    f.menu.AccionsCongelar->onClick();
+    w.env.timers.advance(50);
+    ASSERT_EQ(f.sim.recorder.rows(), 3);
+    EXPECT_EQ(f.sim.recorder.rowMs(2), 150u);
+}
+
+TEST(Recording, TheSpeciesOfAReactionAreToldApart) {
+    for (const char* code : bench::kReactions) {
+        const std::vector<engine::Species> species = engine::RecordedSpecies(code);
+        ASSERT_FALSE(species.empty()) << code;
+        for (size_t i = 0; i < species.size(); ++i) {
+            EXPECT_FALSE(species[i].name.empty()) << code;
+            EXPECT_NE(species[i].name.back(), ':') << code;
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_NE(species[i].name, species[j].name) << code;
+                EXPECT_FALSE(species[i].colour == species[j].colour &&
+                             species[i].line == species[j].line)
+                    << code << ": " << species[i].name << " and " << species[j].name;
+            }
+        }
+    }
+    const std::vector<engine::Species> salts = engine::RecordedSpecies("NaClAgNO3");
+    ASSERT_EQ(salts.size(), 7u);
+    EXPECT_EQ(salts[0].name, "Ions totals");
+    EXPECT_EQ(salts[2].name, "Ions Cl- (dsó)");
+    EXPECT_EQ(salts[3].name, "Ions Cl- (sol)");
+    EXPECT_EQ(salts[6].name, "Ions NO3- (dsó)");
+}
+
+}  // namespace

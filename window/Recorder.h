@@ -1,0 +1,96 @@
+#pragma once
+// The counts of a run, once a tick, with the tick number and the animation
+// time. Storage is set aside once: a tick writes into it and never allocates.
+//
+// Counts change only at reaction events, and every event uses up particles,
+// so a run has at most a few hundred changes however long it lasts. The
+// counts are therefore kept as a log of changes, and each tick keeps only
+// its number and time: 100 000 ticks take 800 kB. When the ticks fill their
+// storage, every second one is dropped and from then on one tick in two is
+// kept (then one in four, ...), so the kept ticks stay evenly spaced; the
+// latest tick is always kept as the last row.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+class Recorder {
+  public:
+    static constexpr int kMaxValues = 8;          // counts a tick
+    static constexpr int kTickCapacity = 100000;  // ticks kept one by one
+    static constexpr int kChangeCapacity = 1024;  // changes of the counts in a run
+
+    // The counts after a tick, or at the run start for tick 0.
+    struct Change {
+        uint32_t tick = 0;
+        int16_t values[kMaxValues] = {};
+    };
+
+    Recorder();
+
+    // A new run with `values` counts a tick (at most kMaxValues; 0 for no
+    // run), their values at the start, the clock now, and whether the
+    // animation is frozen.
+    void start(int values, const int16_t* first, int64_t nowMs, bool frozen);
+    // Frozen time is not animation time.
+    void freeze(int64_t nowMs);
+    void thaw(int64_t nowMs);
+    // One tick with the counts after it. A tick while frozen (one step at a
+    // time) lasts stepMs of animation time.
+    void tick(const int16_t* counts, int64_t nowMs, int64_t stepMs);
+
+    int values() const { return values_; }
+    bool frozen() const { return frozen_; }
+    // Ticks since the run start, and the animation time of the last one.
+    uint32_t ticks() const { return ticks_; }
+    uint32_t elapsedMs() const { return lastMs_; }
+    // A number that changes with every start, so a reader can tell a new run.
+    uint32_t run() const { return run_; }
+    // Every kept tick is one in `stride` ticks (1 until the storage first fills).
+    uint32_t stride() const { return stride_; }
+
+    // The kept ticks, oldest first: tick number and animation time.
+    int rows() const { return kept_ + (pending_ ? 1 : 0); }
+    uint32_t rowTick(int i) const { return tick_[size_t(i)]; }
+    uint32_t rowMs(int i) const { return ms_[size_t(i)]; }
+
+    // The changes of the counts, oldest first; change 0 is the run start.
+    int changes() const { return changes_; }
+    const Change& change(int i) const { return log_[size_t(i)]; }
+    const int16_t* first() const { return log_[0].values; }
+    const int16_t* latest() const { return log_[size_t(changes_ - 1)].values; }
+
+    // Calls f(tick, ms, counts) for every kept tick, oldest first.
+    template <class F>
+    void forEachRow(F&& f) const {
+        int c = 0;
+        for (int i = 0; i < rows(); ++i) {
+            const uint32_t t = tick_[size_t(i)];
+            while (c + 1 < changes_ && log_[size_t(c + 1)].tick <= t) ++c;
+            f(t, ms_[size_t(i)], log_[size_t(c)].values);
+        }
+    }
+
+    // Bytes set aside for the storage.
+    static constexpr size_t storageBytes() {
+        return size_t(kTickCapacity + 1) * 2 * sizeof(uint32_t) +
+               size_t(kChangeCapacity) * sizeof(Change);
+    }
+
+  private:
+    void keep(uint32_t tick, uint32_t ms);
+    void thin();
+
+    std::vector<uint32_t> tick_, ms_;
+    std::vector<Change> log_;
+    int values_ = 0;
+    int kept_ = 0;
+    bool pending_ = false;
+    int changes_ = 1;
+    uint32_t ticks_ = 0, stride_ = 1, run_ = 0, lastMs_ = 0;
+    int64_t elapsedMs_ = 0, markMs_ = 0;
+    bool frozen_ = false;
+};
+
+}  // namespace sim
