@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-urw-base35
   xvfb xauth poppler-utils unzip
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file dpkg-dev x11-utils xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
