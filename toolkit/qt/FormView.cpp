@@ -387,7 +387,8 @@ std::string keyEventName(const QKeyEvent& e) {
 }
 
 QTranslator* installCatalanQtTexts() {
-    auto* t = new QTranslator(qApp);
+    // Also before the QApplication, under the plain QCoreApplication that answers --help.
+    auto* t = new QTranslator(QCoreApplication::instance());
     if (!t->load(QLocale(QLocale::Catalan), "qtbase", "_",
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;

@@ -6,12 +6,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
 #include "toolkit/TextMetrics.h"
+#include "toolkit/qt/FormView.h"
 
 namespace tk {
 
@@ -32,23 +31,6 @@ struct Options {
         parser.addOption(help);
         parser.addOption(version);
     }
-};
-
-// Qt's own words in the usage and the parser's messages, in Catalan, while
-// the command line is read.
-class CatalanQtWords {
-  public:
-    CatalanQtWords() {
-        if (words_.load("qtbase_ca", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            installed_ = QCoreApplication::installTranslator(&words_);
-    }
-    ~CatalanQtWords() {
-        if (installed_) QCoreApplication::removeTranslator(&words_);
-    }
-
-  private:
-    QTranslator words_;
-    bool installed_ = false;
 };
 
 bool asksForInformation(int argc, char** argv) {
@@ -76,7 +58,7 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
     if (!asksForInformation(argc, argv)) return std::nullopt;
     QCoreApplication core(argc, argv);
     nameTheProgram();
-    CatalanQtWords words;
+    installCatalanQtTexts();  // "Ús:", "Opcions:"
     Options o(info);
     o.parser.parse(core.arguments());
     if (o.parser.isSet(o.help))
@@ -88,18 +70,15 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
 
 std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFolder) {
     nameTheProgram();
-    {
-        CatalanQtWords words;
-        Options o(info);
-        const bool parsed = o.parser.parse(QCoreApplication::arguments());
-        if (!parsed || !o.parser.positionalArguments().isEmpty()) {
-            const QString why =
-                parsed ? QString("Argument inesperat: «%1».").arg(o.parser.positionalArguments()[0])
-                       : o.parser.errorText();
-            std::fprintf(stderr, "%s: %s\nFeu servir «%s --help» per veure'n l'ús.\n", info.name,
-                         qPrintable(why), info.name);
-            return 2;
-        }
+    Options o(info);
+    const bool parsed = o.parser.parse(QCoreApplication::arguments());
+    if (!parsed || !o.parser.positionalArguments().isEmpty()) {
+        const QString why =
+            parsed ? QString("Argument inesperat: «%1».").arg(o.parser.positionalArguments()[0])
+                   : o.parser.errorText();
+        std::fprintf(stderr, "%s: %s\nFeu servir «%s --help» per veure'n l'ús.\n", info.name,
+                     qPrintable(why), info.name);
+        return 2;
     }
     // The settings, the menu entry and the window class all go by one name,
     // so the desktop shows the windows of both programs under the menu entry.

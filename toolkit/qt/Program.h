@@ -20,7 +20,8 @@ const char* programVersion();
 // --version. Returns the exit status when the program is to end at once.
 std::optional<int> answerInformationOptions(int argc, char** argv, const ProgramInfo& info);
 
-// After the QApplication and before the first window: refuses arguments the
+// After the QApplication and Qt's Catalan texts (installCatalanQtTexts, which
+// word the parser's messages), before the first window: refuses arguments the
 // program does not take (a message and status 2), names the program to the
 // desktop (settings, menu entry, window class) and gives every window the icon
 // pictures of modelsFolder. A font family the texts need that is not installed
