@@ -94,11 +94,6 @@ waitfor 10 shows_picture launcher 300x220+760+470 200 ||
 sleep 0.5
 
 # The title starts the simulator; on a 1366 x 768 screen it lies at (480, 172).
-xdotool mousemove 470 160
-sleep 0.3
-xdotool mousemove 480 172
-sleep 0.3
-xdotool click 1
 # The simulator's window: instance "Brenova" (the launcher's is "brenova", the
 # name it was started by); xdotool's search ignores case.
 simulator() {
@@ -106,7 +101,14 @@ simulator() {
     xprop -id "$w" WM_CLASS | grep -q '= "Brenova",' && echo "$w" && return
   done
 }
-waitfor 30 test -n "$(simulator)" || fail "no simulator window: $(cat "$work/launcher.log")"
+has_simulator() { [ -n "$(simulator)" ]; }
+# On a loaded machine the title window may still be settling when first
+# clicked; a second click while a simulator starts only brings that one forward.
+for attempt in 1 2 3; do
+  xdotool mousemove 470 160 sleep 0.3 mousemove 480 172 sleep 0.3 click 1
+  waitfor 15 has_simulator && break
+done
+[ -n "$(simulator)" ] || fail "no simulator window: $(cat "$work/launcher.log")"
 win=$(simulator)
 pids+=($(xprop -id "$win" _NET_WM_PID | awk '{print $3}'))
 # The title picture of the initial situation.
@@ -119,14 +121,14 @@ done
 icons=$(xprop -id "$win" _NET_WM_ICON | grep -c 'Icon ([0-9]* x [0-9]*)' || true)
 [ "$icons" -ge 1 ] || fail "the simulator's window has no icon"
 
-# Finestra > Presentació, from the keyboard.
-# No window manager runs: a click on an empty part of the window gives it the keyboard.
-xdotool mousemove 683 720 click 1
-sleep 0.5
-xdotool key alt+f
-sleep 0.5
-xdotool key Return
-waitfor 10 test -s "$work/opened" || fail "the presentation was not opened"
+# Finestra > Presentació, from the keyboard. No window manager runs: a click
+# on an empty part of the window gives it the keyboard (and closes a menu
+# left open by an attempt whose Return came too early).
+for attempt in 1 2 3; do
+  xdotool mousemove 683 720 click 1 sleep 0.5 key alt+f sleep 1 key Return
+  waitfor 10 test -s "$work/opened" && break
+done
+[ -s "$work/opened" ] || fail "the presentation was not opened"
 opened=$(head -1 "$work/opened")
 [ "$(readlink -f "${opened#file://}")" = "$(readlink -f "$app/Arxius_models/T_Brenova_presentacio.pdf")" ] ||
   fail "opened '$opened'"
