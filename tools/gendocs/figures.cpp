@@ -12,9 +12,11 @@
 #include <QUrlQuery>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "particles.h"
+#include "samples.h"
 #include "source.h"
 
 namespace gendocs {
@@ -707,7 +709,79 @@ Figure collisionFigure() {
             }};
 }
 
+// Amounts against time in one run of the model: a line for each counter.
+Figure seriesFigure(const QString& run) {
+    Samples* samples = currentSamples();
+    if (!samples) throw Error(QStringLiteral("a graph needs the sample runs: ") + run);
+    const Series& s = samples->series(run);
+    const QList<int> shown = samples->graphCounters(run);
+    if (shown.isEmpty()) throw Error(QStringLiteral("nothing changes in run ") + run);
+    return {QSizeF(160, 78), [s, shown](Canvas& c) {
+                static const QColor colours[] = {QColor(0, 90, 200), QColor(230, 100, 0),
+                                                 QColor(0, 150, 70), QColor(190, 30, 60),
+                                                 QColor(120, 60, 170)};
+                const QRectF plot(14, 4, 100, 60);
+                int top = 1;
+                for (const QList<Counter>& sample : s.counters)
+                    for (int k : shown) top = std::max(top, sample[k].number);
+                // A round scale: steps of 1, 2 or 5 times a power of ten, four to eight of them.
+                double step = std::pow(10.0, std::floor(std::log10(top / 4.0)));
+                for (double m : {1.0, 2.0, 5.0, 10.0})
+                    if (top / (step * m) <= 8) {
+                        step *= m;
+                        break;
+                    }
+                const double yMax = std::ceil(top / step) * step;
+                const double tMax = s.seconds.last();
+                double tStep = tMax <= 20 ? 2 : tMax <= 60 ? 10 : tMax <= 150 ? 20 : 60;
+                auto px = [&](double t) { return plot.left() + t / tMax * plot.width(); };
+                auto py = [&](double v) { return plot.bottom() - v / yMax * plot.height(); };
+                for (double v = 0; v <= yMax + 1e-9; v += step) {
+                    c.line(plot.left(), py(v), plot.right(), py(v), QColor(220, 220, 220), 0.15);
+                    c.text(plot.left() - 1.5, py(v), QString::number(v), 8,
+                           Qt::AlignRight | Qt::AlignVCenter, kInk);
+                }
+                for (double t = 0; t <= tMax + 1e-9; t += tStep) {
+                    c.line(px(t), plot.bottom(), px(t), plot.bottom() + 1.2, kInk, 0.3);
+                    c.text(px(t), plot.bottom() + 1.8, QString::number(t), 8,
+                           Qt::AlignTop | Qt::AlignHCenter, kInk);
+                }
+                c.line(plot.left(), plot.bottom(), plot.right(), plot.bottom(), kInk, 0.35);
+                c.line(plot.left(), plot.bottom(), plot.left(), plot.top(), kInk, 0.35);
+                c.text(plot.center().x(), plot.bottom() + 7, "temps (s)", 9,
+                       Qt::AlignTop | Qt::AlignHCenter, kInk);
+                for (qsizetype j = 0; j < shown.size(); ++j) {
+                    const int k = shown[j];
+                    const QColor colour = colours[j % 5];
+                    for (qsizetype i = 1; i < s.counters.size(); ++i)
+                        c.line(px(s.seconds[i - 1]), py(s.counters[i - 1][k].number),
+                               px(s.seconds[i]), py(s.counters[i][k].number), colour, 0.5);
+                    const double y = plot.top() + 4 + j * 9;
+                    c.line(plot.right() + 4, y, plot.right() + 10, y, colour, 0.9);
+                    c.text(plot.right() + 12, y, s.label(k).toHtmlEscaped(), 8.5,
+                           Qt::AlignLeft | Qt::AlignVCenter, kInk, false, 33);
+                }
+            }};
+}
+
+// A window of the program as the probe renders it.
+Figure screenshotFigure(const QString& name) {
+    Samples* samples = currentSamples();
+    if (!samples) throw Error(QStringLiteral("a screenshot needs the probe: ") + name);
+    const QImage image = samples->screenshot(name);
+    const double width = 160;
+    return {QSizeF(width, width * image.height() / image.width()), [image, width](Canvas& c) {
+                const QRectF box(c.pt(0, 0), c.pt(width, width * image.height() / image.width()));
+                c.painter().setRenderHint(QPainter::SmoothPixmapTransform);
+                c.painter().drawImage(box, image);
+                c.box(QRectF(0, 0, width, width * image.height() / image.width()), QColor(), kGrey,
+                      0.3);
+            }};
+}
+
 Figure findFigure(const QString& name) {
+    if (name.startsWith(QLatin1String("serie:"))) return seriesFigure(name.mid(6));
+    if (name.startsWith(QLatin1String("shot:"))) return screenshotFigure(name.mid(5));
     if (name.startsWith(QLatin1String("eq-"))) return equationFigure(name.mid(3), 160, 10);
     if (name.startsWith(QLatin1String("tipus-"))) return equationFigure(name.mid(6), 120, 10);
     if (name.startsWith(QLatin1String("llegenda-"))) return legendFigure(name.mid(9));
@@ -784,8 +858,14 @@ void installFigures(QTextDocument& doc) {
             const QTextCharFormat format = fragment.charFormat();
             if (!format.isImageFormat()) continue;
             const QUrl url(format.toImageFormat().name());
-            if (url.scheme() != QLatin1String("fig")) continue;
-            found.append({fragment.position(), fragment.length(), url.path(), format});
+            const QString scheme = url.scheme();
+            if (scheme != QLatin1String("fig") && scheme != QLatin1String("serie") &&
+                scheme != QLatin1String("shot"))
+                continue;
+            const QString name = scheme == QLatin1String("fig")
+                                     ? url.path()
+                                     : scheme + QLatin1Char(':') + url.path();
+            found.append({fragment.position(), fragment.length(), name, format});
             const QString width = QUrlQuery(url).queryItemValue(QStringLiteral("amplada"));
             if (!width.isEmpty()) {
                 bool ok = false;

@@ -2,13 +2,15 @@
 // PDF and OpenDocument files at build time.
 //
 //   brenova-gendocs book|slides|odt|form --css FILE.css --out OUTPUT [--blank-first-line]
-//   SOURCE.html
+//   [--probe PROGRAM --samples FILE.json] SOURCE.html
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 #include "render.h"
+#include "samples.h"
 #include "source.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +27,13 @@ int main(int argc, char** argv) {
                                  QStringLiteral("file"));
     const QCommandLineOption blank(QStringLiteral("blank-first-line"),
                                    QStringLiteral("Start the text with an empty line."));
-    parser.addOptions({style, out, blank});
+    const QCommandLineOption probe(QStringLiteral("probe"),
+                                   QStringLiteral("The headless probe that runs the model."),
+                                   QStringLiteral("program"));
+    const QCommandLineOption samples(QStringLiteral("samples"),
+                                     QStringLiteral("Runs, tables and screenshots to make."),
+                                     QStringLiteral("file"));
+    parser.addOptions({style, out, blank, probe, samples});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -33,7 +41,15 @@ int main(int argc, char** argv) {
     const QString mode = args[0];
     try {
         const QString css = gendocs::readText(parser.value(style));
-        const QString html = gendocs::readText(args[1]);
+        QString html = gendocs::readText(args[1]);
+        std::unique_ptr<gendocs::Samples> runs;
+        if (parser.isSet(probe) != parser.isSet(samples))
+            throw gendocs::Error(QStringLiteral("--probe and --samples go together"));
+        if (parser.isSet(probe)) {
+            runs = std::make_unique<gendocs::Samples>(parser.value(probe), parser.value(samples));
+            gendocs::currentSamples() = runs.get();
+            html = runs->expand(html);
+        }
         if (mode == QLatin1String("book"))
             gendocs::renderBook(html, css, parser.value(out));
         else if (mode == QLatin1String("slides"))

@@ -8,11 +8,14 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace {
@@ -336,6 +339,58 @@ TEST_P(PdfText, UsesNoneOfTheWrongForms) {
                                    m.capturedLength() + 80))
             << "\"";
     }
+}
+
+// The guide's sample data are the model's: the probe, run now with the
+// seed and steps the guide names, gives the rows its table shows.
+TEST(GuideSampleData, AreWhatTheModelGivesNow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile count(dir.filePath(QStringLiteral("count.txt")));
+    ASSERT_TRUE(count.open(QIODevice::WriteOnly));
+    count.write("81\n81\n");
+    count.close();
+    const int times[] = {0, 5, 10, 15, 20, 30, 40, 60, 90, 120};
+    QStringList commands{QStringLiteral("menu Descomposició > Iodur d'hidrogen")};
+    int now = 0;
+    for (int t : times) {
+        for (; now < t * 1000; now += 250) commands << QStringLiteral("advance 250");
+        commands << QStringLiteral("dump txt1 txt2 txt3");
+    }
+    QProcess probe;
+    probe.start(QStringLiteral(BRENOVA_PROBE), {QStringLiteral("--count-file"), count.fileName(),
+                                                QStringLiteral("--seed"), QStringLiteral("1")});
+    ASSERT_TRUE(probe.waitForStarted());
+    probe.write((commands.join(QLatin1Char('\n')) + QStringLiteral("\nquit\n")).toUtf8());
+    probe.closeWriteChannel();
+    ASSERT_TRUE(probe.waitForFinished(120000));
+    const QStringList answers = QString::fromUtf8(probe.readAllStandardOutput())
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(answers.size(), qsizetype(std::size(times)));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), kModels + QStringLiteral("/G_Brenova.pdf"),
+                     QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString guide = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression number(QStringLiteral(R"(:\s*(\d+))"));
+    bool changes = false;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const QJsonObject dump = QJsonDocument::fromJson(answers[i].toUtf8()).object();
+        QStringList cells{QString::number(times[i])};
+        for (const char* box : {"txt1", "txt2", "txt3"})
+            cells << number
+                         .match(
+                             dump[QLatin1String(box)].toObject()[QStringLiteral("Text")].toString())
+                         .captured(1);
+        changes = changes || (i > 0 && cells[1] != QStringLiteral("40"));
+        const QRegularExpression row(
+            QStringLiteral("^\\s*") + cells.join(QStringLiteral("\\s+")) + QStringLiteral("\\s*$"),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(row.match(guide).hasMatch()) << "no row " << qPrintable(cells.join(' '));
+    }
+    EXPECT_TRUE(changes) << "the run shows no reaction at all";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PdfText,
