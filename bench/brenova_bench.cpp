@@ -1,8 +1,10 @@
 // The simulator's costs against its budgets on one core: the tick of every
-// reaction at 81 and 400 particles, a full repaint of the main window at
-// 1920 x 1080, one batch of the launcher's calibration at 400 circles, and
-// the resident memory of a 400-particle run. After the usual report a table
-// sets every figure beside its budget.
+// reaction at 81 and 400 particles, a frame of the main window (what changed
+// since the last) at 1920 x 1080, at 3840 x 2160 and at 1920 x 1080 on a
+// screen of twice the pixels, a whole repaint at 1920 x 1080, one batch of
+// the launcher's calibration at 400 circles, and the resident memory of a
+// 400-particle run. After the usual report a table sets every figure beside
+// its budget.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -78,20 +80,25 @@ void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
     st.counters["allocs/tick"] = ticks ? double(allocations) / double(ticks) : 0.0;
 }
 
-// The main window's view at 1920 x 1080 during a 400-particle reaction: one
-// tick untimed, then the view brought in line with the model and painted
-// whole into an image, as a frame of the running program.
-void RepaintBench(benchmark::State& st, const std::string& code) {
+// The main window's view of width x height pixels at a device pixel ratio
+// during a 400-particle reaction: one tick untimed, then the view brought in
+// line with the model and painted into an image of the device's pixels,
+// either whole or, as a frame of the running program, only where it changed.
+void RepaintBench(benchmark::State& st, const std::string& code, int width, int height,
+                  double ratio, bool whole) {
     bench::Services env;
     auto f = bench::LoadMainWindow(20);
     bench::ChooseReaction(*f, code);
     for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
     tk::FormWindow view(*f);
-    view.resize(1920, 1080);
-    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    view.resize(width, height);
+    QImage frame(int(width * ratio), int(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
     view.sync();
     view.render(&frame);  // first paint fills the view's caches
+    tk::FormCanvas& canvas = *view.canvas();
     int sinceStart = 0;
+    double changed = 0;
     for (auto _ : st) {
         st.PauseTiming();
         if (++sinceStart == kWindowTicks) {
@@ -101,9 +108,19 @@ void RepaintBench(benchmark::State& st, const std::string& code) {
         engine::AnimationTick(*f);
         st.ResumeTiming();
         view.sync();
-        view.render(&frame);
+        if (whole) {
+            view.render(&frame);
+        } else {
+            const QRegion& region = canvas.lastChanges();
+            // Qt renders a region with its bounds' corner at the offset given.
+            canvas.render(&frame, canvas.pos() + region.boundingRect().topLeft(), region);
+            for (const QRect& r : region) changed += double(r.width()) * r.height();
+        }
         benchmark::DoNotOptimize(frame.constBits());
     }
+    if (!whole)
+        st.counters["changed"] = benchmark::Counter(changed / (double(width) * height),
+                                                    benchmark::Counter::kAvgIterations);
 }
 
 // One batch (ten ticks) of the launcher's calibration with all 400 circles;
@@ -261,11 +278,28 @@ void RegisterAll() {
             AddBudget(name, {"allocations a tick, " + what, 0, "", "allocs/tick"});
         }
     }
-    for (const char* code : bench::kReactions) {
-        const std::string name = std::string("Repaint1920x1080/") + code + "/400";
-        benchmark::RegisterBenchmark(name.c_str(), RepaintBench, std::string(code))
-            ->Unit(benchmark::kMillisecond);
-        AddBudget(name, {"repaint " + std::string(code) + " at 400", 4, "ms", ""});
+    // The standard screen, a 4K projector and a 2x screen of the same device
+    // pixels, painted as the running program paints a frame; and the whole
+    // window, as after a change of reaction.
+    struct Screen {
+        const char* name;
+        int width, height;
+        double ratio;
+        bool whole;
+    };
+    for (const Screen& s :
+         {Screen{"1920x1080", 1920, 1080, 1, false}, Screen{"3840x2160", 3840, 2160, 1, false},
+          Screen{"1920x1080@2x", 1920, 1080, 2, false},
+          Screen{"Whole1920x1080", 1920, 1080, 1, true}}) {
+        for (const char* code : bench::kReactions) {
+            const std::string name = std::string("Repaint") + s.name + "/" + code + "/400";
+            benchmark::RegisterBenchmark(name.c_str(), RepaintBench, std::string(code), s.width,
+                                         s.height, s.ratio, s.whole)
+                ->Unit(benchmark::kMillisecond);
+            AddBudget(name, {std::string(s.whole ? "whole repaint " : "repaint ") + code +
+                                 " at 400, " + (s.name + (s.whole ? 5 : 0)),
+                             4, "ms", ""});
+        }
     }
     benchmark::RegisterBenchmark("CalibrationBatch/400/headless", CalibrationBench, false)
         ->Unit(benchmark::kMillisecond);
