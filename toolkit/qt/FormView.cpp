@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 #include <unordered_map>
 
 #include "toolkit/TextMetrics.h"
@@ -42,6 +46,15 @@ QFont qfont(const Font& f, double k, double dpi = 96) {
     if (f.name == "Arial Black") q.setWeight(QFont::Black);
     q.setItalic(f.italic);
     return q;
+}
+
+// Device pixels a pixel of the painter: those of the image or backing store
+// it really paints on, which for a widget rendered into an image are the
+// image's, not the screen's.
+qreal deviceRatio(QPainter& p) {
+    if (QPaintEngine* e = p.paintEngine())
+        if (QPaintDevice* d = e->paintDevice()) return d->devicePixelRatio();
+    return p.device() ? p.device()->devicePixelRatio() : 1.0;
 }
 
 // A shape drawn straight with the painter: the border lies inside the shape's box.
@@ -93,7 +106,7 @@ struct SpriteKeyHash {
 
 void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k) {
     static std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites;
-    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const double dpr = deviceRatio(p);
     const QPointF at = p.transform().map(r.topLeft()) * dpr;  // device pixels
     const double ix = std::floor(at.x()), iy = std::floor(at.y());
     const int fx = std::min(3, int((at.x() - ix) * 4 + 0.5)),
@@ -149,7 +162,7 @@ void drawCached(QPainter& p, const void* owner, int part, const std::string& sig
         return;
     }
     static std::map<std::pair<const void*, int>, CachedImage> cache;
-    const qreal dpr = p.device()->devicePixelRatioF();
+    const qreal dpr = deviceRatio(p);
     const QPointF at = p.transform().map(bounds.topLeft()) * dpr;  // device pixels
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
     const QPointF offset = at - whole;
@@ -369,6 +382,44 @@ QAccessibleInterface* canvasAccessibleFactory(const QString&, QObject* o) {
     return nullptr;
 }
 
+// Where a label lays out its text inside its box r.
+QRectF labelTextRect(const Label& l, const QRectF& r) {
+    QRectF tr = l.border ? r.adjusted(2, 2, -2, -2) : r;
+    // A label that sizes itself shows its whole text.
+    if (l.autoSize) tr.setWidth(tr.width() * 1.1 + 4);
+    return tr;
+}
+
+// The pixels a control with box r may touch.
+QRect paintedArea(const Control& c, const QRectF& r) {
+    const QRectF painted =
+        c.kind == Kind::Label ? r.united(labelTextRect(static_cast<const Label&>(c), r)) : r;
+    // Antialiased edges and whole-pixel copies reach a pixel past the box.
+    return painted.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+// A 64-bit digest of the fields a control paints from (FNV-1a).
+struct Digest {
+    uint64_t h = 14695981039346656037ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    Digest& operator<<(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes(&v, sizeof v);
+        return *this;
+    }
+    Digest& operator<<(const std::string& v) {
+        *this << v.size();
+        bytes(v.data(), v.size());
+        return *this;
+    }
+    Digest& operator<<(Rgb c) { return *this << c.r << c.g << c.b; }
+    Digest& operator<<(const Font& f) { return *this << f.name << f.size << f.bold << f.italic; }
+};
+
 std::vector<FormWindow*>& windows() {
     static std::vector<FormWindow*> w;
     return w;
@@ -436,6 +487,7 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     canvas_ = new FormCanvas(form, this);
     lay->addWidget(canvas_, 1);
     setWindowTitle(QString::fromStdString(form.caption));
+    appliedCaption_ = form.caption;
     form.changed = [this](Form&) { sync(); };
     sync();
 }
@@ -460,7 +512,7 @@ void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
             });
             into->addAction(a);
         }
-        actions_.push_back({m, a, qobject_cast<QMenuBar*>(into) == nullptr});
+        actions_.push_back({m, a, qobject_cast<QMenuBar*>(into) == nullptr, {}, false});
     }
 }
 
@@ -540,23 +592,36 @@ void FormWindow::recordGeometry() {
 }
 
 void FormWindow::sync() {
-    setWindowTitle(QString::fromStdString(form_.caption));
+    // Called every frame: only what changed reaches Qt, since each change of
+    // an action or a widget sets off relayouts and repaints of its own.
+    if (appliedCaption_ != form_.caption) {
+        setWindowTitle(QString::fromStdString(form_.caption));
+        appliedCaption_ = form_.caption;
+    }
     applyWindowState();
-    for (auto& [m, a, inMenu] : actions_) {
-        a->setEnabled(m->enabled);
-        a->setVisible(m->visible);
-        a->setCheckable(m->checked || a->isCheckable());
-        a->setChecked(m->checked);
-        QString text = QString::fromStdString(m->caption);
-        // After a tab a menu shows the text in its shortcut column, in the user's language.
-        if (inMenu && !m->shortcut.empty())
-            text += "\t" + QKeySequence::fromString(QString::fromStdString(m->shortcut),
-                                                    QKeySequence::PortableText)
-                               .toString(QKeySequence::NativeText);
-        a->setText(text);
+    for (Action& a : actions_) {
+        const MenuItem& m = *a.item;
+        QAction& q = *a.action;
+        if (q.isEnabled() != m.enabled) q.setEnabled(m.enabled);
+        if (q.isVisible() != m.visible) q.setVisible(m.visible);
+        // A click toggles a checkable action by itself; the model's state wins.
+        // Once checked, an item stays checkable.
+        if (m.checked && !q.isCheckable()) q.setCheckable(true);
+        if (q.isChecked() != m.checked) q.setChecked(m.checked);
+        if (!a.captionSet || a.caption != m.caption) {
+            QString text = QString::fromStdString(m.caption);
+            // After a tab a menu shows the text in its shortcut column, in the user's language.
+            if (a.inMenu && !m.shortcut.empty())
+                text += "\t" + QKeySequence::fromString(QString::fromStdString(m.shortcut),
+                                                        QKeySequence::PortableText)
+                                   .toString(QKeySequence::NativeText);
+            q.setText(text);
+            a.caption = m.caption;
+            a.captionSet = true;
+        }
     }
     canvas_->syncWidgets();
-    canvas_->update();
+    canvas_->markChanges();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
@@ -684,15 +749,18 @@ const QImage* FormCanvas::picture(const std::string& path) {
     return it->isNull() ? nullptr : &*it;
 }
 
-QImage& FormCanvas::drawingImage(PictureBox& box, double k) {
+QImage& FormCanvas::drawingImage(PictureBox& box, double k, qreal dpr) {
     Cached& c = drawings_[&box];
-    if (c.version != box.drawing.version() || c.k != k || c.w != box.width || c.h != box.height ||
-        c.bg != box.backColor) {
-        // Opaque and in the backing store's format, so each frame copies it as it is.
-        c.img = box.drawing.render(float(k), box.backColor, box.width, box.height)
+    if (c.version != box.drawing.version() || c.k != k || c.dpr != dpr || c.w != box.width ||
+        c.h != box.height || c.bg != box.backColor) {
+        // Drawn at the device's pixels, opaque and in the backing store's
+        // format, so each frame copies it as it is.
+        c.img = box.drawing.render(float(k * dpr), box.backColor, box.width, box.height)
                     .convertToFormat(QImage::Format_RGB32);
+        c.img.setDevicePixelRatio(dpr);
         c.version = box.drawing.version();
         c.k = k;
+        c.dpr = dpr;
         c.w = box.width;
         c.h = box.height;
         c.bg = box.backColor;
@@ -700,12 +768,33 @@ QImage& FormCanvas::drawingImage(PictureBox& box, double k) {
     return c.img;
 }
 
-void FormCanvas::paintEvent(QPaintEvent*) {
+void FormCanvas::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(rect(), qc(form_.backColor));
-    double k = owner_->scale();
-    p.translate(owner_->origin());
-    paintContainer(p, form_, k);
+    const double k = owner_->scale();
+    ++paintNumber_;
+    // Each rectangle of the region is painted on its own: under a clip of one
+    // rectangle Qt copies images straight, under a clip of many it takes a
+    // far slower general path.
+    // A picture box paints all of its box, so the form's background is not
+    // laid beneath one.
+    opaque_.clear();
+    const QPointF o = owner_->origin();
+    for (Control* ch : form_.children())
+        if (ch->visible && ch->kind == Kind::PictureBox)
+            opaque_.push_back(
+                QRectF(o.x() + ch->left * k, o.y() + ch->top * k, ch->width * k, ch->height * k)
+                    .toRect()
+                    .adjusted(1, 1, -1, -1));
+    for (const QRect& r : e->region()) {
+        p.resetTransform();
+        p.setClipRect(r);
+        paintArea_ = r;
+        if (std::none_of(opaque_.begin(), opaque_.end(),
+                         [&r](const QRect& box) { return box.contains(r); }))
+            p.fillRect(r, qc(form_.backColor));
+        p.translate(owner_->origin());
+        paintContainer(p, form_, k);
+    }
 }
 
 static bool lightweight(const Control& c) {
@@ -713,11 +802,42 @@ static bool lightweight(const Control& c) {
 }
 
 void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
-    // Labels and shapes lie beneath the windowed controls of their container.
-    for (Control* ch : c.children())
-        if (ch->visible && lightweight(*ch)) paintControl(p, *ch, k);
-    for (Control* ch : c.children())
-        if (ch->visible && !lightweight(*ch)) paintControl(p, *ch, k);
+    const QTransform& t = p.transform();
+    if (t.type() > QTransform::TxTranslate) {
+        for (Control* ch : c.children())
+            if (ch->visible && lightweight(*ch)) paintControl(p, *ch, k);
+        for (Control* ch : c.children())
+            if (ch->visible && !lightweight(*ch)) paintControl(p, *ch, k);
+        return;
+    }
+    // The children in paint order with the pixels each may touch, found once
+    // a repaint; then, for each band of rectangles of the region, the ones
+    // that reach the band, so each rectangle looks at a few.
+    PaintIndex& ix = indexes_[&c];
+    if (ix.paint != paintNumber_) {
+        ix.paint = paintNumber_;
+        ix.items.clear();
+        ix.bandTop = 0;
+        ix.bandBottom = -1;
+        // Labels and shapes lie beneath the windowed controls of their container.
+        for (int pass = 0; pass < 2; ++pass)
+            for (Control* ch : c.children()) {
+                if (!ch->visible || lightweight(*ch) != (pass == 0)) continue;
+                const QRectF r(t.dx() + ch->left * k, t.dy() + ch->top * k, ch->width * k,
+                               ch->height * k);
+                ix.items.push_back({paintedArea(*ch, r), ch});
+            }
+    }
+    if (paintArea_.top() != ix.bandTop || paintArea_.bottom() != ix.bandBottom) {
+        ix.bandTop = paintArea_.top();
+        ix.bandBottom = paintArea_.bottom();
+        ix.band.clear();
+        for (const PaintItem& item : ix.items)
+            if (item.area.top() <= ix.bandBottom && item.area.bottom() >= ix.bandTop)
+                ix.band.push_back(&item);
+    }
+    for (const PaintItem* item : ix.band)
+        if (item->area.intersects(paintArea_)) paintControl(p, *item->control, k);
 }
 
 void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
@@ -735,7 +855,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             auto& box = static_cast<PictureBox&>(c);
             p.setClipRect(r, Qt::IntersectClip);
             if (box.autoRedraw || !box.drawing.ops().empty()) {
-                p.drawImage(r.topLeft(), drawingImage(box, k));
+                p.drawImage(r.topLeft(), drawingImage(box, k, deviceRatio(p)));
             } else {
                 p.fillRect(r, qc(box.backColor));
             }
@@ -767,9 +887,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
                                                        : Qt::AlignLeft;
             flags |= Qt::AlignTop;
             if (l.wordWrap && !l.autoSize) flags |= Qt::TextWordWrap;
-            QRectF tr = l.border ? r.adjusted(2, 2, -2, -2) : r;
-            // A label that sizes itself shows its whole text.
-            if (l.autoSize) tr.setWidth(tr.width() * 1.1 + 4);
+            const QRectF tr = labelTextRect(l, r);
             const double dpi = logicalDpiY();
             auto paint = [&](QPainter& q) {
                 if (!l.transparent) q.fillRect(r, qc(l.backColor));
@@ -815,9 +933,157 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
     p.restore();
 }
 
+namespace {
+// Changes are gathered in square tiles of kTile canvas pixels, and a row's
+// runs of changed tiles at most kGap tiles apart are repainted as one.
+// Each rectangle of the repainted region costs a pass over what lies in it
+// and makes each clip Qt sets dearer; a few rectangles of whole tiles cost
+// less than hundreds fitted closely around the particles.
+constexpr int kTile = 32, kGap = 2;
+}  // namespace
+
+void FormCanvas::markTiles(const QRect& r) {
+    const QRect in = r & rect();
+    if (in.isEmpty()) return;
+    const int x0 = in.left() / kTile, x1 = in.right() / kTile;
+    for (int ty = in.top() / kTile; ty <= in.bottom() / kTile; ++ty)
+        std::memset(&tiles_[size_t(ty) * size_t(tileColumns_) + size_t(x0)], 1,
+                    size_t(x1 - x0 + 1));
+}
+
+void FormCanvas::lookAt(const Container& c, QPointF offset, const QRect& clip, double k) {
+    for (Control* ch : c.children()) {
+        // Real widgets paint themselves; a hidden control and what it holds
+        // paint nothing and drop out of the record.
+        if (!ch->visible || ch->kind == Kind::ScrollBar || ch->kind == Kind::Button) continue;
+        if (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine) continue;
+        const QRectF r(offset.x() + ch->left * k, offset.y() + ch->top * k, ch->width * k,
+                       ch->height * k);
+        Digest d;
+        d << ch->kind << ch->left << ch->top << ch->width << ch->height << ch->zKey << ch->foreColor
+          << ch->backColor << ch->font;
+        switch (ch->kind) {
+            case Kind::Label: {
+                auto& l = *static_cast<Label*>(ch);
+                d << l.caption << l.autoSize << l.wordWrap << l.border << l.transparent
+                  << l.alignment;
+                break;
+            }
+            case Kind::TextBox: {
+                auto& t = *static_cast<TextBox*>(ch);
+                d << t.text << t.alignment;
+                break;
+            }
+            case Kind::PictureBox: {
+                auto& b = *static_cast<PictureBox*>(ch);
+                d << b.picture << b.pictureWidth << b.pictureHeight << b.autoRedraw
+                  << b.drawing.ops().empty() << b.drawing.version() << b.border;
+                break;
+            }
+            case Kind::Shape: {
+                auto& sh = *static_cast<Shape*>(ch);
+                d << sh.type << sh.fillColor << sh.filled << sh.borderColor << sh.borderWidth
+                  << sh.borderVisible;
+                break;
+            }
+            case Kind::Button:
+            case Kind::ScrollBar:
+                break;
+        }
+        const QRect area = paintedArea(*ch, r) & clip;
+        auto [it, added] = looks_.try_emplace(ch);
+        Look& look = it->second;
+        if (added || look.digest != d.h || look.rect != area) {
+            markTiles(look.rect);
+            markTiles(area);
+            look.rect = area;
+            look.digest = d.h;
+        }
+        look.frame = frame_;
+        if (ch->kind == Kind::PictureBox)
+            lookAt(*static_cast<PictureBox*>(ch), r.topLeft(), area & clip, k);
+    }
+}
+
+void FormCanvas::markChanges() {
+    const double k = owner_->scale();
+    const QPointF o = owner_->origin();
+    ++frame_;
+    tileColumns_ = (width() + kTile - 1) / kTile;
+    tileRows_ = (height() + kTile - 1) / kTile;
+    tiles_.assign(size_t(tileColumns_) * size_t(tileRows_), 0);
+    lookAt(form_, o, rect(), k);
+    for (auto it = looks_.begin(); it != looks_.end();) {
+        if (it->second.frame == frame_) {
+            ++it;
+            continue;
+        }
+        markTiles(it->second.rect);  // gone or hidden
+        it = looks_.erase(it);
+    }
+    // A new scale, place or background changes every pixel.
+    if (k != lookScale_ || o != lookOrigin_ || form_.backColor != lookBack_ ||
+        size() != lookSize_) {
+        lookScale_ = k;
+        lookOrigin_ = o;
+        lookBack_ = form_.backColor;
+        lookSize_ = size();
+        changes_ = QRegion(rect());
+        update();
+        return;
+    }
+    // The marked tiles as a region: one band of rectangles a row of tiles,
+    // a band that repeats the one above merged into it.
+    std::vector<QRect> rects;
+    size_t bandStart = 0, bandEnd = 0;  // the previous band in rects
+    for (int ty = 0; ty < tileRows_; ++ty) {
+        const uint8_t* row = &tiles_[size_t(ty) * size_t(tileColumns_)];
+        const int y = ty * kTile, h = std::min(kTile, height() - y);
+        bands_.clear();
+        for (int tx = 0; tx < tileColumns_;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            for (;;) {
+                while (end < tileColumns_ && row[end]) ++end;
+                int next = end;
+                while (next < tileColumns_ && !row[next] && next - end < kGap) ++next;
+                if (next == end || next == tileColumns_ || !row[next]) break;
+                end = next;
+            }
+            bands_.emplace_back(tx * kTile, y, std::min(end * kTile, width()) - tx * kTile, h);
+            tx = end;
+        }
+        bool same = !bands_.empty() && bands_.size() == bandEnd - bandStart &&
+                    rects[bandStart].bottom() + 1 == y;
+        for (size_t i = 0; same && i < bands_.size(); ++i)
+            same = bands_[i].left() == rects[bandStart + i].left() &&
+                   bands_[i].width() == rects[bandStart + i].width();
+        if (same) {
+            for (size_t i = bandStart; i < bandEnd; ++i) rects[i].setBottom(y + h - 1);
+            continue;
+        }
+        bandStart = rects.size();
+        rects.insert(rects.end(), bands_.begin(), bands_.end());
+        bandEnd = rects.size();
+    }
+    changes_ = QRegion();
+    if (!rects.empty()) {
+        changes_.setRects(rects.data(), int(rects.size()));
+        update(changes_);
+    }
+}
+
 void FormCanvas::syncWidgets() {
     double k = owner_->scale();
     QPointF o = owner_->origin();
+    // Moving or showing a widget, even to where it is, costs a relayout.
+    auto place = [](QWidget& q, const QRect& geo, bool vis) {
+        if (q.geometry() != geo) q.setGeometry(geo);
+        if (q.isHidden() == vis) q.setVisible(vis);
+    };
     // Real widgets for buttons, scroll bars and multi-line text boxes, placed by the same scale.
     std::function<void(const Container&, QPointF, bool)> walk = [&](const Container& c, QPointF off,
                                                                     bool shown) {
@@ -839,16 +1105,22 @@ void FormCanvas::syncWidgets() {
                     w = q;
                 }
                 auto* q = static_cast<FormButton*>(w.data());
-                q->setText(QString::fromStdString(b->caption));
-                q->setAccessibleName(spokenText(*b));
-                q->setFont(qfont(b->font, k, logicalDpiY()));
-                q->face = qc(b->backColor);
-                QPalette pal = q->palette();
-                pal.setColor(QPalette::ButtonText, qc(b->foreColor));
-                q->setPalette(pal);
-                q->setGeometry(geo);
-                q->setVisible(vis);
-                q->update();
+                const QString text = QString::fromStdString(b->caption);
+                if (q->text() != text) q->setText(text);
+                const QString name = spokenText(*b);
+                if (q->accessibleName() != name) q->setAccessibleName(name);
+                const QFont font = qfont(b->font, k, logicalDpiY());
+                if (q->font() != font) q->setFont(font);
+                if (q->face != qc(b->backColor)) {
+                    q->face = qc(b->backColor);
+                    q->update();
+                }
+                if (q->palette().color(QPalette::ButtonText) != qc(b->foreColor)) {
+                    QPalette pal = q->palette();
+                    pal.setColor(QPalette::ButtonText, qc(b->foreColor));
+                    q->setPalette(pal);
+                }
+                place(*q, geo, vis);
             } else if (ch->kind == Kind::ScrollBar) {
                 auto* sb = static_cast<ScrollBar*>(ch);
                 auto& w = widgets_[ch];
@@ -862,13 +1134,15 @@ void FormCanvas::syncWidgets() {
                     w = q;
                 }
                 auto* q = static_cast<QScrollBar*>(w.data());
-                q->blockSignals(true);
-                q->setRange(sb->min, sb->max);
-                q->setValue(sb->value);
-                q->blockSignals(false);
-                q->setAccessibleName(spokenText(*sb));
-                q->setGeometry(geo);
-                q->setVisible(vis);
+                if (q->minimum() != sb->min || q->maximum() != sb->max || q->value() != sb->value) {
+                    q->blockSignals(true);
+                    q->setRange(sb->min, sb->max);
+                    q->setValue(sb->value);
+                    q->blockSignals(false);
+                }
+                const QString name = spokenText(*sb);
+                if (q->accessibleName() != name) q->setAccessibleName(name);
+                place(*q, geo, vis);
             } else if (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine) {
                 auto* tb = static_cast<TextBox*>(ch);
                 auto& w = widgets_[ch];
@@ -892,15 +1166,19 @@ void FormCanvas::syncWidgets() {
                     q->setProperty("modelText", want);
                     q->blockSignals(false);
                 }
-                if (!tb->accessibleName.empty())
+                if (!tb->accessibleName.empty() &&
+                    q->accessibleName() != QString::fromStdString(tb->accessibleName))
                     q->setAccessibleName(QString::fromStdString(tb->accessibleName));
-                q->setFont(qfont(tb->font, k, logicalDpiY()));
-                QPalette pal = q->palette();
-                pal.setColor(QPalette::Base, qc(tb->backColor));
-                pal.setColor(QPalette::Text, qc(tb->foreColor));
-                q->setPalette(pal);
-                q->setGeometry(geo);
-                q->setVisible(vis);
+                const QFont font = qfont(tb->font, k, logicalDpiY());
+                if (q->font() != font) q->setFont(font);
+                if (q->palette().color(QPalette::Base) != qc(tb->backColor) ||
+                    q->palette().color(QPalette::Text) != qc(tb->foreColor)) {
+                    QPalette pal = q->palette();
+                    pal.setColor(QPalette::Base, qc(tb->backColor));
+                    pal.setColor(QPalette::Text, qc(tb->foreColor));
+                    q->setPalette(pal);
+                }
+                place(*q, geo, vis);
             } else if (ch->kind == Kind::PictureBox) {
                 walk(*static_cast<PictureBox*>(ch),
                      QPointF(off.x() + ch->left * k, off.y() + ch->top * k), vis);

@@ -9,10 +9,12 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/Controls.h"
@@ -69,12 +71,17 @@ class FormWindow : public QWidget {
     Form& form_;
     QMenuBar* bar_ = nullptr;
     FormCanvas* canvas_ = nullptr;
+    // A menu item's action and the caption last given to it, so a frame
+    // sets only what changed.
     struct Action {
         MenuItem* item;
         QAction* action;
         bool inMenu;  // inside a drop-down menu, where its shortcut shows beside it
+        std::string caption;
+        bool captionSet = false;
     };
     std::vector<Action> actions_;
+    std::string appliedCaption_;
     bool applied_ = false;
     WindowState appliedState_ = WindowState::Normal;
     bool appliedVisible_ = false;
@@ -94,6 +101,11 @@ class FormCanvas : public QWidget {
     bool holds(const Control* c) const;
     // The accessibility interface of a painted control, made on first use.
     QAccessibleInterface* accessibleFor(Control* c);
+    // Compares what each control paints with what it painted at the last
+    // call and schedules a repaint of only the parts of the canvas that changed.
+    void markChanges();
+    // The part of the canvas the last markChanges scheduled, in canvas pixels.
+    const QRegion& lastChanges() const { return changes_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -109,14 +121,51 @@ class FormCanvas : public QWidget {
     Hit hitTest(const Container& c, float x, float y) const;
     void paintContainer(QPainter& p, const Container& c, double k);
     void paintControl(QPainter& p, Control& c, double k);
-    QImage& drawingImage(PictureBox& box, double k);
+    QImage& drawingImage(PictureBox& box, double k, qreal dpr);
     const QImage* picture(const std::string& path);
+    // What a control painted at the last markChanges: where, in canvas
+    // pixels (empty when hidden), and a digest of everything its picture
+    // depends on.
+    struct Look {
+        QRect rect;
+        uint64_t digest = 0;
+        uint32_t frame = 0;
+    };
+    void lookAt(const Container& c, QPointF offset, const QRect& clip, double k);
+    void markTiles(const QRect& r);
     Form& form_;
     FormWindow* owner_;
     Control* pressed_ = nullptr;
+    std::unordered_map<const Control*, Look> looks_;
+    uint32_t frame_ = 0;
+    double lookScale_ = -1;
+    QPointF lookOrigin_;
+    Rgb lookBack_;
+    QSize lookSize_;
+    QRegion changes_;
+    // The rectangle of the region being repainted.
+    QRect paintArea_;
+    uint32_t paintNumber_ = 0;
+    std::vector<QRect> opaque_;
+    struct PaintItem {
+        QRect area;
+        Control* control;
+    };
+    struct PaintIndex {
+        uint32_t paint = 0;
+        std::vector<PaintItem> items;
+        std::vector<const PaintItem*> band;
+        int bandTop = 0, bandBottom = -1;
+    };
+    std::unordered_map<const Container*, PaintIndex> indexes_;
+    // The canvas in square tiles, set where something changed.
+    std::vector<uint8_t> tiles_;
+    int tileColumns_ = 0, tileRows_ = 0;
+    std::vector<QRect> bands_;
     struct Cached {
         uint64_t version = ~0ull;
         double k = 0;
+        qreal dpr = 0;
         float w = 0, h = 0;
         Rgb bg;
         QImage img;

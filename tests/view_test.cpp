@@ -1,0 +1,249 @@
+// The Qt view: a frame repaints only what changed and still shows what a
+// whole repaint shows, the persistent drawing is sharp on a screen of twice
+// the pixels, and a frame in which nothing changed leaves the menus and the
+// real widgets alone.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QEvent>
+#include <QImage>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/Headless.h"
+#include "tests/Window.h"
+#include "toolkit/qt/FormView.h"
+
+namespace {
+
+// The canvas painted whole into an image of the device's pixels.
+QImage Whole(tk::FormCanvas& canvas, qreal ratio) {
+    QImage img(canvas.size() * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::magenta);
+    canvas.render(&img);
+    return img;
+}
+
+// How many device pixels of a and b differ.
+int Differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) n += pa[x] != pb[x];
+    }
+    return n;
+}
+
+struct FrameCase {
+    const char* reaction;
+    qreal ratio;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.reaction << " at ratio " << c.ratio;
+}
+
+class FramesTest : public ::testing::TestWithParam<FrameCase> {};
+
+// The running program keeps what it painted and repaints only the region the
+// view marked; after many frames that picture must equal a whole repaint.
+TEST_P(FramesTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
+    LoadedWindow w(1, 400);
+    tk::FormWindow view(w.f);
+    view.resize(1366, 768);
+    view.layout()->activate();
+    view.sync();
+    tk::FormCanvas& canvas = *view.canvas();
+    const qreal ratio = GetParam().ratio;
+    QImage kept = Whole(canvas, ratio);
+    bench::ChooseReaction(w.f, GetParam().reaction);
+    ASSERT_EQ(w.s.reactionCode, GetParam().reaction);
+    long repainted = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int t = 0; t < 16; ++t) w.f.tmrRellotge.onTick();
+        view.sync();
+        const QRegion changed = canvas.lastChanges();
+        for (const QRect& r : changed) repainted += long(r.width()) * r.height();
+        // Qt renders a region with its bounds' corner at the offset given.
+        canvas.render(&kept, changed.boundingRect().topLeft(), changed);
+        if (frame % 13 == 12) {
+            ASSERT_EQ(Differences(kept, Whole(canvas, ratio)), 0) << "frame " << frame;
+        }
+    }
+    // Moving particles change part of the window each frame, never all of it.
+    const long area = long(canvas.width()) * canvas.height();
+    EXPECT_GT(repainted, 0);
+    EXPECT_LT(repainted, 40 * area / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, FramesTest,
+                         ::testing::Values(FrameCase{"FeO", 1}, FrameCase{"HgO", 1},
+                                           FrameCase{"ZnHCl", 1}, FrameCase{"NaClAgNO3", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.reaction) +
+                                    (info.param.ratio == 1 ? "_1x" : "_2x");
+                         });
+
+// A small form: a label far from a picture box that holds a circle.
+struct SmallForm {
+    TestEnv env;
+    tk::Form form{"Small"};
+    std::vector<std::unique_ptr<tk::Control>> store;
+    tk::Label& label = form.make<tk::Label>(store, &form, "Label");
+    tk::PictureBox& box = form.make<tk::PictureBox>(store, &form, "Box");
+    tk::Shape& circle = form.make<tk::Shape>(store, &box, "Circle");
+    tk::ScrollBar& bar = form.make<tk::ScrollBar>(store, &form, "Bar");
+    std::unique_ptr<tk::FormWindow> view;
+    SmallForm() {
+        form.viewWidth = 9000;
+        form.viewHeight = 6000;
+        label.move(300, 300, 2000, 400);
+        label.caption = "abc";
+        box.move(4500, 1500, 4000, 4000);
+        box.autoRedraw = true;
+        circle.move(600, 600, 400, 400);
+        circle.fillColor = tk::Rgb(255, 0, 0);
+        bar.move(300, 3000, 300, 2000);
+        auto& item = form.menuBar.add("mnuFitxer", "&Fitxer");
+        item.add("mnuSortir", "&Sortir");
+        view = std::make_unique<tk::FormWindow>(form);
+        view->resize(600, 420);
+        view->layout()->activate();
+        view->sync();
+    }
+    tk::FormCanvas& canvas() { return *view->canvas(); }
+    // A point of the canvas at twips (x, y) of the form.
+    QPoint at(float x, float y) {
+        return (view->origin() + QPointF(x * view->scale(), y * view->scale())).toPoint();
+    }
+};
+
+TEST(ViewChanges, OnlyWhatChangedIsRepainted) {
+    struct Case {
+        const char* what;
+        std::function<void(SmallForm&)> change;
+        std::vector<std::pair<float, float>> repainted, kept;  // twips of the form
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](SmallForm&) {}, {}, {{1300, 500}, {6500, 3500}}},
+        {"a caption", [](SmallForm& s) { s.label.caption = "abd"; }, {{1300, 500}}, {{6500, 3500}}},
+        {"a circle moved",
+         [](SmallForm& s) { s.circle.move(2600, 2600); },
+         {{4500 + 800, 1500 + 800}, {4500 + 2800, 1500 + 2800}},
+         {{1300, 500}, {4500 + 3800, 1500 + 200}}},
+        {"a circle hidden",
+         [](SmallForm& s) { s.circle.visible = false; },
+         {{4500 + 800, 1500 + 800}},
+         {{1300, 500}, {4500 + 3800, 1500 + 3800}}},
+        {"the drawing",
+         [](SmallForm& s) { s.box.line(0, 0, 4000, 4000, tk::Rgb(0, 0, 255)); },
+         {{4500 + 100, 1500 + 100}, {4500 + 3900, 1500 + 3900}},
+         {{1300, 500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallForm s;
+        s.view->sync();  // the first frame repaints all; this one nothing
+        EXPECT_TRUE(s.canvas().lastChanges().isEmpty());
+        c.change(s);
+        s.view->sync();
+        const QRegion& changed = s.canvas().lastChanges();
+        for (auto [x, y] : c.repainted) EXPECT_TRUE(changed.contains(s.at(x, y))) << x << "," << y;
+        for (auto [x, y] : c.kept) EXPECT_FALSE(changed.contains(s.at(x, y))) << x << "," << y;
+    }
+}
+
+// Counts what reaches a widget: moves, resizes, font and palette changes.
+struct WidgetEvents : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::PaletteChange:
+            case QEvent::Show:
+            case QEvent::Hide:
+                ++count;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+TEST(ViewChanges, AFrameSetsOnlyWhatChangedOnMenusAndWidgets) {
+    SmallForm s;
+    auto* bar = s.view->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* quit = nullptr;
+    for (QAction* a : s.view->findChildren<QAction*>())
+        if (a->text() == "&Sortir") quit = a;
+    ASSERT_NE(quit, nullptr);
+    int actionChanges = 0;
+    QObject::connect(quit, &QAction::changed, [&] { ++actionChanges; });
+    WidgetEvents events;
+    bar->installEventFilter(&events);
+    for (int i = 0; i < 5; ++i) s.view->sync();
+    EXPECT_EQ(actionChanges, 0);
+    EXPECT_EQ(events.count, 0);
+
+    // What does change still reaches Qt.
+    tk::MenuItem* item = s.form.findMenu("mnuSortir");
+    ASSERT_NE(item, nullptr);
+    item->caption = "&Surt";
+    item->enabled = false;
+    s.bar.value = 700;
+    s.view->sync();
+    EXPECT_EQ(quit->text(), "&Surt");
+    EXPECT_FALSE(quit->isEnabled());
+    EXPECT_EQ(bar->value(), 700);
+    item->checked = true;
+    s.view->sync();
+    EXPECT_TRUE(quit->isChecked());
+    // A click toggles a checkable action by itself; the model's state wins.
+    quit->setChecked(false);
+    s.view->sync();
+    EXPECT_TRUE(quit->isChecked());
+}
+
+// A diagonal of the persistent drawing on a screen of twice the pixels: one
+// device pixel a row, not the two-pixel steps of a drawing scaled up.
+TEST(ViewDeviceRatio, PersistentDrawingIsDrawnAtDevicePixels) {
+    SmallForm s;
+    s.circle.visible = false;
+    s.box.backColor = tk::Rgb(255, 255, 255);
+    s.box.line(0, 0, 4000, 4000, tk::Rgb(0, 0, 0));
+    s.view->sync();
+    for (qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage img = Whole(s.canvas(), ratio);
+        const QPoint from = s.at(4500 + 400, 1500 + 400) * ratio;
+        const QPoint to = s.at(4500 + 3600, 1500 + 3600) * ratio;
+        // The leftmost dark pixel of each device row along the line.
+        std::vector<int> left;
+        for (int y = from.y(); y < to.y(); ++y) {
+            int x = from.x() - 8 * int(ratio);
+            while (x < to.x() + 8 && qGray(img.pixel(x, y)) > 128) ++x;
+            left.push_back(x);
+        }
+        ASSERT_GT(left.size(), 20u);
+        int steps = 0, stays = 0;
+        for (size_t i = 1; i < left.size(); ++i) (left[i] == left[i - 1] ? stays : steps)++;
+        // The line is a 45-degree diagonal: it moves on by one pixel in (nearly) every row.
+        EXPECT_GT(steps, int(left.size()) * 9 / 10);
+        EXPECT_LT(stays, int(left.size()) / 10 + 1);
+    }
+}
+
+}  // namespace
