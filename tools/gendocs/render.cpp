@@ -121,13 +121,37 @@ QList<Heading> headings(const QTextDocument& doc, int deepest) {
     return list;
 }
 
-// A block that only introduces what follows: a heading, or a paragraph holding just a figure.
-bool keepsWithNext(const QTextBlock& block) {
-    if (block.blockFormat().headingLevel() > 0) return true;
+bool holdsOnlyFigures(const QTextBlock& block) {
     const QString text = block.text();
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
         return c == QChar::ObjectReplacementCharacter;
     });
+}
+
+// A block that only introduces what follows: a heading, a paragraph holding
+// just a figure, or a one-line paragraph (an equation) above a figure.
+bool keepsWithNext(const QTextBlock& block) {
+    if (block.blockFormat().headingLevel() > 0 || holdsOnlyFigures(block)) return true;
+    const QTextBlock next = block.next();
+    return block.layout()->lineCount() == 1 && next.isValid() && holdsOnlyFigures(next);
+}
+
+// A table whose first row is shaded header cells repeats that row on every
+// page it runs onto.
+void repeatHeaderRows(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            bool header = table->rows() > 2;
+            for (int c = 0; header && c < table->columns(); ++c)
+                header = table->cellAt(0, c).format().background().style() != Qt::NoBrush;
+            if (header) {
+                QTextTableFormat format = table->format();
+                format.setHeaderRowCount(1);
+                table->setFormat(format);
+            }
+        }
+        repeatHeaderRows(child);
+    }
 }
 
 bool breaksBefore(const QTextFormat& format) {
@@ -258,6 +282,7 @@ QString contentsHtml(const QList<Heading>& entries) {
 
 void layoutBook(QTextDocument& doc, const QString& css, const QString& html) {
     loadHtml(doc, css, html);
+    repeatHeaderRows(doc.rootFrame());
     // Each page keeps a thin blank band above and below its text, so that
     // accents and strokes at the edge of one page never show on the next.
     QTextFrameFormat root = doc.rootFrame()->frameFormat();
