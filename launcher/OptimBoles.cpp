@@ -1,8 +1,8 @@
 #include "launcher/OptimBoles.h"
 
 #include <charconv>
-#include <fstream>
 
+#include "toolkit/Files.h"
 #include "toolkit/Services.h"
 
 namespace quilmara {
@@ -36,10 +36,9 @@ std::string CountFileText(float tickTimeLimit, sim::i16 count) {
 }
 
 bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << CountFileText(tickTimeLimit, count);
-    out.close();
-    return bool(out);
+    // A reader never sees the file half written, and a failure leaves what was there.
+    return tk::saveFile(QString::fromStdString(path),
+                        QByteArray::fromStdString(CountFileText(tickTimeLimit, count)));
 }
 
 Optim_Boles::Optim_Boles() : tk::Form("Optim_Boles") {

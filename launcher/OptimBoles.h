@@ -19,7 +19,7 @@ std::string CountFileText(float tickTimeLimit, sim::i16 count);
 // A number as the file holds it: a blank before a value of zero or more and no
 // zero before the decimal point (0.07 gives " .07", 250 gives " 250").
 std::string ShortNumberText(float v);
-// Writes the count file as a whole; false when it cannot be written.
+// Writes the count file whole or not at all; false when it cannot be written.
 bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count);
 
 class Optim_Boles : public tk::Form {

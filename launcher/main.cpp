@@ -8,6 +8,7 @@
 
 #include "launcher/Quilmara.h"
 #include "toolkit/CountFile.h"
+#include "toolkit/Files.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/Program.h"
 #include "toolkit/qt/QtServices.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
                                "Llançador del simulador Brenova: mesura quantes partícules "
                                "mou l'ordinador amb fluïdesa i obre la finestra del títol."};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
+    tk::settleRuntimeFolder();
     QApplication app(argc, argv);
     tk::installCatalanQtTexts();
     if (auto status =
@@ -93,7 +95,11 @@ int main(int argc, char** argv) {
     tk::QtDesktop desktop;
     tk::services() = {&clock, &random, &desktop};
 
-    quilmara::Quilmara launcher(tk::countFilePath());
+    const std::string countFile = tk::countFilePath();
+    if (countFile.empty())
+        qWarning("Quilmara: el recompte de partícules no es desarà: %s",
+                 qUtf8Printable(tk::privateFolder().problem));
+    quilmara::Quilmara launcher(countFile);
     if (QScreen* s = QGuiApplication::primaryScreen())
         launcher.startUp.width = float(s->availableGeometry().width() * 15);
 

@@ -1,5 +1,6 @@
 #include "shell/Documents.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "toolkit/Files.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -44,12 +46,23 @@ const Shipped kShipped[] = {
     {"FinGuia", "Arxius_models/G_Brenova.pdf"},
 };
 
+// The largest shipped document or form that is read.
+const qint64 kMaxDocument = 64 << 20;
+
 bool Open(const QString& path) {
     return tk::desktop().openDocument(path.toStdString());
 }
 
-// A folder of the user's, made if it is not there yet; empty when it cannot be.
+// A shipped document opens only if it is a regular file: what is not (a
+// pipe, a device) could hold up whatever reads it.
+bool OpenShipped(const QString& path) {
+    return QFileInfo(path).isFile() && Open(path);
+}
+
+// A folder of the user's, made if it is not there yet; empty when it cannot
+// be, or when there is no home to hold it.
 QString UserFolder(QStandardPaths::StandardLocation where) {
+    if (tk::homeFolder().isEmpty()) return {};
     QString folder = QStandardPaths::writableLocation(where);
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     return folder;
@@ -64,42 +77,54 @@ QString Stamp() {
                                                              .arg(s % 60, 2, 10, QChar('0'));
 }
 
-// A name in the folder that no file has yet: "<base>.odt", "<base> (2).odt", ...
-QString FreshName(const QString& folder, const QString& base) {
-    QString path = folder + "/" + base + ".odt";
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + "/" + base + QString(" (%1)").arg(n) + ".odt";
-    return path;
-}
-
-// A copy takes the permissions of the shipped file, which may be read-only.
-void MakeWritable(const QString& path) {
-    QFile::setPermissions(
-        path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+// Writes a report into a name in the folder that no file has yet,
+// "<base>.odt", "<base> (2).odt", ..., whole or not at all; the path of the
+// copy, or empty when it cannot be written.
+QString WriteCopy(const QString& folder, const QString& base, const QByteArray& bytes) {
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path =
+            folder + "/" + base + (n == 1 ? QString() : QString(" (%1)").arg(n)) + ".odt";
+        switch (tk::createNewFile(path, bytes)) {
+            case tk::Creation::Created:
+                return path;
+            case tk::Creation::NameTaken:
+                continue;
+            case tk::Creation::Failed:
+                return {};
+        }
+    }
+    return {};
 }
 
 // The user's own notes, first copied from the shipped ones, so they are kept
-// even where the program's folder cannot be written.
+// even where the program's folder cannot be written. A link that leads
+// nowhere in their place counts as no notes, and the notes are made anew.
 bool OpenNotes() {
     tk::desktop().setClipboardText("");
     QString folder = UserFolder(QStandardPaths::AppDataLocation);
     if (folder.isEmpty()) return false;
     QString notes = folder + "/Dades.txt";
+    QFileInfo info(notes);
+    if (info.isSymLink() && !info.exists() && !QFile::remove(notes)) return false;
     if (!QFileInfo::exists(notes)) {
-        if (!QFile::copy(kNotes, notes)) return false;
-        MakeWritable(notes);
+        QByteArray shipped;
+        if (!tk::readRegularFile(kNotes, shipped, kMaxDocument)) return false;
+        // A name taken meanwhile holds notes made by another copy: those open.
+        if (tk::createNewFile(notes, shipped) == tk::Creation::Failed) return false;
     }
     return Open(notes);
 }
 
 // The example report opens as a fresh copy: the shipped one stays as it is.
+// A shipped report that is not a whole document is not copied.
 bool OpenExampleReport() {
+    QByteArray report;
+    if (!tk::readRegularFile(kExampleReport, report, kMaxDocument) || !tk::isWholeOdfText(report))
+        return false;
     QString folder = UserFolder(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) return false;
-    QString copy = FreshName(folder, "Brenova - Exemple d'informe " + Stamp());
-    if (!QFile::copy(kExampleReport, copy)) return false;
-    MakeWritable(copy);
-    return Open(copy);
+    QString copy = WriteCopy(folder, "Brenova - Exemple d'informe " + Stamp(), report);
+    return !copy.isEmpty() && Open(copy);
 }
 
 // The blank form opens as a fresh copy with the title on its first line; the
@@ -108,15 +133,15 @@ bool OpenBlankForm() {
     tk::desktop().setClipboardText(kReportTitle);
     QTextDocument doc;
     if (!LoadFilledForm(doc, kBlankForm, kReportTitle)) return false;
+    QByteArray report;
+    QBuffer buffer(&report);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&doc) || !tk::isWholeOdfText(report)) return false;
     QString folder = UserFolder(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) return false;
-    QString copy = FreshName(folder, "Brenova - Informe " + Stamp());
-    QTextDocumentWriter writer(copy, "odf");
-    if (!writer.write(&doc)) {
-        QFile::remove(copy);
-        return false;
-    }
-    return Open(copy);
+    QString copy = WriteCopy(folder, "Brenova - Informe " + Stamp(), report);
+    return !copy.isEmpty() && Open(copy);
 }
 
 // The OpenDocument writer reads only the single font family of a format,
@@ -147,11 +172,12 @@ std::string CurrentFolder() {
 }
 
 bool LoadFilledForm(QTextDocument& doc, const std::string& sourcePath, const std::string& title) {
-    QFile source(QString::fromStdString(sourcePath));
-    if (!source.open(QIODevice::ReadOnly)) return false;
+    const QString path = QString::fromStdString(sourcePath);
+    QByteArray html;
+    if (!tk::readRegularFile(path, html, kMaxDocument)) return false;
     // Pictures of the form are files beside its source.
-    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + "/"));
-    doc.setHtml(QString::fromUtf8(source.readAll()));
+    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + "/"));
+    doc.setHtml(QString::fromUtf8(html));
     // Where the word processor's cursor stands when the form opens: the start
     // of the first line, which the form leaves empty for the title.
     QTextCursor(&doc).insertText(QString::fromStdString(title));
@@ -172,7 +198,7 @@ void DocumentCommand(Reaccions&, const std::string& menuName) {
         for (const Shipped& s : kShipped)
             if (menuName == s.menu) doc = &s;
         if (!doc) throw std::invalid_argument("no document for the menu item " + menuName);
-        done = Open(doc->path);
+        done = OpenShipped(doc->path);
     }
     // The one failure message; whatever runs in the window goes on.
     if (!done) tk::desktop().messageBox(kFailure, kAppName);

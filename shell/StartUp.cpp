@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
+
+#include "toolkit/Files.h"
 
 namespace shell {
 
@@ -52,6 +53,8 @@ double NumericValue(const std::string& text) {
 }
 
 namespace {
+const qint64 kCountFilePrefix = 64 * 1024;
+
 // Reads one item: leading blanks skipped, ended by a comma or the end of a line.
 // False when the file holds no further item or the item is unreasonably long.
 bool readItem(std::istream& in, std::string& item) {
@@ -82,10 +85,11 @@ bool toInt16(double v, int16_t& out) {
 void ReadParticleCount(const std::string& path, int16_t& nSide, int16_t& nCalibrated) {
     nSide = 0;
     [&] {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) return;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return;
+        // The launcher writes a dozen bytes: its start is all that is read.
+        QByteArray bytes;
+        if (!tk::readRegularFile(QString::fromStdString(path), bytes, kCountFilePrefix, true))
+            return;
+        std::istringstream in(bytes.toStdString());
         std::string item;
         if (!readItem(in, item)) return;
         if (!readItem(in, item)) return;

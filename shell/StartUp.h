@@ -14,7 +14,8 @@ using window::StartUpResult;
 // Profile of an outer width in twips: standard from 14000 to 16000 inclusive.
 StartUpResult ProfileFromWidth(float outerWidthTwips);
 
-// Reads the particle count file by its item rules; any failure gives 9 and 81.
+// Reads the particle count file by its item rules, from no more than its
+// first 64 KiB; any failure gives 9 and 81.
 // Counts above 400 are taken as 400.
 void ReadParticleCount(const std::string& path, int16_t& nSide, int16_t& nCalibrated);
 

@@ -9,6 +9,7 @@
 #include "shell/Wiring.h"
 #include "shell/qt/SingleInstance.h"
 #include "toolkit/CountFile.h"
+#include "toolkit/Files.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/Program.h"
 #include "toolkit/qt/QtServices.h"
@@ -18,6 +19,7 @@
 int main(int argc, char** argv) {
     const tk::ProgramInfo info{"Brenova", "Simulador de reaccions químiques per a l'aula."};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
+    tk::settleRuntimeFolder();
     QApplication app(argc, argv);
     tk::installCatalanQtTexts();
     if (auto status = tk::joinDesktop(info, QCoreApplication::applicationDirPath())) return *status;
@@ -43,12 +45,15 @@ int main(int argc, char** argv) {
     shell::showNewForm = [](tk::Form& form) { new tk::FormWindow(form); };
 
     startUp.showMain = [&](const window::StartUpResult& profile) {
-        if (!instance.becomePrimary()) {
-            // Another copy runs: bring it to the front and end without a main window.
-            instance.activatePrimary();
+        const shell::SingleInstance::Role role = instance.claim();
+        if (role == shell::SingleInstance::Role::AnotherCopy) {
+            // Another copy runs and was asked to come to the front: end without a main window.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             return;
         }
+        if (role == shell::SingleInstance::Role::Alone)
+            qWarning("Brenova: s'obre sense garantir una sola còpia: %s",
+                     qUtf8Printable(instance.why()));
         main = std::make_unique<window::Reaccions>();
         shell::WireMainWindow(*main);
         main->load(profile);

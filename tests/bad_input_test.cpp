@@ -62,6 +62,8 @@ TEST_F(CountFileAtWorst, WhatIsNotACountGivesTheDefault) {
         {"NUL bytes before the count", QByteArray(" .07\r\n\0\0\0 250\r\n", 16)},
         {"one endless item", QByteArray(8 << 20, '7')},
         {"an endless first line", QByteArray(8 << 20, ' ') + "\r\n 250\r\n"},
+        // Only the start of the file is read, however long it is.
+        {"a count after a megabyte of line ends", QByteArray(1 << 20, '\n') + " .07\r\n 250\r\n"},
     };
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(WriteBytes(path("Optim_boles.txt"), c.bytes));
@@ -94,25 +96,6 @@ TEST_F(CountFileAtWorst, UnreadableFileGivesTheDefault) {
     ASSERT_NO_FATAL_FAILURE(WriteBytes(path("Optim_boles.txt"), " .07\r\n 250\r\n"));
     ASSERT_EQ(chmod(path("Optim_boles.txt").toUtf8().constData(), 0), 0);
     EXPECT_EQ(ReadCount(path("Optim_boles.txt")), std::make_pair(9, 81));
-}
-
-// The runtime folder named by the environment is a file: the count file goes
-// to a folder that exists and can be written, the same for the writer, the
-// reader and the deletion, and a count written there reads back.
-TEST_F(CountFileAtWorst, RuntimeFolderThatIsAFileIsNotUsed) {
-    ASSERT_NO_FATAL_FAILURE(WriteBytes(path("runtime"), "not a folder"));
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    const bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", path("runtime").toUtf8());
-    const QString countPath = QString::fromStdString(tk::countFilePath());
-    if (had)
-        qputenv("XDG_RUNTIME_DIR", saved);
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_FALSE(countPath.startsWith(path("runtime") + "/")) << countPath.toStdString();
-    const QString folder = QFileInfo(countPath).absolutePath();
-    ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    ASSERT_EQ(access(folder.toUtf8().constData(), W_OK), 0) << folder.toStdString();
 }
 
 // A picture and its broken copies in a folder: missing, empty, cut short at

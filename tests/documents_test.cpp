@@ -1,8 +1,13 @@
 // The companion documents, the report copies, the notes file and the help window.
 #include "shell/Documents.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +17,17 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Mounts.h"
 #include "window/Reaccions.h"
 
 namespace {
@@ -36,30 +46,92 @@ QByteArray ReadFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
+// Opens a pipe for writing now and then, after a second: that succeeds only
+// while something waits to read it, and lets that reader go.
+class PipeWatch {
+  public:
+    explicit PipeWatch(const QByteArray& path)
+        : thread_([this, path] {
+              for (int ms = 0; !stop_; ms += 10) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  if (ms < 1000) continue;
+                  int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      caught_ = true;
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    ~PipeWatch() {
+        stop_ = true;
+        thread_.join();
     }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
+    bool caughtAReader() const { return caught_; }
+
+  private:
+    std::atomic<bool> stop_{false}, caught_{false};
+    std::thread thread_;
+};
+
+// Folders at the root of the file system that did not exist: which of them
+// came to exist. They are removed again when the object goes.
+class RootWatch {
+  public:
+    explicit RootWatch(const QStringList& paths) {
+        for (const QString& p : paths)
+            if (!QFileInfo(p).isSymLink() && !QFileInfo::exists(p)) absent_ << p;
+    }
+    ~RootWatch() {
+        for (const QString& p : made()) QDir(p).removeRecursively();
+    }
+    QStringList made() const {
+        QStringList m;
+        for (const QString& p : absent_)
+            if (QFileInfo::exists(p)) m << p;
+        return m;
     }
 
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
+  private:
+    QStringList absent_;
 };
+
+// Words enough to make a document of some size, in no repeating order.
+QString ManyWords(int n) {
+    static const char* const words[] = {"àtom",  "molècula",   "ió",         "reacció", "gas",
+                                        "sòlid", "dissolució", "precipitat", "energia", "xoc"};
+    QString text;
+    unsigned x = 12345;
+    for (int i = 0; i < n; ++i) {
+        x = x * 1103515245u + 12345u;
+        text += QString::fromUtf8(words[(x >> 16) % 10]) + QString::number((x >> 8) % 977) + " ";
+    }
+    return text;
+}
+
+// An OpenDocument text of a text.
+QByteArray Odt(const QString& text) {
+    QTextDocument doc;
+    doc.setPlainText(text);
+    QByteArray b;
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter(&buffer, "odf").write(&doc);
+    return b;
+}
+
+// A blank form with an empty first line and a text after it.
+QByteArray FormHtml(const QString& text) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(text);
+    return doc.toHtml().toUtf8();
+}
 
 // A working folder with the shipped documents and a home folder of its own,
 // and the main window loaded in it.
 class Documents : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(tmp_.isValid());
         saved_ = QDir::currentPath();
@@ -95,7 +167,11 @@ protected:
         c.insertText("Nom i cognoms:");
         return doc.toHtml().toUtf8();
     }
-    static QByteArray exampleBytes() { return QByteArray("PK\x03\x04 exemple", 13); }
+    // A small OpenDocument text, as the shipped example is.
+    static QByteArray exampleBytes() {
+        static const QByteArray bytes = Odt("Exemple d'informe");
+        return bytes;
+    }
     QString documentsFolder() const {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
@@ -271,6 +347,139 @@ TEST_F(Documents, UnwritableDocumentsFolderShowsTheFailure) {
     f.menu.ArxiuInformExem->onClick();
     EXPECT_EQ(env.desktop.messages, (std::vector<std::string>{kFailure, kFailure}));
     EXPECT_TRUE(env.desktop.opened.empty());
+}
+
+// A full disk under the folder a command writes into: the failure, once, and
+// no file left behind, not even a part or a temporary one.
+TEST_F(Documents, AFullDiskLeavesNoFileAndShowsTheFailureOnce) {
+    // An example too large for the room left on a nearly full disk.
+    WriteFile(work("Arxius_models/InformExemBrenova.odt"), Odt(ManyWords(6000)));
+    WriteFile(work("Arxius_models/InformFitxa.html"), FormHtml(ManyWords(6000)));
+    const QString notesFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    struct Case {
+        const char* what;
+        tk::MenuItem* item;
+        QString folder;
+        long room;
+    } cases[] = {
+        {"blank form, full disk", f.menu.ArxiuInformFitxa, documentsFolder(), 0},
+        {"blank form, nearly full disk", f.menu.ArxiuInformFitxa, documentsFolder(), 4096},
+        {"example, full disk", f.menu.ArxiuInformExem, documentsFolder(), 0},
+        {"example, nearly full disk", f.menu.ArxiuInformExem, documentsFolder(), 4096},
+        {"notes, full disk", f.menu.ArxiuText, notesFolder, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchMount disk(c.folder);
+        if (!disk.mounted()) GTEST_SKIP() << disk.why();
+        ASSERT_TRUE(disk.fill(c.room));
+        env.desktop.messages.clear();
+        env.desktop.opened.clear();
+        c.item->onClick();
+        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+        EXPECT_TRUE(env.desktop.opened.empty());
+        EXPECT_EQ(disk.entries().join(", ").toStdString(), "");
+    }
+}
+
+// A shipped example that is not a whole OpenDocument text is not copied.
+TEST_F(Documents, ABrokenExampleIsNotCopied) {
+    const QByteArray good = exampleBytes();
+    QByteArray scrambled = good;
+    for (qsizetype i = scrambled.size() / 3; i < scrambled.size() / 2; ++i) scrambled[i] = char(i);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", QByteArray()},
+        {"cut at half", good.left(good.size() / 2)},
+        {"cut short of its end", good.chopped(8)},
+        {"scrambled inside", scrambled},
+        {"not a zip archive", "%PDF-1.4\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        WriteFile(work("Arxius_models/InformExemBrenova.odt"), bytes);
+        env.desktop.messages.clear();
+        f.menu.ArxiuInformExem->onClick();
+        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure}) << what;
+    }
+    EXPECT_TRUE(env.desktop.opened.empty());
+    EXPECT_TRUE(copiesInDocuments().empty());
+}
+
+// A link that leads nowhere in place of the notes: the notes are made anew.
+TEST_F(Documents, NotesInPlaceOfALinkToNowhereAreMadeAnew) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(tmp_.path() + "/gone/Dades.txt", folder + "/Dades.txt"));
+    for (int click = 0; click < 2; ++click) {
+        f.menu.ArxiuText->onClick();
+        EXPECT_TRUE(env.desktop.messages.empty()) << "click " << click;
+    }
+    EXPECT_EQ(env.desktop.opened,
+              std::vector<std::string>(2, (folder + "/Dades.txt").toStdString()));
+    EXPECT_FALSE(QFileInfo(folder + "/Dades.txt").isSymLink());
+    EXPECT_EQ(ReadFile(folder + "/Dades.txt"), "Anotacions:\r\n");
+    EXPECT_FALSE(QFileInfo::exists(tmp_.path() + "/gone"));
+}
+
+// A link planted under the name a copy is about to take is never written
+// through: the copy takes the next name, and the link's target is not made.
+TEST_F(Documents, ACopyIsNeverWrittenThroughALink) {
+    ASSERT_TRUE(QDir().mkpath(documentsFolder()));
+    const QString stamp = QDate::currentDate().toString("yyyy-MM-dd") + " 10.00.00";
+    const std::pair<tk::MenuItem*, QString> cases[] = {
+        {f.menu.ArxiuInformFitxa, "Brenova - Informe " + stamp},
+        {f.menu.ArxiuInformExem, "Brenova - Exemple d'informe " + stamp},
+    };
+    for (const auto& [item, base] : cases) {
+        const QString victim = tmp_.path() + "/victim-" + item->name.c_str() + ".odt";
+        ASSERT_TRUE(QFile::link(victim, documentsFolder() + "/" + base + ".odt"));
+        env.desktop.opened.clear();
+        item->onClick();
+        EXPECT_FALSE(QFileInfo::exists(victim)) << item->name;
+        EXPECT_TRUE(QFileInfo(documentsFolder() + "/" + base + ".odt").isSymLink());
+        EXPECT_EQ(openedNames(), QStringList{base + " (2).odt"});
+    }
+    EXPECT_TRUE(env.desktop.messages.empty());
+}
+
+// A named pipe in place of a shipped file: the command fails at once instead
+// of waiting for a writer that never comes.
+TEST_F(Documents, APipeInPlaceOfAShippedFileDoesNotHoldUpTheWindow) {
+    const std::pair<tk::MenuItem*, const char*> cases[] = {
+        {f.menu.FinPre, "T_Brenova_presentacio.pdf"},
+        {f.menu.FinTeo, "T_Brenova.pdf"},
+        {f.menu.FinProp, "P_Brenova.pdf"},
+        {f.menu.FinGuia, "G_Brenova.pdf"},
+        {f.menu.ArxiuText, "Dades.txt"},
+        {f.menu.ArxiuInformExem, "InformExemBrenova.odt"},
+        {f.menu.ArxiuInformFitxa, "InformFitxa.html"},
+    };
+    for (const auto& [item, name] : cases) {
+        const QByteArray pipe = QFile::encodeName(work("Arxius_models/") + name);
+        ASSERT_TRUE(QFile::remove(QString::fromUtf8(pipe)));
+        ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+        env.desktop.messages.clear();
+        {
+            PipeWatch watch(pipe);
+            item->onClick();
+            EXPECT_FALSE(watch.caughtAReader()) << name << " was opened and waited on";
+        }
+        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure}) << name;
+    }
+    EXPECT_TRUE(copiesInDocuments().empty());
+}
+
+// Without a home, the user's folders would lie at the root of the file
+// system: nothing is written there, and each command shows the failure.
+TEST_F(Documents, WithoutAHomeNothingIsWrittenAtTheRoot) {
+    ScopedEnv noHome("HOME"), noData("XDG_DATA_HOME"), noConfig("XDG_CONFIG_HOME");
+    RootWatch root({"/Documents", "/.local"});
+    for (tk::MenuItem* item : {f.menu.ArxiuText, f.menu.ArxiuInformExem, f.menu.ArxiuInformFitxa}) {
+        env.desktop.messages.clear();
+        item->onClick();
+        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure}) << item->name;
+    }
+    EXPECT_TRUE(env.desktop.opened.empty());
+    EXPECT_EQ(root.made().join(", ").toStdString(), "");
 }
 
 TEST_F(Documents, TheTitleFillsTheFirstLineOfTheForm) {

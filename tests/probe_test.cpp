@@ -16,8 +16,10 @@ struct ProbeRun {
     QString errors;
 };
 
-ProbeRun runProbe(const QStringList& args, const QString& script) {
+ProbeRun runProbe(const QStringList& args, const QString& script,
+                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(BRENOVA_PROBE, args);
     EXPECT_TRUE(p.waitForStarted());
     p.write(script.toUtf8());
@@ -45,6 +47,18 @@ class Probe : public ::testing::Test {
         return path;
     }
 };
+
+// Run as a developer runs it, without a runtime folder named: it answers
+// and says nothing else.
+TEST_F(Probe, ADefaultRunPrintsNoWarningOfItsOwn) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    env.remove("XDG_CACHE_HOME");
+    env.insert("HOME", dir.path());
+    ProbeRun r = runProbe({}, "dump reactionCode\n", env);
+    EXPECT_EQ(r.lines, QStringList{R"({"reactionCode":""})"});
+    EXPECT_EQ(r.errors.toStdString(), "");
+}
 
 TEST_F(Probe, ProfileAndCountFromItsOptions) {
     struct Case {

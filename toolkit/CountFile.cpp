@@ -1,14 +1,13 @@
 #include "toolkit/CountFile.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "toolkit/Files.h"
 
 namespace tk {
 
 std::string countFilePath() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    return (dir + "/Optim_boles.txt").toStdString();
+    const PrivateFolder folder = privateFolder();
+    if (folder.path.isEmpty()) return {};
+    return (folder.path + "/Optim_boles.txt").toStdString();
 }
 
 }  // namespace tk

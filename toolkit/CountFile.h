@@ -5,7 +5,8 @@
 
 namespace tk {
 
-// The runtime folder of this user followed by "/Optim_boles.txt".
+// "Optim_boles.txt" in this user's private folder; empty when the user has no
+// private folder, and then no count file is written or read.
 std::string countFilePath();
 
 }  // namespace tk

@@ -11,6 +11,7 @@
 #include "launcher/StartUp.h"
 #include "launcher/tests/Support.h"
 #include "tests/Env.h"
+#include "tests/Mounts.h"
 
 namespace quilmara {
 namespace {
@@ -54,6 +55,25 @@ TEST(QuilmaraCountFile, WrittenAsAWholeOrReportedAsFailed) {
     ASSERT_TRUE(WriteCountFile(path, 0.07f, 250));
     EXPECT_EQ(readAll(path), " .07\r\n 250\r\n");
     EXPECT_FALSE(WriteCountFile(dir.file("no-such-folder/Optim_boles.txt"), 0.07f, 250));
+}
+
+// A full runtime folder: no count file at all rather than an empty or a cut
+// one, and a count file already there is left as it was.
+TEST(QuilmaraCountFile, AFullFolderKeepsWhatWasThere) {
+    TempDir dir;
+    ScratchMount disk(QString::fromStdString(dir.file("runtime")));
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const std::string path = dir.file("runtime/Optim_boles.txt");
+    ASSERT_TRUE(disk.fill());
+    EXPECT_FALSE(WriteCountFile(path, 0.07f, 250));
+    EXPECT_EQ(disk.entries().join(", ").toStdString(), "");
+
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(dir.file("runtime/filler"))));
+    ASSERT_TRUE(WriteCountFile(path, 0.07f, 120));
+    ASSERT_TRUE(disk.fill());
+    EXPECT_FALSE(WriteCountFile(path, 0.07f, 250));
+    EXPECT_EQ(readAll(path), " .07\r\n 120\r\n");
+    EXPECT_EQ(disk.entries().join(", ").toStdString(), "Optim_boles.txt");
 }
 
 // The calibration window on a virtual clock, ticked as a machine whose timer

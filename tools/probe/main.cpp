@@ -8,9 +8,11 @@
 #include <string>
 
 #include "toolkit/CountFile.h"
+#include "toolkit/Files.h"
 #include "tools/probe/Probe.h"
 
 int main(int argc, char** argv) {
+    tk::settleRuntimeFolder();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     probe::Options o;
