@@ -11,6 +11,9 @@ cmake --preset fuzz > build/fuzz.configure.log 2>&1 || { cat build/fuzz.configur
 cmake --build --preset fuzz -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 mkdir -p build/fuzz/artifacts
+# A temporary folder of the run's own: a target must leave nothing in it.
+export TMPDIR=$(mktemp -d "$PWD/build/fuzz/tmp.XXXXXX")
+trap 'rm -rf "$TMPDIR"' EXIT
 status=0
 for target in count_file_fuzzer activation_request_fuzzer; do
   corpus=build/fuzz/corpus-${target%_fuzzer}
@@ -23,5 +26,9 @@ for target in count_file_fuzzer activation_request_fuzzer; do
     echo "$target found a failing input:"; tail -40 "build/fuzz/$target.log"
   fi
   grep -E "^stat::(number_of_executed_units|peak_rss_mb)|^Done" "build/fuzz/$target.log" || true
+  if [ -n "$(ls -A "$TMPDIR")" ]; then
+    status=1
+    echo "$target left files behind:"; ls -A "$TMPDIR"; rm -rf "${TMPDIR:?}"/*
+  fi
 done
 exit $status

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 ticks=${1:-${BRENOVA_SOAK_TICKS:-100000}}
 build=build/soak
 jobs=$(nproc)
+mkdir -p "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENOVA_SANITIZE=ON \
   -DBRENOVA_ASSETS=OFF > "$build.configure.log"
 cmake --build "$build" -j"$jobs" --target brenova_tests

@@ -49,19 +49,20 @@ void ActivationServer::accept() {
             if (oldest) drop(oldest);
         }
         open_.push_back(s);
-        connect(s, &QLocalSocket::readyRead, this, [this, s] { read(s); });
-        connect(s, &QLocalSocket::disconnected, this, [this, s] { drop(s); });
+        connect(s, &QLocalSocket::readyRead, this, [this, s] { read(s, false); });
+        connect(s, &QLocalSocket::disconnected, this, [this, s] { read(s, true); });
         QTimer::singleShot(idleMs_, s, [this, s] { drop(s); });
-        read(s);  // what came with the connection
+        read(s, false);  // what came with the connection
     }
     if (!isListening()) listen();
 }
 
-void ActivationServer::read(QLocalSocket* s) {
+void ActivationServer::read(QLocalSocket* s, bool ended) {
+    if (s->property("dropped").toBool()) return;
     QByteArray line = s->property("received").toByteArray();
     line += s->read(kMaxRequest - line.size());
     const qsizetype end = line.indexOf('\n');
-    if (end < 0 && line.size() < kMaxRequest) {
+    if (end < 0 && line.size() < kMaxRequest && !ended) {
         s->setProperty("received", line);
         return;
     }

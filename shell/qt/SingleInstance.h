@@ -32,7 +32,8 @@ class ActivationServer : public QObject {
 
   private:
     void accept();
-    void read(QLocalSocket* s);
+    // Reads what has come; ended when the client has gone.
+    void read(QLocalSocket* s, bool ended);
     void drop(QLocalSocket* s);
     QString path_;
     int idleMs_;
