@@ -464,6 +464,22 @@ INSTANTIATE_TEST_SUITE_P(Models, OdtDocument,
                          ::testing::Values("InformExemBrenova.odt", "InformFitxa.odt"));
 
 // The simulator writes the title of each copy of the form on its first line.
+// How the word processor will lay the templates out: a space between a list
+// number and its text, header shading on the paragraph (which fills the
+// cell) rather than on the text alone, sums that do not wrap.
+TEST_P(OdtDocument, ListsShadingAndSumsLayOutAsMeant) {
+    const QString content = QString::fromUtf8(entryData(entries_, "content.xml"));
+    static const QRegularExpression suffix(QStringLiteral(R"re(style:num-suffix="([^"]*)")re"));
+    for (auto it = suffix.globalMatch(content); it.hasNext();)
+        EXPECT_TRUE(it.next().captured(1).endsWith(QLatin1Char(' ')))
+            << "a number touches its text";
+    static const QRegularExpression textShade(
+        QStringLiteral(R"(<style:text-properties[^>]*fo:background-color)"));
+    EXPECT_FALSE(textShade.match(content).hasMatch()) << "shading behind the text only";
+    static const QRegularExpression looseSum(QStringLiteral(R"(\d(·\d+)? [+=] \d)"));
+    EXPECT_FALSE(looseSum.match(content).hasMatch()) << "a sum in a cell can wrap";
+}
+
 TEST(ReportTemplates, BlankFormStartsWithAnEmptyLineAndTheExampleWithTheTitle) {
     const QStringList form =
         paragraphs(entryData(readZip(readDocument("InformFitxa.odt")), "content.xml"));
