@@ -93,7 +93,8 @@ waitfor 10 shows_picture launcher 300x220+760+470 200 ||
   fail "the title window shows no background picture"
 sleep 0.5
 
-# The title starts the simulator; on a 1366 x 768 screen it lies at (480, 172).
+# The title starts the simulator, and so does the menu bar's "Tipus de
+# reaccions"; on a 1366 x 768 screen they lie at (480, 172) and (128, 8).
 # The simulator's window: instance "Brenova" (the launcher's is "brenova", the
 # name it was started by); xdotool's search ignores case.
 simulator() {
@@ -104,8 +105,9 @@ simulator() {
 has_simulator() { [ -n "$(simulator)" ]; }
 # On a loaded machine the title window may still be settling when first
 # clicked; a second click while a simulator starts only brings that one forward.
-for attempt in 1 2 3; do
-  xdotool mousemove 470 160 sleep 0.3 mousemove 480 172 sleep 0.3 click 1
+for place in "480 172" "128 8" "480 172"; do
+  read -r x y <<<"$place"
+  xdotool mousemove $((x + 10)) $((y + 2)) sleep 0.3 mousemove "$x" "$y" sleep 0.3 click 1
   waitfor 15 has_simulator && break
 done
 [ -n "$(simulator)" ] || fail "no simulator window: $(cat "$work/launcher.log")"
