@@ -60,6 +60,12 @@ TEST_F(Probe, ADefaultRunPrintsNoWarningOfItsOwn) {
     EXPECT_EQ(r.errors.toStdString(), "");
 }
 
+// The release in the build's project() reaches the programs.
+TEST_F(Probe, VersionIsTheBuildsRelease) {
+    ProbeRun r = runProbe({}, "version\n");
+    EXPECT_EQ(r.lines, QStringList{BRENOVA_VERSION}) << r.errors.toStdString();
+}
+
 TEST_F(Probe, ProfileAndCountFromItsOptions) {
     struct Case {
         int width, count;

@@ -11,6 +11,7 @@
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
 #include "toolkit/qt/FormView.h"
+#include "toolkit/qt/Program.h"
 
 namespace probe {
 
@@ -461,6 +462,9 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
                 err << "csv needs a file\n";
             else if (!shell::SaveData(f, path))
                 err << "cannot write " << path << "\n";
+        } else if (cmd == "version") {
+            // version: the release the programs print for --version.
+            out << tk::programVersion() << "\n";
         } else if (cmd == "pixel") {
             float x = 0, y = 0;
             in >> x >> y;
