@@ -120,8 +120,11 @@ xprop -id "$win" WM_CLASS | grep -q "= \"Brenova\", \"$class\"$" ||
 for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
   xprop -id "$w" WM_CLASS | grep -q ", \"$class\"$" || fail "a window of class $(xprop -id "$w" WM_CLASS)"
 done
-icons=$(xprop -id "$win" _NET_WM_ICON | grep -c 'Icon ([0-9]* x [0-9]*)' || true)
-[ "$icons" -ge 1 ] || fail "the simulator's window has no icon"
+# The taskbar's sizes at least (Qt leaves out those beyond the X11 limit).
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+for side in 16 32 48 64; do
+  grep -q "Icon ($side x $side)" <<<"$icons" || fail "the simulator's window icon lacks $side pixels: $icons"
+done
 
 # Finestra > Presentació, from the keyboard. No window manager runs: a click
 # on an empty part of the window gives it the keyboard (and closes a menu
@@ -137,4 +140,4 @@ opened=$(head -1 "$work/opened")
 
 written=$(find "$root" -newer "$work/stamp")
 [ -z "$written" ] || fail "written beside the installed files: $written"
-echo "debian package: ok ($(basename "$deb"), $icons window icon sizes)"
+echo "debian package: ok ($(basename "$deb"); window icon: $icons)"

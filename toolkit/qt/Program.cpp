@@ -2,10 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMap>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +20,6 @@ namespace {
 // programs' windows, which the menu entry names (from the build).
 const char kDesktopId[] = BRENOVA_DESKTOP_ID;
 const char kWindowClass[] = BRENOVA_WINDOW_CLASS;
-const int kIconSides[] = {16, 32, 48, 64, 128, 256};
 
 struct Options {
     QCommandLineParser parser;
@@ -84,11 +83,16 @@ std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFol
     // so the desktop shows the windows of both programs under the menu entry.
     QGuiApplication::setDesktopFileName(kDesktopId);
 
+    // Every size the build drew, brenova16.png to brenova256.png, smallest
+    // first: the X11 window icon takes sizes in order while they fit its limit.
+    QMap<int, QString> sizes;
+    const QDir models(modelsFolder);
+    for (const QString& file : models.entryList({"brenova*.png"}, QDir::Files))
+        if (const int side = file.mid(7).chopped(4).toInt(); side > 0)
+            sizes.insert(side, models.filePath(file));
     QIcon icon;
-    for (int side : kIconSides) {
-        const QString file = QDir(modelsFolder).filePath(QString("brenova%1.png").arg(side));
-        if (QFileInfo::exists(file)) icon.addFile(file, QSize(side, side));
-    }
+    for (auto it = sizes.begin(); it != sizes.end(); ++it)
+        icon.addFile(it.value(), QSize(it.key(), it.key()));
     if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 
     // A family found in two foundries is listed as "Z003 [urw]" and "Z003 [UKWN]".
