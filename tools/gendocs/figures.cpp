@@ -753,13 +753,17 @@ Figure seriesFigure(const QString& run) {
                 for (qsizetype j = 0; j < shown.size(); ++j) {
                     const int k = shown[j];
                     const QColor colour = colours[j % 5];
-                    for (qsizetype i = 1; i < s.counters.size(); ++i)
-                        c.line(px(s.seconds[i - 1]), py(s.counters[i - 1][k].number),
-                               px(s.seconds[i]), py(s.counters[i][k].number), colour, 0.5);
+                    // Lines that coincide stay apart by their dashes.
+                    const Qt::PenStyle dash =
+                        j == 0 ? Qt::SolidLine : (j == 1 ? Qt::DashLine : Qt::DotLine);
+                    QPolygonF line;
+                    for (qsizetype i = 0; i < s.counters.size(); ++i)
+                        line << QPointF(px(s.seconds[i]), py(s.counters[i][k].number));
+                    c.polyline(line, colour, j == 0 ? 0.5 : 0.6, dash);
                     const double y = plot.top() + 4 + j * 9;
-                    c.line(plot.right() + 4, y, plot.right() + 10, y, colour, 0.9);
+                    c.line(plot.right() + 4, y, plot.right() + 10, y, colour, 0.7, dash);
                     c.text(plot.right() + 12, y, s.label(k).toHtmlEscaped(), 8.5,
-                           Qt::AlignLeft | Qt::AlignVCenter, kInk, false, 33);
+                           Qt::AlignLeft | Qt::AlignVCenter, kInk);
                 }
             }};
 }

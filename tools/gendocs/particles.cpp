@@ -46,6 +46,18 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
     painter_.drawLine(pt(x1, y1), pt(x2, y2));
 }
 
+void Canvas::polyline(const QPolygonF& mm, const QColor& color, double widthMm,
+                      Qt::PenStyle style) {
+    QPen pen(color, px(widthMm));
+    pen.setStyle(style);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    QPolygonF device;
+    for (const QPointF& p : mm) device << pt(p.x(), p.y());
+    painter_.drawPolyline(device);
+}
+
 void Canvas::arrow(double x1, double y1, double x2, double y2, const QColor& color, double widthMm,
                    double headMm) {
     const double length = std::hypot(x2 - x1, y2 - y1);

@@ -39,6 +39,9 @@ class Canvas {
     void ring(double cx, double cy, double d, const QColor& edge, double edgeMm = 0.3);
     void line(double x1, double y1, double x2, double y2, const QColor& color, double widthMm,
               Qt::PenStyle style = Qt::SolidLine);
+    // A path through points in millimetres, joined without gaps so that dashes run on.
+    void polyline(const QPolygonF& mm, const QColor& color, double widthMm,
+                  Qt::PenStyle style = Qt::SolidLine);
     void arrow(double x1, double y1, double x2, double y2, const QColor& color,
                double widthMm = 0.5, double headMm = 2.5);
     void box(const QRectF& mm, const QColor& fill, const QColor& edge, double edgeMm = 0.3,
