@@ -714,7 +714,7 @@ Figure seriesFigure(const QString& run) {
     Samples* samples = currentSamples();
     if (!samples) throw Error(QStringLiteral("a graph needs the sample runs: ") + run);
     const Series& s = samples->series(run);
-    const QList<int> shown = samples->graphCounters(run);
+    const QList<int> shown = samples->graphColumns(run);
     if (shown.isEmpty()) throw Error(QStringLiteral("nothing changes in run ") + run);
     return {QSizeF(160, 78), [s, shown](Canvas& c) {
                 static const QColor colours[] = {QColor(0, 90, 200), QColor(230, 100, 0),
@@ -722,8 +722,8 @@ Figure seriesFigure(const QString& run) {
                                                  QColor(120, 60, 170)};
                 const QRectF plot(14, 4, 100, 60);
                 int top = 1;
-                for (const QList<Counter>& sample : s.counters)
-                    for (int k : shown) top = std::max(top, sample[k].number);
+                for (const QList<int>& row : s.amounts)
+                    for (int k : shown) top = std::max(top, row[k]);
                 // A round scale: steps of 1, 2 or 5 times a power of ten, four to eight of them.
                 double step = std::pow(10.0, std::floor(std::log10(top / 4.0)));
                 for (double m : {1.0, 2.0, 5.0, 10.0})
@@ -757,12 +757,13 @@ Figure seriesFigure(const QString& run) {
                     const Qt::PenStyle dash =
                         j == 0 ? Qt::SolidLine : (j == 1 ? Qt::DashLine : Qt::DotLine);
                     QPolygonF line;
-                    for (qsizetype i = 0; i < s.counters.size(); ++i)
-                        line << QPointF(px(s.seconds[i]), py(s.counters[i][k].number));
+                    for (qsizetype i = 0; i < s.amounts.size(); ++i)
+                        if (s.amounts[i][k] >= 0)
+                            line << QPointF(px(s.seconds[i]), py(s.amounts[i][k]));
                     c.polyline(line, colour, j == 0 ? 0.5 : 0.6, dash);
                     const double y = plot.top() + 4 + j * 9;
                     c.line(plot.right() + 4, y, plot.right() + 10, y, colour, 0.7, dash);
-                    c.text(plot.right() + 12, y, s.label(k).toHtmlEscaped(), 8.5,
+                    c.text(plot.right() + 12, y, s.species[k].toHtmlEscaped(), 8.5,
                            Qt::AlignLeft | Qt::AlignVCenter, kInk);
                 }
             }};

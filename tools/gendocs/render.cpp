@@ -133,7 +133,13 @@ bool holdsOnlyFigures(const QTextBlock& block) {
 bool keepsWithNext(const QTextBlock& block) {
     if (block.blockFormat().headingLevel() > 0 || holdsOnlyFigures(block)) return true;
     const QTextBlock next = block.next();
-    return block.layout()->lineCount() == 1 && next.isValid() && holdsOnlyFigures(next);
+    if (!next.isValid()) return false;
+    // A table's title, or an equation above its figure.
+    const bool beforeTable = !block.textList() &&
+                             qobject_cast<QTextTable*>(next.document()->frameAt(next.position())) &&
+                             !QTextCursor(block).currentTable();
+    return (beforeTable && block.layout()->lineCount() <= 2) ||
+           (block.layout()->lineCount() == 1 && holdsOnlyFigures(next));
 }
 
 // A table whose first row is shaded header cells repeats that row on every
@@ -158,9 +164,61 @@ bool breaksBefore(const QTextFormat& format) {
     return format.intProperty(QTextFormat::PageBreakPolicy) & QTextFormat::PageBreak_AlwaysBefore;
 }
 
-// Moves one badly placed piece to the next page: a heading or a figure left
-// alone at the foot of a page, or a short table cut in two. Returns false
-// when nothing needed moving.
+// A page break that this layout put in (rather than the style sheet).
+constexpr int kMovedBreak = QTextFormat::UserProperty + 20;
+
+template <typename Format>
+Format withBreak(Format format) {
+    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    format.setProperty(kMovedBreak, true);
+    return format;
+}
+
+template <typename Format>
+bool clearMovedBreak(Format& format) {
+    if (!format.boolProperty(kMovedBreak)) return false;
+    format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    format.clearProperty(kMovedBreak);
+    return true;
+}
+
+// The piece after a block that moves to the next page goes with it: a break
+// the layout put before that piece is taken away again.
+void joinWithNext(QTextDocument& doc, const QTextBlock& block) {
+    const QTextBlock next = block.next();
+    if (!next.isValid()) return;
+    auto* table = qobject_cast<QTextTable*>(doc.frameAt(next.position()));
+    if (table && table->firstPosition() == next.position()) {
+        QTextTableFormat format = table->format();
+        if (clearMovedBreak(format)) table->setFormat(format);
+        return;
+    }
+    QTextBlockFormat format = next.blockFormat();
+    if (clearMovedBreak(format)) QTextCursor(next).setBlockFormat(format);
+}
+
+// The height of a table's rows, without the blank foot of a page it runs over.
+double rowsHeight(const QTextDocument& doc, QTextTable* table) {
+    double total = 0;
+    for (int r = 0; r < table->rows(); ++r) {
+        double top = 1e12, bottom = -1e12;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            top = std::min(
+                top,
+                doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top());
+            bottom = std::max(bottom, doc.documentLayout()
+                                          ->blockBoundingRect(cell.lastCursorPosition().block())
+                                          .bottom());
+        }
+        total += bottom - top;
+    }
+    return total;
+}
+
+// Moves one badly placed piece to the next page: a heading, a title or a
+// figure left alone at the foot of a page, or a short table cut in two.
+// Returns false when nothing needed moving.
 bool moveOneToNextPage(QTextDocument& doc) {
     finishLayout(doc);
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -174,10 +232,9 @@ bool moveOneToNextPage(QTextDocument& doc) {
                                  ? pageAt(doc, nextTop + after->lineAt(1).y() + 1)
                                  : firstLinePage(doc, next);
         if (nextPage <= lastLinePage(doc, block)) continue;
-        QTextBlockFormat format = block.blockFormat();
-        if (breaksBefore(format)) continue;
-        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).setBlockFormat(format);
+        if (breaksBefore(block.blockFormat())) continue;
+        QTextCursor(block).setBlockFormat(withBreak(block.blockFormat()));
+        joinWithNext(doc, block);
         return true;
     }
     const double page = pageHeightPx(doc);
@@ -185,12 +242,11 @@ bool moveOneToNextPage(QTextDocument& doc) {
         auto* table = qobject_cast<QTextTable*>(frame);
         if (!table) continue;
         const QRectF box = doc.documentLayout()->frameBoundingRect(table);
-        if (box.height() > page / 3 || pageAt(doc, box.top() + 1) == pageAt(doc, box.bottom() - 1))
+        if (rowsHeight(doc, table) > page / 3 ||
+            pageAt(doc, box.top() + 1) == pageAt(doc, box.bottom() - 1))
             continue;
-        QTextTableFormat format = table->format();
-        if (breaksBefore(format)) continue;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        table->setFormat(format);
+        if (breaksBefore(table->format())) continue;
+        table->setFormat(withBreak(table->format()));
         return true;
     }
     return false;

@@ -17,8 +17,7 @@ namespace gendocs {
 
 namespace {
 
-constexpr int kStepMs = 250;  // five ticks at the starting speed of the process
-constexpr int kBoxes = 5;     // the counter boxes txt0..txt4
+constexpr int kBoxes = 5;  // the counter boxes txt0..txt4
 const QString kDump = QStringLiteral("dump txt0 txt1 txt2 txt3 txt4");
 
 QJsonObject member(const QJsonObject& parent, const QString& key, const QString& what) {
@@ -27,46 +26,69 @@ QJsonObject member(const QJsonObject& parent, const QString& key, const QString&
     return v.toObject();
 }
 
-// "Molècules HI: 16" or "Ions Cl- (dsó)/(sol) : 7 /  13": the caption before
-// the last colon, the value after it.
-Counter parseCounter(const QString& text) {
-    Counter c;
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0) return c;
-    c.label = text.left(colon).simplified();
-    c.value = text.mid(colon + 1).simplified();
-    static const QRegularExpression number(QStringLiteral(R"(-?\d+)"));
-    const QRegularExpressionMatch m = number.match(c.value);
-    if (!m.hasMatch()) throw Error(QStringLiteral("samples: counter without a number: ") + text);
-    c.number = m.captured().toInt();
-    return c;
-}
-
-QList<Counter> parseDump(const QString& line) {
+// The boxes at the start, caption to number: "Molècules HI: 40" gives
+// "Molècules HI" and 40. An empty box gives nothing.
+QHash<QString, int> parseDump(const QString& line) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         throw Error(QStringLiteral("samples: the probe answered \"%1\"").arg(line.left(80)));
-    QList<Counter> counters;
+    QHash<QString, int> boxes;
+    static const QRegularExpression number(QStringLiteral(R"(^\s*(-?\d+)\s*$)"));
     for (int i = 0; i < kBoxes; ++i) {
         const QJsonObject box = doc.object().value(QStringLiteral("txt%1").arg(i)).toObject();
-        counters.append(box.value(QStringLiteral("Visible")).toBool()
-                            ? parseCounter(box.value(QStringLiteral("Text")).toString())
-                            : Counter());
+        const QString text = box.value(QStringLiteral("Text")).toString();
+        const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+        if (!box.value(QStringLiteral("Visible")).toBool() || colon < 0) continue;
+        const QRegularExpressionMatch m = number.match(text.mid(colon + 1));
+        if (m.hasMatch()) boxes.insert(text.left(colon).simplified(), m.captured(1).toInt());
     }
-    return counters;
+    return boxes;
+}
+
+// The data file: a header of quoted names, then "tick,seconds,amounts...".
+void parseCsv(const QString& text, Series& s) {
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (lines.isEmpty()) throw Error(QStringLiteral("samples: an empty data file"));
+    QStringList header = lines.first().split(QLatin1Char(','));
+    for (QString& name : header) name.remove(QLatin1Char('"'));
+    if (header.size() < 3 || header[0] != QLatin1String("pas") ||
+        header[1] != QLatin1String("temps_s"))
+        throw Error(QStringLiteral("samples: an unknown data file: ") + lines.first());
+    s.species = header.mid(2);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char(','));
+        bool ok = cells.size() == header.size();
+        if (ok) s.seconds.append(cells[1].toDouble(&ok));
+        QList<int> row;
+        for (qsizetype c = 2; ok && c < cells.size(); ++c) row.append(cells[c].toInt(&ok));
+        if (!ok) throw Error(QStringLiteral("samples: a bad row in the data file: ") + lines[i]);
+        s.amounts.append(row);
+    }
 }
 
 QString seconds(double s) {
     return decimal(s, std::fmod(s, 1.0) == 0 ? 0 : 2);
 }
 
+QString amount(int n) {
+    return n < 0 ? QStringLiteral("–") : QString::number(n);
+}
+
 }  // namespace
 
-QString Series::label(int box) const {
-    for (const QList<Counter>& sample : counters)
-        if (!sample[box].label.isEmpty()) return sample[box].label;
-    return QString();
+int Series::column(const QString& name) const {
+    const qsizetype c = species.indexOf(name);
+    if (c < 0)
+        throw Error(QStringLiteral("samples: no species \"%1\" among %2")
+                        .arg(name, species.join(QStringLiteral(", "))));
+    return int(c);
+}
+
+int Series::start(int column) const {
+    for (const QList<int>& row : amounts)
+        if (row[column] >= 0) return row[column];
+    return 0;
 }
 
 Samples*& currentSamples() {
@@ -139,40 +161,48 @@ const Series& Samples::series(const QString& name) {
     const auto cached = cache_.find(name);
     if (cached != cache_.end()) return *cached;
     const QJsonObject run = member(runs_, name, QStringLiteral("run"));
-    const double total = run.value(QStringLiteral("segons")).toDouble(120);
-    QStringList extra{kDump};
-    const int steps = int(std::lround(total * 1000 / kStepMs));
-    for (int i = 0; i < steps; ++i) extra << QStringLiteral("advance %1").arg(kStepMs) << kDump;
-    const QStringList lines = runProbe(run, extra);
+    const long ms = std::lround(run.value(QStringLiteral("segons")).toDouble(120) * 1000);
+    const QString file = QStringLiteral("%1/brenova-dades-%2-%3.csv")
+                             .arg(workDir_)
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(name);
+    const QStringList lines =
+        runProbe(run, {kDump, QStringLiteral("advance %1").arg(ms), QStringLiteral("csv ") + file});
+    QFile csv(file);
+    if (!csv.open(QIODevice::ReadOnly)) throw Error(file + ": " + csv.errorString());
     Series s;
-    for (const QString& line : lines) {
-        if (!line.startsWith(QLatin1Char('{'))) continue;
-        s.seconds.append(s.counters.size() * kStepMs / 1000.0);
-        s.counters.append(parseDump(line));
-    }
-    if (s.counters.size() != steps + 1)
-        throw Error(QStringLiteral("samples: run %1 gave %2 samples of %3")
+    parseCsv(QString::fromUtf8(csv.readAll()), s);
+    csv.close();
+    QFile::remove(file);
+    QHash<QString, int> boxes;
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1Char('{'))) boxes = parseDump(line);
+    QList<int> first;
+    for (const QString& species : s.species) first.append(boxes.value(species, -1));
+    s.seconds.prepend(0);
+    s.amounts.prepend(first);
+    if (s.seconds.last() < ms / 1000.0 - 1e-9)
+        throw Error(QStringLiteral("samples: run %1 was recorded only up to %2 s")
                         .arg(name)
-                        .arg(s.counters.size())
-                        .arg(steps + 1));
+                        .arg(s.seconds.last()));
     return *cache_.insert(name, s);
 }
 
-QList<int> Samples::graphCounters(const QString& name) {
+QList<int> Samples::graphColumns(const QString& name) {
     const Series& s = series(name);
-    QList<int> counters;
+    QList<int> columns;
     const QJsonArray chosen =
         member(runs_, name, QStringLiteral("run")).value(QStringLiteral("grafica")).toArray();
-    for (const QJsonValue& c : chosen) counters << c.toInt();
-    if (!chosen.isEmpty()) return counters;
-    // Otherwise every counter that changes during the run.
-    for (int c = 0; c < kBoxes; ++c) {
+    for (const QJsonValue& c : chosen) columns << s.column(c.toString());
+    if (!chosen.isEmpty()) return columns;
+    // Otherwise every species whose amount changes during the run.
+    for (int c = 0; c < s.species.size(); ++c) {
         bool changes = false;
-        for (const QList<Counter>& sample : s.counters)
-            changes = changes || sample[c].number != s.counters.first()[c].number;
-        if (changes) counters << c;
+        for (const QList<int>& row : s.amounts)
+            changes = changes || (row[c] >= 0 && row[c] != s.start(c));
+        if (changes) columns << c;
     }
-    return counters;
+    return columns;
 }
 
 QImage Samples::screenshot(const QString& name) {
@@ -198,82 +228,79 @@ QImage Samples::screenshot(const QString& name) {
     return *shotCache_.insert(name, image);
 }
 
+// The row of the first tick at or after a time.
+static qsizetype rowAt(const Series& s, double time) {
+    for (qsizetype i = 0; i < s.seconds.size(); ++i)
+        if (s.seconds[i] >= time - 1e-9) return i;
+    throw Error(QStringLiteral("samples: no data at %1 s").arg(time));
+}
+
 QString Samples::table(const QString& name) {
     const QJsonObject t = member(tables_, name, QStringLiteral("table"));
     const Series& s = series(t.value(QStringLiteral("execucio")).toString());
     QList<int> columns;
-    for (const QJsonValue& c : t.value(QStringLiteral("comptadors")).toArray())
-        columns << c.toInt();
     QString html = QStringLiteral(
         "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\">\n"
         "<tr><th>Temps (s)</th>");
-    for (int c : columns) {
-        if (c < 0 || c >= kBoxes || s.label(c).isEmpty())
-            throw Error(QStringLiteral("samples: table %1 has no counter %2").arg(name).arg(c));
-        html += QStringLiteral("<th>") + s.label(c).toHtmlEscaped() + QStringLiteral("</th>");
+    for (const QJsonValue& c : t.value(QStringLiteral("especies")).toArray()) {
+        columns << s.column(c.toString());
+        html += QStringLiteral("<th>") + c.toString().toHtmlEscaped() + QStringLiteral("</th>");
     }
     html += QStringLiteral("</tr>\n");
     for (const QJsonValue& v : t.value(QStringLiteral("temps")).toArray()) {
-        const qsizetype i = std::lround(v.toDouble() * 1000 / kStepMs);
-        if (i < 0 || i >= s.counters.size())
-            throw Error(QStringLiteral("samples: table %1 asks beyond its run").arg(name));
-        html += QStringLiteral("<tr><td align=\"center\">") + seconds(s.seconds[i]) +
+        const qsizetype i = rowAt(s, v.toDouble());
+        html += QStringLiteral("<tr><td align=\"center\">") + seconds(v.toDouble()) +
                 QStringLiteral("</td>");
-        for (int c : columns) {
-            // A pair box is empty until its first precipitation.
-            const QString value =
-                s.counters[i][c].label.isEmpty() ? QStringLiteral("–") : s.counters[i][c].value;
-            html += QStringLiteral("<td align=\"center\">") + value.toHtmlEscaped() +
+        for (int c : columns)
+            html += QStringLiteral("<td align=\"center\">") + amount(s.amounts[i][c]) +
                     QStringLiteral("</td>");
-        }
         html += QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</table>\n");
 }
 
-double Samples::reachTime(const QString& run, int counter, const QJsonObject& rule) {
+double Samples::reachTime(const QString& run, const QString& species, const QJsonObject& rule) {
     const Series& s = series(run);
-    const int start = s.counters.first()[counter].number;
+    const int c = s.column(species);
+    const int start = s.start(c);
     const bool half = rule.value(QStringLiteral("meitat")).toBool();
     const double target = half ? start / 2.0 : rule.value(QStringLiteral("valor")).toDouble();
     const bool rising = !half && target > start;
-    for (qsizetype i = 0; i < s.counters.size(); ++i) {
-        const int n = s.counters[i][counter].number;
-        if (rising ? n >= target : n <= target) return s.seconds[i];
+    for (qsizetype i = 0; i < s.amounts.size(); ++i) {
+        const int n = s.amounts[i][c];
+        if (n >= 0 && (rising ? n >= target : n <= target)) return s.seconds[i];
     }
     return -1;
 }
 
 QString Samples::thresholds(const QString& name) {
     const QJsonObject t = member(thresholds_, name, QStringLiteral("threshold table"));
-    const int counter = t.value(QStringLiteral("comptador")).toInt();
+    const QString species = t.value(QStringLiteral("especie")).toString();
     const QJsonArray rows = t.value(QStringLiteral("files")).toArray();
     if (rows.isEmpty())
         throw Error(QStringLiteral("samples: threshold table %1 is empty").arg(name));
     int measures = 0;
     for (const QJsonValue& r : rows)
-        measures = std::max<int>(measures,
-                                 r.toObject().value(QStringLiteral("execucions")).toArray().size());
-    const QString firstRun =
-        rows.first().toObject().value(QStringLiteral("execucions")).toArray().first().toString();
+        measures = std::max<int>(
+            measures, int(r.toObject().value(QStringLiteral("execucions")).toArray().size()));
     QString html = QStringLiteral(
                        "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                        "border=\"1\">\n<tr><th>%1</th><th>%2 al principi</th>")
                        .arg(t.value(QStringLiteral("capçalera")).toString(QStringLiteral("Opció")),
-                            series(firstRun).label(counter).toHtmlEscaped());
+                            species.toHtmlEscaped());
     for (int m = 1; m <= measures; ++m) html += QStringLiteral("<th>Temps %1 (s)</th>").arg(m);
     html += QStringLiteral("<th>Mitjana (s)</th></tr>\n");
     for (const QJsonValue& r : rows) {
         const QJsonObject row = r.toObject();
         const QJsonArray runs = row.value(QStringLiteral("execucions")).toArray();
+        const Series& first = series(runs.first().toString());
         html += QStringLiteral("<tr><td>") + row.value(QStringLiteral("etiqueta")).toString() +
                 QStringLiteral("</td><td align=\"center\">") +
-                QString::number(series(runs.first().toString()).counters.first()[counter].number) +
-                QStringLiteral("</td>");
+                QString::number(first.start(first.column(species))) + QStringLiteral("</td>");
         double sum = 0;
         int reached = 0;
         for (int m = 0; m < measures; ++m) {
-            const double time = m < runs.size() ? reachTime(runs[m].toString(), counter, t) : -1;
+            const double time = m < runs.size() ? reachTime(runs[m].toString(), species, t) : -1;
             if (time >= 0) {
                 sum += time;
                 ++reached;

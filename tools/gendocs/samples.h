@@ -10,32 +10,32 @@
 namespace gendocs {
 
 // Sample data and pictures of the program, made at build time by driving the
-// headless probe: the real model on a virtual clock with a fixed seed.
+// headless probe: the real model on a virtual clock with a fixed seed. The
+// amounts come from the run's own recording, the data file the program
+// saves: one row a tick.
 //
 // The description (a JSON file) names runs, tables and screenshots:
 //   "execucions": {NAME: {"ordres": [probe commands...], "llavor": N,
-//                         "particules": N, "segons": S}}
-//   "taules": {NAME: {"execucio": RUN, "temps": [s...], "comptadors": [i...]}}
+//                         "particules": N, "segons": S, "grafica": [species...]}}
+//   "taules": {NAME: {"execucio": RUN, "temps": [s...], "especies": [species...]}}
 //   "llindars": {NAME: {"files": [{"etiqueta": T, "execucions": [RUN...]}],
-//                       "comptador": i, "valor": V | "meitat": true}}
+//                       "especie": SPECIES, "valor": V | "meitat": true}}
 //   "captures": {NAME: {"ordres": [...], "llavor": N, "segons": S,
 //                       "mida": [W, H], "retall": [X, Y, W, H]}}
-// A source places them with "<!-- taula: NAME -->", "<!-- llindar: NAME -->",
+// A species is named as the data file's column (a counter box's caption; a
+// pair box gives two, "(dsó)" and "(sol)"). A source places them with
+// "<!-- taula: NAME -->", "<!-- llindar: NAME -->",
 // <img src="serie:RUN?amplada=MM"> and <img src="shot:NAME?amplada=MM">.
 
-// One counter box as the program writes it: its caption and its value.
-struct Counter {
-    QString label;
-    QString value;   // as shown, e.g. "16" or "7 / 13"
-    int number = 0;  // the first number of the value
-};
-
-// The counters at each sampled time of one run.
+// The amounts of one run: row 0 at the start (as the counter boxes show it;
+// a pair box is empty then, -1), then one row a tick.
 struct Series {
+    QStringList species;
     QList<double> seconds;
-    QList<QList<Counter>> counters;  // [sample][counter box]
-    // A box's caption; a pair box has one only from the first precipitation on.
-    QString label(int box) const;
+    QList<QList<int>> amounts;                 // [row][species]
+    int column(const QString& species) const;  // throws for an unknown name
+    // The first amount of a species that is known.
+    int start(int column) const;
 };
 
 class Samples {
@@ -47,8 +47,8 @@ class Samples {
     QString expand(const QString& html);
 
     const Series& series(const QString& run);
-    // The counters a graph of the run shows: those the run names, or those that change.
-    QList<int> graphCounters(const QString& run);
+    // The columns a graph of the run shows: those the run names, or those that change.
+    QList<int> graphColumns(const QString& run);
     QImage screenshot(const QString& name);
     bool hasRun(const QString& name) const { return runs_.contains(name); }
     bool hasScreenshot(const QString& name) const { return shots_.contains(name); }
@@ -56,8 +56,8 @@ class Samples {
   private:
     QString table(const QString& name);
     QString thresholds(const QString& name);
-    // The first time a counter reaches its threshold, or a negative time if it never does.
-    double reachTime(const QString& run, int counter, const QJsonObject& rule);
+    // The first time a species reaches its threshold, or a negative time if it never does.
+    double reachTime(const QString& run, const QString& species, const QJsonObject& rule);
     QStringList runProbe(const QJsonObject& run, const QStringList& extra);
 
     QString probe_;
