@@ -24,6 +24,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/PipeWatch.h"
 #include "toolkit/CountFile.h"
 #include "window/Reaccions.h"
 
@@ -152,6 +153,15 @@ TEST_F(BrokenPictures, UnreadableOrMissingLeaveTheBoxEmpty) {
     tk::PictureBox box("box");
     box.picture = "Arxius_models/old.jpg";
     EXPECT_FALSE(box.loadPicture(dir.filePath("missing.jpg").toStdString()));
+    EXPECT_EQ(box.picture, "");
+
+    // A named pipe in place of a picture is not read: it would wait for a writer.
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.jpg"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    box.picture = "Arxius_models/old.jpg";
+    PipeWatch watch(pipe);
+    EXPECT_FALSE(box.loadPicture(pipe.toStdString()));
+    EXPECT_FALSE(watch.caughtAReader()) << "the pipe was opened and waited on";
     EXPECT_EQ(box.picture, "");
 }
 

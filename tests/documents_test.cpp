@@ -1,7 +1,6 @@
 // The companion documents, the report copies, the notes file and the help window.
 #include "shell/Documents.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,15 +18,13 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
 #include "tests/Mounts.h"
+#include "tests/PipeWatch.h"
 #include "window/Reaccions.h"
 
 namespace {
@@ -45,33 +42,6 @@ QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Opens a pipe for writing now and then, after a second: that succeeds only
-// while something waits to read it, and lets that reader go.
-class PipeWatch {
-  public:
-    explicit PipeWatch(const QByteArray& path)
-        : thread_([this, path] {
-              for (int ms = 0; !stop_; ms += 10) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                  if (ms < 1000) continue;
-                  int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0) {
-                      caught_ = true;
-                      ::close(fd);
-                  }
-              }
-          }) {}
-    ~PipeWatch() {
-        stop_ = true;
-        thread_.join();
-    }
-    bool caughtAReader() const { return caught_; }
-
-  private:
-    std::atomic<bool> stop_{false}, caught_{false};
-    std::thread thread_;
-};
 
 // Folders at the root of the file system that did not exist: which of them
 // came to exist. They are removed again when the object goes.

@@ -1,6 +1,7 @@
 #include "toolkit/Controls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -133,6 +134,11 @@ bool wholeFile(const QString& path, const QByteArray& format) {
 }  // namespace
 
 bool PictureBox::loadPicture(const std::string& path) {
+    // Only a regular file: reading a pipe or a device could wait for ever.
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+        clearPicture();
+        return false;
+    }
     QImageReader reader(QString::fromStdString(path));
     QSize px = reader.size();
     if (!reader.canRead() || !px.isValid() || px.isEmpty() ||
