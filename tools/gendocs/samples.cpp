@@ -239,12 +239,30 @@ QString Samples::table(const QString& name) {
     const QJsonObject t = member(tables_, name, QStringLiteral("table"));
     const Series& s = series(t.value(QStringLiteral("execucio")).toString());
     QList<int> columns;
+    // Headers are the species' names unless the table gives its own titles.
+    const QJsonArray titles = t.value(QStringLiteral("titols")).toArray();
     QString html = QStringLiteral(
         "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\">\n"
         "<tr><th>Temps (s)</th>");
     for (const QJsonValue& c : t.value(QStringLiteral("especies")).toArray()) {
+        const QString title = columns.size() < titles.size() ? titles[columns.size()].toString()
+                                                             : c.toString().toHtmlEscaped();
         columns << s.column(c.toString());
-        html += QStringLiteral("<th>") + c.toString().toHtmlEscaped() + QStringLiteral("</th>");
+        html += QStringLiteral("<th>") + title + QStringLiteral("</th>");
+    }
+    // Atoms of an element, worked out as a student would: "2·6 + 8 = 20".
+    struct Sum {
+        QList<QPair<int, int>> terms;  // atoms in one unit, column
+    };
+    QList<Sum> sums;
+    for (const QJsonValue& a : t.value(QStringLiteral("atoms")).toArray()) {
+        const QJsonObject atom = a.toObject();
+        Sum sum;
+        for (const QJsonValue& term : atom.value(QStringLiteral("termes")).toArray())
+            sum.terms.append({term.toArray()[0].toInt(), s.column(term.toArray()[1].toString())});
+        sums.append(sum);
+        html += QStringLiteral("<th>") + atom.value(QStringLiteral("titol")).toString() +
+                QStringLiteral("</th>");
     }
     html += QStringLiteral("</tr>\n");
     for (const QJsonValue& v : t.value(QStringLiteral("temps")).toArray()) {
@@ -254,6 +272,18 @@ QString Samples::table(const QString& name) {
         for (int c : columns)
             html += QStringLiteral("<td align=\"center\">") + amount(s.amounts[i][c]) +
                     QStringLiteral("</td>");
+        for (const Sum& sum : sums) {
+            QStringList parts;
+            int total = 0;
+            for (const auto& [atoms, c] : sum.terms) {
+                const int n = s.amounts[i][c];
+                total += atoms * n;
+                parts << (atoms == 1 ? QString::number(n)
+                                     : QStringLiteral("%1·%2").arg(atoms).arg(n));
+            }
+            html += QStringLiteral("<td>") + parts.join(QStringLiteral("&nbsp;+&nbsp;")) +
+                    QStringLiteral("&nbsp;=&nbsp;%1</td>").arg(total);
+        }
         html += QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</table>\n");
