@@ -30,6 +30,11 @@ bool ActivationServer::isListening() const {
 
 bool ActivationServer::listen() {
     if (isListening()) return true;
+    // The sockets of a server that stopped go with it: unhook them first, so
+    // none reports its end to us while it is being destroyed.
+    for (const QPointer<QLocalSocket>& s : open_)
+        if (s) s->disconnect(this);
+    open_.clear();
     delete server_;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
