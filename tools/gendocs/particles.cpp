@@ -256,7 +256,16 @@ void drawSpecies(Canvas& canvas, const Species& s, double x, double y, double d0
     if (!symbols) return;
     for (const Ball& b : s.balls) {
         const double d = b.d * d0;
-        if (d < 4.2 || b.ring) continue;
+        if (b.ring) continue;
+        if (d < 4.2) {
+            // An ion too small to hold its symbol gets it beside, at its left.
+            if (!b.charge.isEmpty())
+                canvas.text(
+                    x + b.x * d0 - d / 2 - 0.4, y + b.y * d0,
+                    b.symbol + QStringLiteral("<sup>") + b.charge + QStringLiteral("</sup>"), 6.5,
+                    Qt::AlignRight | Qt::AlignVCenter, QColor(40, 40, 40), true);
+            continue;
+        }
         const QColor ink = qGray(b.fill.rgb()) < 120 ? Qt::white : Qt::black;
         const qsizetype length = b.symbol.size() + b.charge.size();
         const double size = std::clamp(d * 1.5, 6.0, 11.0) * (length > 3   ? 0.7
