@@ -88,8 +88,18 @@ double speciesHeight(const Member& m, double d0) {
     return (m.count * h + (m.count - 1) * kGapD0) * d0;
 }
 
+// Room at the left of a term whose first particle is an ion too small for
+// its symbol, which is then written beside it.
+double labelRoom(const Term& t, double d0) {
+    if (t.members.isEmpty()) return 0;
+    const Species s = species(t.members.first().key);
+    for (const Ball& b : s.balls)
+        if (!b.charge.isEmpty() && b.d * d0 < 4.2) return 4.5;
+    return 0;
+}
+
 double membersWidth(const Term& t, double d0) {
-    double w = 0;
+    double w = labelRoom(t, d0);
     for (const Member& m : t.members) w += species(m.key).bounds().width() * d0;
     w += (t.members.size() - 1) * kGapD0 * d0;
     return w + (t.dissolved ? 2 * kPadD0 * d0 : 0);
@@ -152,6 +162,7 @@ void drawEquation(Canvas& c, const QList<Term>& terms, const EquationLayout& lay
             c.box(QRectF(left, mid - h / 2, inner, h), kLiquid, kGrey, 0.25, 2, Qt::DashLine);
             left += kPadD0 * d0;
         }
+        left += labelRoom(t, d0);
         for (const Member& m : t.members) {
             const Species s = species(m.key);
             const QRectF b = s.bounds();
