@@ -41,8 +41,9 @@ bool asksForInformation(int argc, char** argv) {
     return false;
 }
 
+// No organisation name: it would add a level to the user's data folder, and
+// the notes made with earlier releases live in ~/.local/share/Brenova.
 void nameTheProgram() {
-    QCoreApplication::setOrganizationName(kWindowClass);
     QCoreApplication::setApplicationName(kWindowClass);
     QCoreApplication::setApplicationVersion(programVersion());
 }
