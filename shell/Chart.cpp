@@ -1,20 +1,106 @@
 #include "shell/Chart.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
-#include "engine/Species.h"
 #include "toolkit/SaveWhole.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
 namespace shell {
 
+namespace {
+
 const char* const kFailed = "El procés requerit ha fallat";
 
-bool SaveData(const Reaccions& f, const std::string& path) {
-    if (tk::saveWhole(path, engine::CsvText(f))) return true;
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(tk::Rgb c) {
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+// The points of one recorded count: see ChartLine.
+std::vector<ChartPoint> PointsOf(const sim::Recorder& r, int column) {
+    std::vector<ChartPoint> points;
+    if (r.ticks() == 0) return points;
+    int c = 0;
+    while (c + 1 < r.changes() && r.change(c + 1).tick <= 1) ++c;
+    int count = r.change(c).values[column];
+    points.push_back({1, count});
+    for (++c; c < r.changes(); ++c) {
+        const sim::Recorder::Change& change = r.change(c);
+        const int next = change.values[column];
+        if (next == count) continue;
+        if (change.tick - 1 > points.back().tick) points.push_back({change.tick - 1, count});
+        points.push_back({change.tick, next});
+        count = next;
+    }
+    if (r.ticks() > points.back().tick) points.push_back({r.ticks(), count});
+    return points;
+}
+
+}  // namespace
+
+double ContrastRatio(tk::Rgb a, tk::Rgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+tk::Rgb ReadableOn(tk::Rgb colour, tk::Rgb background) {
+    tk::Rgb c = colour;
+    for (double k = 0.95; ContrastRatio(c, background) < 3 && k > 0; k -= 0.05)
+        c = tk::Rgb(int(std::lround(colour.r * k)), int(std::lround(colour.g * k)),
+                    int(std::lround(colour.b * k)));
+    return c;
+}
+
+bool ChartModel::update(const Reaccions& f, int64_t nowMs) {
+    const sim::Recorder& r = f.sim.recorder;
+    const bool changed =
+        !built_ || r.run() != run_ || r.ticks() != ticks_ || f.sim.reactionCode != code_;
+    if (!changed || (built_ && nowMs - lastMs_ < kMinIntervalMs)) return false;
+    rebuild(f);
+    lastMs_ = nowMs;
+    return true;
+}
+
+void ChartModel::rebuild(const Reaccions& f) {
+    const sim::Recorder& r = f.sim.recorder;
+    built_ = true;
+    run_ = r.run();
+    ticks_ = r.ticks();
+    code_ = f.sim.reactionCode;
+    lines_.clear();
+    elements_.clear();
+    maxTick_ = std::max<uint32_t>(ticks_, 10);
+    maxCount_ = 1;
+    if (r.values() == 0) return;
+    const std::vector<engine::Species> species = engine::RecordedSpecies(code_);
+    for (size_t i = 0; i < species.size(); ++i) {
+        ChartLine line{species[i].name, ReadableOn(species[i].colour, kPlot), species[i].line,
+                       PointsOf(r, int(i))};
+        for (const ChartPoint& p : line.points) maxCount_ = std::max(maxCount_, p.count);
+        lines_.push_back(std::move(line));
+    }
+    const std::vector<engine::ElementCount> start = engine::ElementTotals(code_, r.first());
+    const std::vector<engine::ElementCount> now = engine::ElementTotals(code_, r.latest());
+    for (size_t i = 0; i < start.size(); ++i)
+        elements_.push_back({start[i].symbol, start[i].atoms, now[i].atoms});
+}
+
+bool SaveBytes(const std::string& path, const std::string& bytes) {
+    // Nothing to write (a picture that could not be encoded) fails as well.
+    if (!bytes.empty() && tk::saveWhole(path, bytes)) return true;
     tk::desktop().messageBox(kFailed, "Brenova");
     return false;
+}
+
+bool SaveData(const Reaccions& f, const std::string& path) {
+    return SaveBytes(path, engine::CsvText(f));
 }
 
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,
@@ -24,6 +110,12 @@ std::string ProposedName(const std::string& reactionCode, const DateTime& when,
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
     return "Brenova - " + reactionCode + " " + stamp + "." + extension;
+}
+
+std::function<void(Reaccions&)> showChart;
+
+void ChartCommand(Reaccions& f) {
+    if (showChart) showChart(f);
 }
 
 }  // namespace shell

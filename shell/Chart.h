@@ -1,7 +1,15 @@
 #pragma once
-// The chart window's logic, without a display: what it saves and under
-// which proposed name.
+// The chart window's logic, without a display: the lines of the recorded
+// species against the ticks, the table of atoms of each element, when it is
+// time to update, what it saves and under which proposed name. The Qt view
+// only draws this.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/Species.h"
+#include "toolkit/Color.h"
 
 namespace window {
 class Reaccions;
@@ -10,9 +18,70 @@ class Reaccions;
 namespace shell {
 using window::Reaccions;
 
-// "Desa les dades…": the recorded data of the run to path, whole or not at
-// all; a failure shows "El procés requerit ha fallat". False on failure.
+struct ChartPoint {
+    uint32_t tick;
+    int count;
+};
+
+// One recorded species: its line is the polyline through its points. The
+// counts only change at reaction events, so the points are the first and
+// last ticks and the two ticks around each change; the line through them
+// passes through the count of every tick.
+struct ChartLine {
+    std::string name;
+    tk::Rgb colour;  // the species' colour, darkened if it would not stand out from the plot
+    engine::LineStyle line = engine::LineStyle::Solid;
+    std::vector<ChartPoint> points;
+};
+
+struct ElementRow {
+    std::string symbol;
+    long start = 0, now = 0;
+};
+
+class ChartModel {
+  public:
+    static constexpr const char* kTitle = "Evolució de la reacció";
+    static constexpr const char* kAxisX = "Passos de la simulació";
+    static constexpr const char* kAxisY = "Nombre de partícules";
+    static constexpr int kMinIntervalMs = 100;  // at most ten updates a second
+    static constexpr tk::Rgb kPlot{255, 255, 255};
+
+    // Brings the model up to the recording when it has changed and at least
+    // kMinIntervalMs have passed since the last update; true if it did. A
+    // frozen run records nothing, so the chart stands still.
+    bool update(const Reaccions& f, int64_t nowMs);
+    // The same at once, whatever the time.
+    void rebuild(const Reaccions& f);
+
+    const std::vector<ChartLine>& lines() const { return lines_; }
+    const std::vector<ElementRow>& elements() const { return elements_; }
+    const std::string& reactionCode() const { return code_; }
+    // The largest tick (at least 10) and count (at least 1) on the chart.
+    uint32_t maxTick() const { return maxTick_; }
+    int maxCount() const { return maxCount_; }
+
+  private:
+    std::vector<ChartLine> lines_;
+    std::vector<ElementRow> elements_;
+    std::string code_;
+    uint32_t run_ = 0, ticks_ = 0, maxTick_ = 100;
+    int maxCount_ = 10;
+    bool built_ = false;
+    int64_t lastMs_ = 0;
+};
+
+// A colour that stands out from a background: the same hue, darkened until
+// the contrast ratio of their luminances is at least 3 to 1.
+tk::Rgb ReadableOn(tk::Rgb colour, tk::Rgb background);
+double ContrastRatio(tk::Rgb a, tk::Rgb b);
+
+// "Desa les dades…" (and the probe's csv): the recorded data to path, whole
+// or not at all; a failure shows "El procés requerit ha fallat".
 bool SaveData(const Reaccions& f, const std::string& path);
+// "Desa el gràfic…": bytes of the picture to path, the same way; no bytes
+// at all is a failure.
+bool SaveBytes(const std::string& path, const std::string& bytes);
 
 // The name a save dialog proposes: "Brenova - <reaction> <date time>.<extension>".
 struct DateTime {
@@ -21,7 +90,9 @@ struct DateTime {
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,
                          const std::string& extension);
 
-// The message of a failed command.
-extern const char* const kFailed;
+// "Eines > Gràfic": opens the chart window (set by the program; the probe
+// and the tests set their own).
+extern std::function<void(Reaccions&)> showChart;
+void ChartCommand(Reaccions& f);
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include "engine/Tick.h"
 #include "reactions/Catalogue.h"
 #include "reactions/Options.h"
+#include "shell/Chart.h"
 #include "shell/Chrono.h"
 #include "shell/Documents.h"
 #include "toolkit/Services.h"
@@ -44,6 +45,7 @@ void WireMainWindow(Reaccions& f) {
     on(m.EinesAfinarMenys, reactions::DiameterFinerMinus);
     on(m.EinesCrono, ChronoShow);
     on(m.EinesVel, engine::SpeedBarCommand);
+    on(m.EinesGrafic, ChartCommand);
 
     auto reaction = [&f](tk::MenuItem* item, const char* code) {
         item->onClick = [&f, code] { reactions::ReactionCommand(f, code); };

@@ -4,9 +4,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "shell/Chart.h"
 #include "shell/Documents.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
+#include "shell/qt/ChartWindow.h"
 #include "shell/qt/SingleInstance.h"
 #include "toolkit/CountFile.h"
 #include "toolkit/Files.h"
@@ -43,6 +45,16 @@ int main(int argc, char** argv) {
     auto* startView = new tk::FormWindow(startUp);
     // Windows opened later (the help window) get their view when they first show.
     shell::showNewForm = [](tk::Form& form) { new tk::FormWindow(form); };
+    std::unique_ptr<shell::ChartWindow> chart;
+    shell::showChart = [&chart](window::Reaccions& f) {
+        if (!chart) {
+            chart = std::make_unique<shell::ChartWindow>(f);
+            chart->place();
+        }
+        chart->show();
+        chart->raise();
+        chart->activateWindow();
+    };
 
     startUp.showMain = [&](const window::StartUpResult& profile) {
         const shell::SingleInstance::Role role = instance.claim();
@@ -70,6 +82,7 @@ int main(int argc, char** argv) {
     timers.drive(startUp.Timer1);
     startUp.show();
     int rc = app.exec();
+    chart.reset();
     delete startView;
     return rc;
 }

@@ -218,6 +218,8 @@ void Reaccions::buildMenus() {
     m.EinesAfinarMenys->shortcut = "Ctrl+D";
     m.EinesCrono = &m.Eines->add("EinesCrono", "Cronòmetre");
     m.EinesVel = &m.Eines->add("EinesVel", "Velocitat del procés");
+    m.EinesGrafic = &m.Eines->add("EinesGrafic", "Gràfic");
+    m.EinesGrafic->shortcut = "Ctrl+G";
 
     m.Sintesi = &bar.add("Sintesi", "&Síntesi");
     m.SintFeO = &m.Sintesi->add("SintFeO", "Òxid de ferro(II)");

@@ -23,7 +23,7 @@ struct StartUpResult {
 };
 
 class Reaccions : public tk::Form {
-public:
+  public:
     Reaccions();
     ~Reaccions() override;
 
@@ -73,6 +73,7 @@ public:
         tk::MenuItem *Eines, *EinesNombre, *EinesNombrePredet, *EinesAugmentar, *EinesDisminuir,
             *EinesDiametre, *EinesDiamPredet, *EinesDiam15, *EinesAfinar, *EinesAfinarMes,
             *EinesAfinarMenys, *EinesCrono, *EinesVel;
+        tk::MenuItem* EinesGrafic;
         tk::MenuItem *Sintesi, *SintFeO, *SintNH3;
         tk::MenuItem *Descom, *DescomHI, *DescomHgO;
         tk::MenuItem *Despla, *DesplaFeCuSO4, *DesplaZnHCl;
@@ -93,7 +94,7 @@ public:
     // Text of a counter with its sign position: a blank before a value of zero or more.
     static std::string numberText(long v);
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     std::vector<std::unique_ptr<tk::Control>> store_;

@@ -1,0 +1,257 @@
+#include "shell/qt/ChartWindow.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "toolkit/Services.h"
+#include "window/Reaccions.h"
+
+namespace shell {
+
+namespace {
+
+QColor Colour(tk::Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+Qt::PenStyle Style(engine::LineStyle s) {
+    switch (s) {
+        case engine::LineStyle::Dashed:
+            return Qt::DashLine;
+        case engine::LineStyle::Dotted:
+            return Qt::DotLine;
+        default:
+            return Qt::SolidLine;
+    }
+}
+
+QFont Sized(QFont f, double pixels, bool bold = false) {
+    f.setPixelSize(std::max(9, int(std::lround(pixels))));
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f) {
+    setWindowTitle(QString::fromUtf8(ChartModel::kTitle));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    chart_ = new QChart;
+    chart_->setBackgroundBrush(Colour(ChartModel::kPlot));
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(QString::fromUtf8(ChartModel::kAxisX));
+    axisX_->setLabelFormat("%d");
+    axisY_ = new QValueAxis;
+    axisY_->setTitleText(QString::fromUtf8(ChartModel::kAxisY));
+    axisY_->setLabelFormat("%d");
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+    view_ = new QChartView(chart_);
+    view_->setRenderHint(QPainter::Antialiasing);
+
+    caption_ = new QLabel(QString::fromUtf8("Àtoms de cada element"));
+    table_ = new QTableWidget(2, 0);
+    table_->setVerticalHeaderLabels({QString::fromUtf8("A l'inici"), QString::fromUtf8("Ara")});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    saveData_ = new QPushButton(QString::fromUtf8("Desa les dades…"));
+    saveChart_ = new QPushButton(QString::fromUtf8("Desa el gràfic…"));
+    connect(saveData_, &QPushButton::clicked, this, [this] { saveData(); });
+    connect(saveChart_, &QPushButton::clicked, this, [this] { saveChart(); });
+
+    auto* under = new QHBoxLayout;
+    auto* atoms = new QVBoxLayout;
+    atoms->addWidget(caption_);
+    atoms->addWidget(table_);
+    under->addLayout(atoms, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveData_);
+    buttons->addWidget(saveChart_);
+    under->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(under);
+
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    timer_.setInterval(ChartModel::kMinIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
+    timer_.start();
+    model_.rebuild(f_);
+    draw();
+}
+
+void ChartWindow::place() {
+    // A good part of its screen, centred, so the chart reads from the back of a room.
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size(int(area.width() * 0.66), int(area.height() * 0.8));
+    setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+}
+
+void ChartWindow::refresh() {
+    if (!isVisible()) return;
+    if (model_.update(f_, tk::clock().monotonicMs())) draw();
+}
+
+void ChartWindow::draw() {
+    const std::vector<ChartLine>& lines = model_.lines();
+    bool same = series_.size() == lines.size();
+    for (size_t i = 0; same && i < lines.size(); ++i)
+        same = series_[i]->name() == QString::fromStdString(lines[i].name);
+    if (!same) {
+        for (QLineSeries* s : series_) {
+            chart_->removeSeries(s);
+            delete s;
+        }
+        series_.clear();
+        for (const ChartLine& line : lines) {
+            auto* s = new QLineSeries;
+            s->setName(QString::fromStdString(line.name));
+            chart_->addSeries(s);
+            s->attachAxis(axisX_);
+            s->attachAxis(axisY_);
+            series_.push_back(s);
+        }
+        scaleFonts();
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        QList<QPointF> points;
+        points.reserve(qsizetype(lines[i].points.size()));
+        for (const ChartPoint& p : lines[i].points) points.append(QPointF(p.tick, p.count));
+        series_[i]->replace(points);
+    }
+    axisX_->setRange(0, model_.maxTick());
+    // A little room above the highest line.
+    axisY_->setRange(0, model_.maxCount() * 1.05);
+    axisX_->applyNiceNumbers();
+    axisY_->applyNiceNumbers();
+    if (axisX_->min() < 0) axisX_->setMin(0);
+    if (axisY_->min() < 0) axisY_->setMin(0);
+
+    const std::vector<ElementRow>& elements = model_.elements();
+    table_->setColumnCount(int(elements.size()));
+    QStringList symbols;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        symbols << QString::fromStdString(elements[i].symbol);
+        const long values[2] = {elements[i].start, elements[i].now};
+        for (int row = 0; row < 2; ++row) {
+            auto* item = new QTableWidgetItem(QString::number(values[row]));
+            item->setTextAlignment(Qt::AlignCenter);
+            table_->setItem(row, int(i), item);
+        }
+    }
+    table_->setHorizontalHeaderLabels(symbols);
+    saveData_->setEnabled(!lines.empty());
+    saveChart_->setEnabled(!lines.empty());
+}
+
+void ChartWindow::scaleFonts() {
+    // Every text is a fraction of the window's height, as the other windows
+    // scale their texts with their size.
+    const double h = std::max(200, height());
+    QFont base = font();
+    chart_->legend()->setFont(Sized(base, h * 0.026));
+    axisX_->setTitleFont(Sized(base, h * 0.028, true));
+    axisY_->setTitleFont(Sized(base, h * 0.028, true));
+    axisX_->setLabelsFont(Sized(base, h * 0.024));
+    axisY_->setLabelsFont(Sized(base, h * 0.024));
+    for (size_t i = 0; i < series_.size(); ++i) {
+        const ChartLine& line = model_.lines()[i];
+        QPen pen(Colour(line.colour));
+        pen.setWidthF(std::max(2.0, h * 0.005));
+        pen.setStyle(Style(line.line));
+        series_[i]->setPen(pen);
+    }
+    const QFont text = Sized(base, h * 0.026);
+    caption_->setFont(Sized(base, h * 0.026, true));
+    table_->setFont(text);
+    table_->horizontalHeader()->setFont(Sized(base, h * 0.026, true));
+    table_->verticalHeader()->setFont(text);
+    const int row = QFontMetrics(text).height() + 8;
+    table_->verticalHeader()->setDefaultSectionSize(row);
+    table_->horizontalHeader()->setFixedHeight(row);
+    table_->setFixedHeight(3 * row + 2 * table_->frameWidth() + 2);
+    saveData_->setFont(text);
+    saveChart_->setFont(text);
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    scaleFonts();
+}
+
+void ChartWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    model_.rebuild(f_);
+    draw();
+}
+
+QImage ChartWindow::picture() const {
+    QImage image(view_->size() * 2, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view_->render(&painter);
+    painter.end();
+    return image;
+}
+
+QString ChartWindow::ask(const QString& title, const QString& extension, const QString& filter) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const DateTime when{now.date().year(), now.date().month(),  now.date().day(),
+                        now.time().hour(), now.time().minute(), now.time().second()};
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString name =
+        QString::fromStdString(ProposedName(model_.reactionCode(), when, extension.toStdString()));
+    // The dialog asks before it lets a file be replaced.
+    return QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(name), filter);
+}
+
+void ChartWindow::saveData() {
+    const QString path =
+        ask(QString::fromUtf8("Desa les dades"), "csv", QString::fromUtf8("Dades CSV (*.csv)"));
+    if (!path.isEmpty()) SaveData(f_, path.toStdString());
+}
+
+void ChartWindow::saveChart() {
+    const QString path =
+        ask(QString::fromUtf8("Desa el gràfic"), "png", QString::fromUtf8("Imatges PNG (*.png)"));
+    if (path.isEmpty()) return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture().save(&buffer, "PNG")) bytes.clear();
+    SaveBytes(path.toStdString(), bytes.toStdString());
+}
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#pragma once
+// "Evolució de la reacció": draws the chart model with Qt Charts, the table
+// of atoms of each element under it, and the two save buttons.
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "shell/Chart.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QTableWidget;
+class QValueAxis;
+
+namespace shell {
+
+class ChartWindow : public QWidget {
+  public:
+    explicit ChartWindow(Reaccions& f, QWidget* parent = nullptr);
+
+    // Follows the recording (at most ten times a second, while shown).
+    void refresh();
+    const ChartModel& model() const { return model_; }
+    const std::vector<QLineSeries*>& series() const { return series_; }
+    QTableWidget* table() const { return table_; }
+    QChartView* view() const { return view_; }
+    // The picture "Desa el gràfic…" saves: the chart at twice its size on screen.
+    QImage picture() const;
+    // Sized and placed on its screen.
+    void place();
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    void draw();
+    void scaleFonts();
+    void saveData();
+    void saveChart();
+    QString ask(const QString& title, const QString& extension, const QString& filter);
+
+    Reaccions& f_;
+    ChartModel model_;
+    QChart* chart_;
+    QChartView* view_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
+    QLabel* caption_;
+    QTableWidget* table_;
+    QPushButton* saveData_;
+    QPushButton* saveChart_;
+    std::vector<QLineSeries*> series_;
+    QTimer timer_;
+    uint32_t drawnRun_ = 0;
+    std::string drawnCode_;
+    bool drawn_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,227 @@
+// The chart window: its lines are the recorded data, its table the atoms of
+// each element, it updates at most ten times a second and not while frozen,
+// its colours stand out from the plot, its files are written whole or not at
+// all, and the Qt view draws exactly the model.
+#include "shell/Chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QDir>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "bench/Headless.h"
+#include "shell/qt/ChartWindow.h"
+#include "tests/Window.h"
+
+namespace {
+
+using shell::ChartLine;
+using shell::ChartModel;
+
+// The count a line shows at a tick: its polyline there.
+double LineAt(const ChartLine& line, uint32_t tick) {
+    const std::vector<shell::ChartPoint>& p = line.points;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        if (tick < p[i].tick || tick > p[i + 1].tick) continue;
+        const double t = double(tick - p[i].tick) / double(p[i + 1].tick - p[i].tick);
+        return p[i].count + t * (p[i + 1].count - p[i].count);
+    }
+    return p.size() == 1 && p[0].tick == tick ? p[0].count : -1;
+}
+
+class ChartOfARun : public testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        bench::ChooseReaction(w.f, GetParam());
+        w.env.timers.watch(w.f.tmrRellotge);
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) w.env.timers.advance(w.f.tmrRellotge.interval());
+    }
+    LoadedWindow w;
+};
+
+TEST_P(ChartOfARun, ItsLinesAreTheRecordedCountsAtEveryTick) {
+    ticks(900);
+    ChartModel m;
+    m.rebuild(w.f);
+    const sim::Recorder& r = w.s.recorder;
+    ASSERT_GT(r.changes(), 1) << "nothing reacted";
+    const std::vector<engine::Species> species = engine::RecordedSpecies(GetParam());
+    ASSERT_EQ(m.lines().size(), species.size());
+    for (size_t i = 0; i < species.size(); ++i) {
+        EXPECT_EQ(m.lines()[i].name, species[i].name);
+        EXPECT_EQ(m.lines()[i].points.front().tick, 1u);
+        EXPECT_EQ(m.lines()[i].points.back().tick, 900u);
+    }
+    r.forEachRow([&](uint32_t tick, uint32_t, const int16_t* counts) {
+        for (size_t i = 0; i < m.lines().size(); ++i)
+            ASSERT_EQ(LineAt(m.lines()[i], tick), counts[i])
+                << m.lines()[i].name << ", tick " << tick;
+    });
+    EXPECT_EQ(m.maxTick(), 900u);
+
+    // The table: the atoms at the start and now, equal, and as the recording counts them.
+    const std::vector<engine::ElementCount> start = engine::ElementTotals(GetParam(), r.first());
+    ASSERT_EQ(m.elements().size(), start.size());
+    for (size_t i = 0; i < start.size(); ++i) {
+        EXPECT_EQ(m.elements()[i].symbol, start[i].symbol);
+        EXPECT_EQ(m.elements()[i].start, start[i].atoms);
+        EXPECT_EQ(m.elements()[i].now, start[i].atoms);
+    }
+}
+
+TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
+    shell::ChartWindow window(w.f);
+    window.resize(900, 600);
+    window.show();
+    ticks(400);
+    w.env.clock.nowMs += ChartModel::kMinIntervalMs;
+    window.refresh();
+    const ChartModel& m = window.model();
+    ASSERT_EQ(m.lines().back().points.back().tick, 400u);
+    ASSERT_EQ(window.series().size(), m.lines().size());
+    for (size_t i = 0; i < m.lines().size(); ++i) {
+        const ChartLine& line = m.lines()[i];
+        const QLineSeries* s = window.series()[i];
+        EXPECT_EQ(s->name().toStdString(), line.name);
+        EXPECT_EQ(s->pen().color(), QColor(line.colour.r, line.colour.g, line.colour.b));
+        ASSERT_EQ(size_t(s->count()), line.points.size()) << line.name;
+        for (size_t k = 0; k < line.points.size(); ++k)
+            EXPECT_EQ(s->at(int(k)), QPointF(line.points[k].tick, line.points[k].count));
+    }
+    QTableWidget* table = window.table();
+    ASSERT_EQ(size_t(table->columnCount()), m.elements().size());
+    for (size_t i = 0; i < m.elements().size(); ++i) {
+        EXPECT_EQ(table->horizontalHeaderItem(int(i))->text().toStdString(),
+                  m.elements()[i].symbol);
+        EXPECT_EQ(table->item(0, int(i))->text().toLong(), m.elements()[i].start);
+        EXPECT_EQ(table->item(1, int(i))->text().toLong(), m.elements()[i].now);
+    }
+    // The picture: the chart at twice its size, with the first line drawn in it.
+    const QImage picture = window.picture();
+    EXPECT_EQ(picture.size(), window.view()->size() * 2);
+    const tk::Rgb c = m.lines()[0].colour;
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixelColor(x, y) == QColor(c.r, c.g, c.b);
+    EXPECT_GT(drawn, picture.width() / 10) << m.lines()[0].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, ChartOfARun, testing::ValuesIn(bench::kReactions),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param);
+                         });
+
+TEST(Chart, UpdatesAtMostTenTimesASecondAndNotWhileFrozen) {
+    LoadedWindow w;
+    shell::Reaccions& f = w.f;
+    bench::ChooseReaction(f, "HgO");
+    w.env.timers.watch(f.tmrRellotge);
+    ChartModel m;
+    EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
+    w.env.timers.advance(50);
+    EXPECT_FALSE(m.update(f, w.env.clock.nowMs)) << "50 ms after the last update";
+    w.env.timers.advance(50);
+    EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
+    EXPECT_EQ(m.maxTick(), 10u);
+    ASSERT_FALSE(m.lines().empty());
+    EXPECT_EQ(m.lines()[0].points.back().tick, 2u);
+
+    f.menu.AccionsCongelar->onClick();
+    w.env.timers.advance(5000);
+    EXPECT_FALSE(m.update(f, w.env.clock.nowMs)) << "frozen";
+    f.menu.AccionsCongelar->onClick();
+
+    // A new run with an option: the chart starts again.
+    f.menu.EinesAugmentar->onClick();
+    EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
+    EXPECT_TRUE(m.lines()[0].points.empty());
+    // The initial situation: nothing to draw.
+    f.menu.AccionsInici->onClick();
+    w.env.timers.advance(200);
+    EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
+    EXPECT_TRUE(m.lines().empty());
+    EXPECT_TRUE(m.elements().empty());
+}
+
+TEST(Chart, EveryLineStandsOutFromThePlotInItsOwnHue) {
+    for (const char* code : bench::kReactions) {
+        for (const engine::Species& s : engine::RecordedSpecies(code)) {
+            const tk::Rgb c = shell::ReadableOn(s.colour, ChartModel::kPlot);
+            EXPECT_GE(shell::ContrastRatio(c, ChartModel::kPlot), 3.0) << code << " " << s.name;
+            // Darkened, never shifted: each channel scaled by the same factor.
+            EXPECT_LE(c.r, s.colour.r);
+            EXPECT_LE(c.g, s.colour.g);
+            EXPECT_LE(c.b, s.colour.b);
+            const int top = std::max({s.colour.r, s.colour.g, s.colour.b});
+            const double k = double(std::max({c.r, c.g, c.b})) / top;
+            EXPECT_NEAR(c.r, s.colour.r * k, 1.0) << code << " " << s.name;
+            EXPECT_NEAR(c.g, s.colour.g * k, 1.0) << code << " " << s.name;
+            EXPECT_NEAR(c.b, s.colour.b * k, 1.0) << code << " " << s.name;
+        }
+    }
+    // A colour that already stands out stays as it is.
+    EXPECT_EQ(shell::ReadableOn(tk::Rgb(0, 60, 255), ChartModel::kPlot), tk::Rgb(0, 60, 255));
+}
+
+TEST(Chart, ItsMenuItemOpensTheWindow) {
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "NH3");
+    int opened = 0;
+    shell::showChart = [&opened](shell::Reaccions&) { ++opened; };
+    const tk::MenuItem* item = w.f.menu.EinesGrafic;
+    EXPECT_EQ(item->caption, "Gràfic");
+    EXPECT_EQ(item->shortcut, "Ctrl+G");
+    EXPECT_EQ(w.f.menu.Eines->items.back().get(), item);
+    item->onClick();
+    EXPECT_EQ(opened, 1);
+    shell::showChart = nullptr;
+}
+
+TEST(Chart, ProposesADatedNameWithoutColons) {
+    EXPECT_EQ(shell::ProposedName("NaClAgNO3", {2026, 3, 9, 8, 5, 7}, "csv"),
+              "Brenova - NaClAgNO3 2026-03-09 08.05.07.csv");
+}
+
+TEST(Chart, AFailedSaveSaysSoAndLeavesNoFile) {
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "HI");
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("fitxer"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string bytes;
+    } cases[] = {
+        {"folder that is a file", dir.filePath("fitxer/dades.csv").toStdString(), "x"},
+        {"folder that does not exist", dir.filePath("cap/dades.csv").toStdString(), "x"},
+        {"a picture that could not be encoded", dir.filePath("grafic.png").toStdString(), ""},
+    };
+    for (const Case& c : cases) {
+        w.env.desktop.messages.clear();
+        EXPECT_FALSE(shell::SaveBytes(c.path, c.bytes)) << c.name;
+        EXPECT_EQ(w.env.desktop.messages, std::vector<std::string>{"El procés requerit ha fallat"})
+            << c.name;
+    }
+    EXPECT_FALSE(shell::SaveData(w.f, dir.filePath("fitxer/dades.csv").toStdString()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"fitxer"});
+
+    // A good save writes exactly the data file.
+    const std::string good = dir.filePath("dades.csv").toStdString();
+    ASSERT_TRUE(shell::SaveData(w.f, good));
+    QFile file(QString::fromStdString(good));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), engine::CsvText(w.f));
+}
+
+}  // namespace
