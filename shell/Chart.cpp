@@ -27,11 +27,10 @@ double Luminance(tk::Rgb c) {
 std::vector<ChartPoint> PointsOf(const sim::Recorder& r, int column) {
     std::vector<ChartPoint> points;
     if (r.ticks() == 0) return points;
-    int c = 0;
-    while (c + 1 < r.changes() && r.change(c + 1).tick <= 1) ++c;
-    int count = r.change(c).values[column];
-    points.push_back({1, count});
-    for (++c; c < r.changes(); ++c) {
+    // Tick 0 is the run start.
+    int count = r.change(0).values[column];
+    points.push_back({0, count});
+    for (int c = 1; c < r.changes(); ++c) {
         const sim::Recorder::Change& change = r.change(c);
         const int next = change.values[column];
         if (next == count) continue;
@@ -41,6 +40,13 @@ std::vector<ChartPoint> PointsOf(const sim::Recorder& r, int column) {
     }
     if (r.ticks() > points.back().tick) points.push_back({r.ticks(), count});
     return points;
+}
+
+bool SamePath(const std::vector<ChartPoint>& a, const std::vector<ChartPoint>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const ChartPoint& p, const ChartPoint& q) {
+                          return p.tick == q.tick && p.count == q.count;
+                      });
 }
 
 }  // namespace
@@ -86,6 +92,9 @@ void ChartModel::rebuild(const Reaccions& f) {
         for (const ChartPoint& p : line.points) maxCount_ = std::max(maxCount_, p.count);
         lines_.push_back(std::move(line));
     }
+    for (size_t i = 0; i < lines_.size(); ++i)
+        for (size_t j = i + 1; j < lines_.size(); ++j)
+            lines_[i].covered += SamePath(lines_[i].points, lines_[j].points);
     const std::vector<engine::ElementCount> start = engine::ElementTotals(code_, r.first());
     const std::vector<engine::ElementCount> now = engine::ElementTotals(code_, r.latest());
     for (size_t i = 0; i < start.size(); ++i)

@@ -23,15 +23,19 @@ struct ChartPoint {
     int count;
 };
 
-// One recorded species: its line is the polyline through its points. The
-// counts only change at reaction events, so the points are the first and
-// last ticks and the two ticks around each change; the line through them
-// passes through the count of every tick.
+// One recorded species: its line is the polyline through its points, from
+// the run start (tick 0) to the latest tick. The counts only change at
+// reaction events, so the points are the two ends and the two ticks around
+// each change; the line through them passes through the count of every tick.
 struct ChartLine {
     std::string name;
     tk::Rgb colour;  // the species' colour, darkened if it would not stand out from the plot
     engine::LineStyle line = engine::LineStyle::Solid;
     std::vector<ChartPoint> points;
+    // How many lines drawn after it run exactly along it (equal counts at
+    // every tick, as a pair of ions that precipitate together): it is drawn
+    // that much wider, so it still shows around them.
+    int covered = 0;
 };
 
 struct ElementRow {

@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,8 @@ TEST_P(ChartOfARun, ItsLinesAreTheRecordedCountsAtEveryTick) {
     ASSERT_EQ(m.lines().size(), species.size());
     for (size_t i = 0; i < species.size(); ++i) {
         EXPECT_EQ(m.lines()[i].name, species[i].name);
-        EXPECT_EQ(m.lines()[i].points.front().tick, 1u);
         EXPECT_EQ(m.lines()[i].points.back().tick, 900u);
+        EXPECT_EQ(LineAt(m.lines()[i], 0), r.first()[i]) << "the run start";
     }
     r.forEachRow([&](uint32_t tick, uint32_t, const int16_t* counts) {
         for (size_t i = 0; i < m.lines().size(); ++i)
@@ -103,15 +104,21 @@ TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
         EXPECT_EQ(table->item(0, int(i))->text().toLong(), m.elements()[i].start);
         EXPECT_EQ(table->item(1, int(i))->text().toLong(), m.elements()[i].now);
     }
-    // The picture: the chart at twice its size, with the first line drawn in it.
+    // The picture: the chart as the window shows it, at twice its size.
     const QImage picture = window.picture();
-    EXPECT_EQ(picture.size(), window.view()->size() * 2);
-    const tk::Rgb c = m.lines()[0].colour;
-    int drawn = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            drawn += picture.pixelColor(x, y) == QColor(c.r, c.g, c.b);
-    EXPECT_GT(drawn, picture.width() / 10) << m.lines()[0].name;
+    ASSERT_EQ(picture.size(), window.view()->size() * 2);
+    const QImage shown = window.view()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage halved =
+        picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    double difference = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = halved.pixelColor(x, y);
+            difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                          std::abs(a.blue() - b.blue());
+        }
+    EXPECT_LT(difference / (3.0 * shown.width() * shown.height()), 8.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reactions, ChartOfARun, testing::ValuesIn(bench::kReactions),
@@ -149,6 +156,22 @@ TEST(Chart, UpdatesAtMostTenTimesASecondAndNotWhileFrozen) {
     EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
     EXPECT_TRUE(m.lines().empty());
     EXPECT_TRUE(m.elements().empty());
+}
+
+TEST(Chart, ALineUnderAnEqualOneIsDrawnWider) {
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "NaClAgNO3");
+    w.env.timers.watch(w.f.tmrRellotge);
+    for (int i = 0; i < 300; ++i) w.env.timers.advance(w.f.tmrRellotge.interval());
+    ChartModel m;
+    m.rebuild(w.f);
+    std::map<std::string, int> covered;
+    for (const ChartLine& line : m.lines()) covered[line.name] = line.covered;
+    // Chloride and silver ions precipitate in pairs; there are as many sodium as nitrate ions.
+    const std::map<std::string, int> want = {
+        {"Ions totals", 0},    {"Ions Na+ (dsó)", 1}, {"Ions Cl- (dsó)", 1}, {"Ions Cl- (sol)", 1},
+        {"Ions Ag+ (dsó)", 0}, {"Ions Ag+ (sol)", 0}, {"Ions NO3- (dsó)", 0}};
+    EXPECT_EQ(covered, want);
 }
 
 TEST(Chart, EveryLineStandsOutFromThePlotInItsOwnHue) {

@@ -150,10 +150,14 @@ void ChartWindow::draw() {
         series_[i]->replace(points);
     }
     axisX_->setRange(0, model_.maxTick());
-    // A little room above the highest line.
-    axisY_->setRange(0, model_.maxCount() * 1.05);
     axisX_->applyNiceNumbers();
+    axisY_->setRange(0, model_.maxCount());
     axisY_->applyNiceNumbers();
+    // Room above the highest line, so it does not run along the frame.
+    if (axisY_->max() <= model_.maxCount()) {
+        axisY_->setRange(0, model_.maxCount() + 1);
+        axisY_->applyNiceNumbers();
+    }
     if (axisX_->min() < 0) axisX_->setMin(0);
     if (axisY_->min() < 0) axisY_->setMin(0);
 
@@ -187,7 +191,7 @@ void ChartWindow::scaleFonts() {
     for (size_t i = 0; i < series_.size(); ++i) {
         const ChartLine& line = model_.lines()[i];
         QPen pen(Colour(line.colour));
-        pen.setWidthF(std::max(2.0, h * 0.005));
+        pen.setWidthF(std::max(2.0, h * 0.005) * (1 + line.covered));
         pen.setStyle(Style(line.line));
         series_[i]->setPen(pen);
     }
@@ -216,11 +220,12 @@ void ChartWindow::showEvent(QShowEvent* e) {
 }
 
 QImage ChartWindow::picture() const {
+    // The chart's scene drawn again at twice the size, so it stays sharp.
     QImage image(view_->size() * 2, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
-    view_->render(&painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->render(&painter, QRectF(image.rect()), view_->rect());
     painter.end();
     return image;
 }
