@@ -187,6 +187,8 @@ TEST_F(SingleInstance, TheServerListensAgainAfterItStops) {
     int activated = 0;
     server.onActivate = [&] { ++activated; };
     ASSERT_TRUE(server.listen());
+    Send(socket(), {shell::SingleInstance::kActivate});
+    ASSERT_TRUE(SpinUntil([&] { return activated == 1; }));
     {
         IdleClients clients;
         clients.open(socket(), 4);
@@ -196,7 +198,7 @@ TEST_F(SingleInstance, TheServerListensAgainAfterItStops) {
     }
     EXPECT_TRUE(SpinUntil([&] { return server.isListening(); }, 3000));
     Send(socket(), {shell::SingleInstance::kActivate});
-    EXPECT_TRUE(SpinUntil([&] { return activated == 1; }));
+    EXPECT_TRUE(SpinUntil([&] { return activated == 2; }));
 }
 
 // A connection that sends nothing is dropped after the idle time.

@@ -22,7 +22,14 @@ ActivationServer::ActivationServer(const QString& socketPath, int idleMs, int ma
     });
 }
 
-ActivationServer::~ActivationServer() = default;
+ActivationServer::~ActivationServer() {
+    // The connections go first, their signals no longer reaching this server.
+    for (const QPointer<QLocalSocket>& s : open_)
+        if (s) {
+            s->disconnect(this);
+            delete s.data();
+        }
+}
 
 bool ActivationServer::isListening() const {
     return server_ && server_->isListening();
@@ -30,12 +37,8 @@ bool ActivationServer::isListening() const {
 
 bool ActivationServer::listen() {
     if (isListening()) return true;
-    // The sockets of a server that stopped go with it: unhook them first, so
-    // none reports its end to us while it is being destroyed.
-    for (const QPointer<QLocalSocket>& s : open_)
-        if (s) s->disconnect(this);
-    open_.clear();
-    delete server_;
+    // A server that stopped may still be on the call stack: it goes later.
+    if (server_) server_->deleteLater();
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &ActivationServer::accept);
@@ -53,13 +56,14 @@ void ActivationServer::accept() {
             open_.pop_front();
             if (oldest) drop(oldest);
         }
+        // A connection outlives a server that stopped and is made anew.
+        s->setParent(this);
         open_.push_back(s);
         connect(s, &QLocalSocket::readyRead, this, [this, s] { read(s, false); });
         connect(s, &QLocalSocket::disconnected, this, [this, s] { read(s, true); });
         QTimer::singleShot(idleMs_, s, [this, s] { drop(s); });
         read(s, false);  // what came with the connection
     }
-    if (!isListening()) listen();
 }
 
 void ActivationServer::read(QLocalSocket* s, bool ended) {
