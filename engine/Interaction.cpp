@@ -1,11 +1,12 @@
-// What the user can do to a running simulation: freeze it, mark particles and
-// change its pace.
+// What the user can do to a running simulation: freeze it, step it while
+// frozen, mark particles and change its pace.
 #include "engine/Interaction.h"
 
 #include <cmath>
 
 #include "engine/Numeric.h"
 #include "engine/Species.h"
+#include "engine/Tick.h"
 #include "window/Reaccions.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ void FreezeCommand(window::Reaccions& f) {
         RecordFreeze(f, false);
         f.menu.AccionsCongelar->caption = "Congelar Imatge";
     }
+    f.menu.AccionsAvancar->enabled = !f.tmrRellotge.enabled();
+}
+
+void StepCommand(window::Reaccions& f) {
+    if (f.tmrRellotge.enabled()) return;
+    AnimationTick(f);
 }
 
 void MarkingCommand(window::Reaccions& f) {
@@ -87,8 +94,7 @@ void CajaMouseDown(window::Reaccions& f, tk::MouseButton, int, float x, float y)
 
 void SpeedBarCommand(window::Reaccions& f) {
     const bool shown = !f.menu.EinesVel->checked;
-    f.VScrollVel->visible = shown;
-    f.lblVelocitat->visible = shown;
+    f.showSpeedBar(shown);
     f.menu.EinesVel->checked = shown;
 }
 

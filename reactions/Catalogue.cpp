@@ -216,8 +216,7 @@ void RestoreInitialSituation(window::Reaccions& f) {
         t->text.clear();
     }
 
-    f.VScrollVel->visible = false;
-    f.lblVelocitat->visible = false;
+    f.showSpeedBar(false);
     m.EinesVel->checked = false;
 
     f.picRadis->visible = !initial;

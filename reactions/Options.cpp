@@ -92,6 +92,13 @@ void DiameterFinerPlus(window::Reaccions& f) {
     restart(f);
 }
 
+void RestartCommand(window::Reaccions& f) {
+    if (f.sim.reactionCode.empty()) return;
+    // As a new choice of the reaction: the oxide's step counter from zero.
+    if (f.sim.reactionCode == "HgO") f.sim.tickCount = 0;
+    restart(f);
+}
+
 void DiameterFinerMinus(window::Reaccions& f) {
     const sim::SimulationState& s = f.sim;
     if (float(s.defaultDiameter * 0.96) < s.baseDiameter)

@@ -33,7 +33,9 @@ void WireMainWindow(Reaccions& f) {
 
     f.initialSituation = [&f] { reactions::InitialSituationCommand(f); };
     on(m.AccionsInici, reactions::InitialSituationCommand);
+    on(m.AccionsReiniciar, reactions::RestartCommand);
     on(m.AccionsCongelar, engine::FreezeCommand);
+    on(m.AccionsAvancar, engine::StepCommand);
     on(m.AccionsMarcar, engine::MarkingCommand);
 
     on(m.EinesNombrePredet, reactions::NumberDefault);
@@ -66,6 +68,20 @@ void WireMainWindow(Reaccions& f) {
     f.VScrollVel->onChange = [&f] { engine::SpeedChanged(f); };
     f.Caja->onMouseDown = [&f](tk::MouseButton b, int shift, float x, float y) {
         engine::CajaMouseDown(f, b, shift, x, y);
+    };
+    // The menu items' shortcuts are the window's keys; Escape besides closes
+    // the chronometer as its "Tancar" does, or else the help window.
+    f.onKey = [&f](const std::string& key) {
+        if (key != "Esc") return false;
+        if (f.picCrono->visible) {
+            f.cmdTancarCrono->onClick();
+            return true;
+        }
+        if (frmAjuda* help = helpWindow(); help->visible) {
+            help->hide();
+            return true;
+        }
+        return false;
     };
 }
 

@@ -162,6 +162,51 @@ TEST_F(Probe, MenusClicksTimersAndRefusals) {
     EXPECT_EQ(after["lblSegons"].toObject()["Caption"].toString(), " 1");
 }
 
+// Keys go to the window on top as the keyboard's would, and act as their menu items.
+TEST_F(Probe, KeysAndTheStepAndRestartCommands) {
+    ProbeRun r = runProbe({"--count-file", countFile(81)},
+                          "menu Síntesi > Amoníac\n"
+                          "key Right\n"
+                          "menu Eines > Nombre de partícules > Augmentar\n"
+                          "key Space\n"
+                          "dump posX menus\n"
+                          "key Right\n"
+                          "dump posX\n"
+                          "advance 2000\n"
+                          "menu Accions > Avançar un pas\n"
+                          "dump posX\n"
+                          "key Ctrl+R\n"
+                          "menu AccionsReiniciar\n"
+                          "dump nSide nReactionParticles\n"
+                          "key NoSuchKey\n"
+                          "key F1\n"
+                          "key Escape\n"
+                          "key Escape\n"
+                          "key Ctrl+Q\n"
+                          "dump nSide\n");
+    ASSERT_EQ(r.lines.size(), 4) << r.errors.toStdString();  // Ctrl+Q ended it
+    QStringList complaints;  // what the probe said of its keys, among Qt's own warnings
+    for (const QString& l : r.errors.split('\n'))
+        if (l.startsWith("key ") || l.startsWith("no key ")) complaints << l;
+    EXPECT_EQ(complaints.join(" | ").toStdString(),
+              "key Right does nothing in Reaccions | no key NoSuchKey | "
+              "key Esc does nothing in Reaccions");
+    const QJsonObject frozen = json(r.lines[0]);
+    const QJsonObject m = frozen["menus"].toObject();
+    const QJsonObject step = m["Accions > Avançar un pas"].toObject();
+    EXPECT_EQ(step["Name"].toString(), "AccionsAvancar");
+    EXPECT_TRUE(step["Enabled"].toBool());
+    EXPECT_EQ(step["Shortcut"].toString(), "Right");
+    EXPECT_EQ(m["Accions > Reiniciar la reacció"].toObject()["Shortcut"].toString(), "Ctrl+R");
+    const QJsonArray x0 = frozen["posX"].toArray(), x1 = json(r.lines[1])["posX"].toArray(),
+                     x2 = json(r.lines[2])["posX"].toArray();
+    EXPECT_NE(x1, x0);  // one step by key
+    EXPECT_NE(x2, x1);  // one by the menu; the time between moved nothing
+    const QJsonObject restarted = json(r.lines[3]);
+    EXPECT_EQ(restarted["nSide"].toInt(), 10);
+    EXPECT_EQ(restarted["nReactionParticles"].toInt(), 100);
+}
+
 TEST_F(Probe, FullDumpHasStateControlsMenusAndDesktop) {
     ProbeRun r =
         runProbe({"--count-file", countFile(81)}, "menu Finestra > Guia didàctica\ndump\n");

@@ -126,11 +126,13 @@ void Reaccions::buildControls() {
     auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
     inici.move(2400, 960, 375, 375);
     inici.caption = "▶";
+    inici.accessibleName = "Iniciar o aturar el cronòmetre";
     cmdIniciCrono = &inici;
     auto& tancar = make<tk::Button>(store_, picCrono, "cmdTancarCrono");
     tancar.move(2280, 0, 735, 255);
     tancar.caption = "Tancar";
     tancar.backColor = Rgb(224, 224, 224);
+    tancar.accessibleName = "Tancar el cronòmetre";
     cmdTancarCrono = &tancar;
 
     auto& vel = make<tk::ScrollBar>(store_, this, "VScrollVel");
@@ -138,6 +140,7 @@ void Reaccions::buildControls() {
     vel.min = 1;
     vel.max = 100;
     vel.value = 1;
+    vel.accessibleName = "Velocitat del procés: a dalt més ràpid, a baix més lent";
     VScrollVel = &vel;
 
     auto& lvel = make<tk::Label>(store_, this, "lblVelocitat");
@@ -147,6 +150,18 @@ void Reaccions::buildControls() {
     lvel.foreColor = Rgb(0, 0, 192);
     lvel.font = font("MS Sans Serif", 9.75f);
     lblVelocitat = &lvel;
+
+    auto end = [&](const char* name, const char* caption) {
+        auto& l = make<tk::Label>(store_, this, name);
+        l.caption = caption;
+        l.alignment = tk::Align::Right;
+        l.foreColor = Rgb(0, 0, 192);
+        l.font = font("MS Sans Serif", 9.75f);
+        l.visible = false;
+        return &l;
+    };
+    lblVelRapid = end("lblVelRapid", "Més ràpid");
+    lblVelLent = end("lblVelLent", "Més lent");
 
     auto tipus = std::make_unique<tk::Label>("lblTipus");
     tipus->move(5520, 6240, 2055, 375);
@@ -196,10 +211,18 @@ void Reaccions::buildMenus() {
     m.ArxiuInformExem = &m.ArxiuInform->add("ArxiuInformExem", "Exemple");
     m.ArxiuInformFitxa = &m.ArxiuInform->add("ArxiuInformFitxa", "Fitxa per emplenar");
     m.ArxiuSortir = &m.Arxiu->add("ArxiuSortir", "Sortir");
+    m.ArxiuSortir->shortcut = "Ctrl+Q";
 
     m.Accions = &bar.add("Accions", "A&ccions");
     m.AccionsInici = &m.Accions->add("AccionsInici", "Tornar a situació inicial");
+    m.AccionsReiniciar = &m.Accions->add("AccionsReiniciar", "Reiniciar la reacció");
+    m.AccionsReiniciar->shortcut = "Ctrl+R";
     m.AccionsCongelar = &m.Accions->add("AccionsCongelar", "Congelar imatge");
+    m.AccionsCongelar->shortcut = "Space";
+    // One tick of a frozen picture: available only while it is frozen.
+    m.AccionsAvancar = &m.Accions->add("AccionsAvancar", "Avançar un pas");
+    m.AccionsAvancar->shortcut = "Right";
+    m.AccionsAvancar->enabled = false;
     m.AccionsMarcar = &m.Accions->add("AccionsMarcar", "Marcar/Desmarcar partícules");
 
     m.Eines = &bar.add("Eines", "&Eines");
@@ -241,6 +264,7 @@ void Reaccions::buildMenus() {
     m.FinGuia = &m.Finestra->add("FinGuia", "Guia didàctica");
 
     m.Ajuda = &bar.add("Ajuda", "A&juda");
+    m.Ajuda->shortcut = "F1";
 }
 
 void Reaccions::load(const StartUpResult& profile) {
@@ -285,7 +309,7 @@ void Reaccions::load(const StartUpResult& profile) {
     tmrRellotge.setEnabled(true);
     initialSituation();
     picCrono->visible = false;
-    VScrollVel->visible = false;
+    showSpeedBar(false);
     // The layout is written for a screen of 1024 standard pixels, scaled by the profile.
     viewWidth = 15360 * sim.screenScale;
     viewHeight = 11300 * sim.screenScale;
@@ -325,6 +349,13 @@ void Reaccions::LayoutStandard() {
         txt[i]->font.size = 10;
     }
     VScrollVel->move(10400, 5600, 375, 2000);
+    // Beside the bar's top and bottom ends, ending where the bar begins.
+    for (tk::Label* l : {lblVelRapid, lblVelLent}) {
+        const float top =
+            l == lblVelRapid ? VScrollVel->top : VScrollVel->top + VScrollVel->height - 240;
+        l->move(VScrollVel->left - 1160, top, 1100, 240);
+        l->backColor = Rgb(220, 255, 255);
+    }
 }
 
 void Reaccions::LayoutForScreen() {
@@ -357,6 +388,8 @@ void Reaccions::LayoutForScreen() {
     withFont(lblPropietats);
     for (int i = 0; i <= 6; ++i) withFont(&lblTipus[i]);
     withFont(lblVelocitat);
+    withFont(lblVelRapid);
+    withFont(lblVelLent);
     picRadis->left *= s < 1 ? s * 0.97f : s;
     picRadis->top *= s;
     picRadis->height *= s;
@@ -373,6 +406,12 @@ void Reaccions::LayoutForScreen() {
     for (tk::Label* l : {lblMinuts, lblSegons, lblCent, lblMinSeg, lblTempus}) withFont(l);
     all(cmdIniciCrono);
     withFont(cmdTancarCrono);
+}
+
+void Reaccions::showSpeedBar(bool shown) {
+    for (tk::Control* c :
+         std::initializer_list<tk::Control*>{VScrollVel, lblVelocitat, lblVelRapid, lblVelLent})
+        c->visible = shown;
 }
 
 void Reaccions::forEachControl(const std::function<void(tk::Control&)>& f) {

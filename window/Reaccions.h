@@ -58,6 +58,9 @@ class Reaccions : public tk::Form {
     tk::Label* lblCent = nullptr;
     tk::ScrollBar* VScrollVel = nullptr;
     tk::Label* lblVelocitat = nullptr;
+    // The two ends of the speed bar say which way is faster.
+    tk::Label* lblVelRapid = nullptr;
+    tk::Label* lblVelLent = nullptr;
     tk::Label* lblDS1 = nullptr;
     tk::Label* lblDS2 = nullptr;
     tk::Label* lblPropietats = nullptr;
@@ -69,7 +72,8 @@ class Reaccions : public tk::Form {
     struct Menus {
         tk::MenuItem *Arxiu, *ArxiuText, *ArxiuInform, *ArxiuInformExem, *ArxiuInformFitxa,
             *ArxiuSortir;
-        tk::MenuItem *Accions, *AccionsInici, *AccionsCongelar, *AccionsMarcar;
+        tk::MenuItem *Accions, *AccionsInici, *AccionsReiniciar, *AccionsCongelar, *AccionsAvancar,
+            *AccionsMarcar;
         tk::MenuItem *Eines, *EinesNombre, *EinesNombrePredet, *EinesAugmentar, *EinesDisminuir,
             *EinesDiametre, *EinesDiamPredet, *EinesDiam15, *EinesAfinar, *EinesAfinarMes,
             *EinesAfinarMenys, *EinesCrono, *EinesVel;
@@ -81,6 +85,9 @@ class Reaccions : public tk::Form {
         tk::MenuItem *Finestra, *FinPre, *FinTeo, *FinProp, *FinGuia;
         tk::MenuItem* Ajuda;
     } menu{};
+
+    // Shows or hides the speed bar with its label and the texts at its ends.
+    void showSpeedBar(bool shown);
 
     // Form fields shared by the layout, the container drawing and the shell.
     float layoutHeight = 9700;

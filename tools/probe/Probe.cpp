@@ -197,7 +197,8 @@ void addMenus(QJsonObject& out, const tk::MenuItem& m, const std::string& prefix
         out[qs(path)] = QJsonObject{{"Caption", qs(c->caption)},
                                     {"Enabled", c->enabled},
                                     {"Checked", c->checked},
-                                    {"Name", qs(c->name)}};
+                                    {"Name", qs(c->name)},
+                                    {"Shortcut", qs(c->shortcut)}};
         addMenus(out, *c, path);
     }
 }

@@ -1,0 +1,217 @@
+// The main window from the keyboard: a step of a frozen picture, a restart
+// that keeps the options, and every key acting as its menu item.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reactions/Catalogue.h"
+#include "shell/Documents.h"
+#include "tests/Window.h"
+
+namespace {
+
+std::vector<float> positions(const sim::SimulationState& s) {
+    std::vector<float> out;
+    for (int i = 0; i < s.nMolecules; ++i) {
+        out.push_back(s.posX[i]);
+        out.push_back(s.posY[i]);
+        out.push_back(s.posZ[i]);
+    }
+    return out;
+}
+
+std::vector<std::string> counters(const window::Reaccions& f) {
+    std::vector<std::string> out;
+    for (const tk::TextBox* t : f.txt) out.push_back(t->visible ? t->text : "(hidden)");
+    return out;
+}
+
+struct Keyboard : ::testing::Test {
+    Keyboard() { w.env.timers.watch(w.f.tmrRellotge); }
+    void choose(tk::MenuItem* item) { item->onClick(); }
+    LoadedWindow w;
+    window::Reaccions& f = w.f;
+    window::Reaccions::Menus& m = w.f.menu;
+};
+
+TEST_F(Keyboard, AStepRunsOneTickOfAFrozenPictureOnly) {
+    // The oxide counts its ticks from the choice (up to its first release, after five).
+    choose(m.DescomHgO);
+    EXPECT_FALSE(m.AccionsAvancar->enabled);
+    ASSERT_EQ(w.s.tickCount, 0);
+    EXPECT_FALSE(f.pressKey("Right"));  // not while it runs
+    EXPECT_EQ(w.s.tickCount, 0);
+
+    ASSERT_TRUE(f.pressKey("Space"));
+    EXPECT_FALSE(f.tmrRellotge.enabled());
+    EXPECT_TRUE(m.AccionsAvancar->enabled);
+    ASSERT_TRUE(f.pressKey("Right"));
+    EXPECT_EQ(w.s.tickCount, 1);
+    w.env.timers.advance(2000);
+    EXPECT_EQ(w.s.tickCount, 1);
+    m.AccionsAvancar->onClick();
+    EXPECT_EQ(w.s.tickCount, 2);
+
+    // Resumed, the step is unavailable again and the ticks go on from there.
+    ASSERT_TRUE(f.pressKey("Space"));
+    EXPECT_FALSE(m.AccionsAvancar->enabled);
+    EXPECT_EQ(m.AccionsCongelar->caption, "Congelar Imatge");
+    w.env.timers.advance(f.tmrRellotge.interval());
+    EXPECT_EQ(w.s.tickCount, 3);
+}
+
+TEST_F(Keyboard, AStepMovesTheFrozenPictureOnceAndItStays) {
+    choose(m.SintNH3);
+    w.env.timers.advance(500);
+    f.pressKey("Space");
+    const std::vector<float> frozen = positions(w.s);
+    w.env.timers.advance(2000);
+    ASSERT_EQ(positions(w.s), frozen);
+    f.pressKey("Right");
+    const std::vector<float> stepped = positions(w.s);
+    EXPECT_NE(stepped, frozen);
+    w.env.timers.advance(2000);
+    EXPECT_EQ(positions(w.s), stepped);
+}
+
+TEST_F(Keyboard, AFrozenPictureStaysSteppableAcrossAChoiceButNotInTheInitialSituation) {
+    choose(m.SintNH3);
+    f.pressKey("Space");
+    choose(m.SintFeO);
+    EXPECT_TRUE(m.AccionsAvancar->enabled);
+    EXPECT_TRUE(f.pressKey("Right"));
+    choose(m.AccionsInici);
+    EXPECT_FALSE(f.pressKey("Right"));  // "A&ccions" is disabled
+    EXPECT_FALSE(f.pressKey("Space"));
+    EXPECT_FALSE(f.tmrRellotge.enabled());
+}
+
+TEST_F(Keyboard, ARestartKeepsTheOptionsAndStartsTheCountersAgain) {
+    struct Case {
+        const char* name;
+        tk::MenuItem* reaction;
+        std::vector<tk::MenuItem*> options;
+    } cases[] = {
+        {"NH3 larger and more", m.SintNH3, {m.EinesAugmentar, m.EinesDiam15}},
+        {"NaClAgNO3 fewer and finer", m.DDesplaNaClAgNO3, {m.EinesDisminuir, m.EinesAfinarMes}},
+        {"HgO as calibrated", m.DescomHgO, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(m.AccionsInici);
+        choose(c.reaction);
+        for (tk::MenuItem* o : c.options) o->onClick();
+        // Each option started a new run: these are its first counter texts.
+        const std::vector<std::string> first = counters(f);
+        const int16_t side = w.s.nSide;
+        const float diameter = w.s.baseDiameter, ratio = w.s.diameterRatio;
+        const std::string checks = std::to_string(m.EinesAugmentar->checked) +
+                                   std::to_string(m.EinesDisminuir->checked) +
+                                   std::to_string(m.EinesDiam15->checked);
+        w.env.timers.advance(30000);
+        ASSERT_NE(counters(f), first) << "the reaction went on";
+
+        ASSERT_TRUE(f.pressKey("Ctrl+R"));
+        EXPECT_EQ(w.s.nSide, side);
+        EXPECT_EQ(w.s.nReactionParticles, side * side);
+        EXPECT_EQ(w.s.baseDiameter, diameter);
+        EXPECT_EQ(w.s.diameterRatio, ratio);
+        EXPECT_EQ(std::to_string(m.EinesAugmentar->checked) +
+                      std::to_string(m.EinesDisminuir->checked) +
+                      std::to_string(m.EinesDiam15->checked),
+                  checks);
+        EXPECT_EQ(counters(f), first);
+        if (c.reaction == m.DescomHgO) {
+            EXPECT_EQ(w.s.tickCount, 0);
+        }
+    }
+    // A new choice of the reaction, unlike the restart, returns to the defaults.
+    choose(m.DescomHI);
+    EXPECT_EQ(w.s.nSide, 9);
+    EXPECT_FALSE(m.EinesDiam15->checked);
+}
+
+TEST_F(Keyboard, ARestartLeavesTheChronometerAndDoesNothingWithoutAReaction) {
+    w.env.timers.watch(f.Crono);
+    EXPECT_FALSE(f.pressKey("Ctrl+R"));
+    choose(m.SintFeO);
+    choose(m.EinesCrono);
+    f.cmdIniciCrono->onClick();
+    w.env.timers.advance(1500);
+    const std::string seconds = f.lblSegons->caption;
+    f.pressKey("Ctrl+R");
+    EXPECT_TRUE(f.picCrono->visible);
+    EXPECT_TRUE(f.Crono.enabled());
+    EXPECT_EQ(f.lblSegons->caption, seconds);
+}
+
+// Each key does what its menu item does, and the item shows the key.
+TEST_F(Keyboard, EveryKeyActsAsItsMenuItem) {
+    choose(m.SintNH3);
+    f.pressKey("Space");  // frozen, so that the step is available
+    struct Case {
+        const char* key;
+        tk::MenuItem* item;
+    } cases[] = {
+        {"Space", m.AccionsCongelar},   {"Right", m.AccionsAvancar},
+        {"Ctrl+R", m.AccionsReiniciar}, {"F1", m.Ajuda},
+        {"Ctrl+Q", m.ArxiuSortir},
+    };
+    std::vector<std::string> clicked;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.item->shortcut, c.key);
+        c.item->onClick = [&clicked, &c] { clicked.push_back(c.item->name); };
+    }
+    for (const Case& c : cases) {
+        clicked.clear();
+        EXPECT_TRUE(f.pressKey(tk::keyName(c.key))) << c.key;
+        EXPECT_EQ(clicked, std::vector<std::string>{c.item->name}) << c.key;
+    }
+}
+
+TEST_F(Keyboard, HelpOpensWithF1AndEscapeClosesItOrTheChronometer) {
+    choose(m.SintNH3);
+    shell::frmAjuda* help = shell::helpWindow();
+    ASSERT_TRUE(f.pressKey("F1"));
+    EXPECT_TRUE(help->visible);
+    EXPECT_TRUE(help->pressKey("Esc"));
+    EXPECT_FALSE(help->visible);
+
+    w.env.timers.watch(f.Crono);
+    choose(m.EinesCrono);
+    f.cmdIniciCrono->onClick();
+    w.env.timers.advance(1500);
+    f.pressKey("F1");
+    // The chronometer first, as its "Tancar": hidden, stopped, zeroed.
+    ASSERT_TRUE(f.pressKey("Esc"));
+    EXPECT_FALSE(f.picCrono->visible);
+    EXPECT_FALSE(f.Crono.enabled());
+    EXPECT_EQ(f.lblSegons->caption, "0");
+    EXPECT_TRUE(help->visible);
+    ASSERT_TRUE(f.pressKey("Esc"));
+    EXPECT_FALSE(help->visible);
+    EXPECT_FALSE(f.pressKey("Esc"));
+
+    ASSERT_TRUE(f.pressKey("Ctrl+Q"));
+    EXPECT_EQ(w.env.desktop.quitCode, 0);
+}
+
+TEST_F(Keyboard, TheSpeedBarsEndsShowWithIt) {
+    choose(m.SintNH3);
+    auto shown = [&] {
+        return std::string() + (f.VScrollVel->visible ? "bar " : "") +
+               (f.lblVelRapid->visible ? "fast " : "") + (f.lblVelLent->visible ? "slow" : "");
+    };
+    EXPECT_EQ(shown(), "");
+    choose(m.EinesVel);
+    EXPECT_EQ(shown(), "bar fast slow");
+    // "Més ràpid" at the top end (value 1, 1 ms), "Més lent" at the bottom end.
+    EXPECT_EQ(f.lblVelRapid->top, f.VScrollVel->top);
+    EXPECT_EQ(f.lblVelLent->top + f.lblVelLent->height, f.VScrollVel->top + f.VScrollVel->height);
+    EXPECT_LE(f.lblVelRapid->left + f.lblVelRapid->width, f.VScrollVel->left);
+    choose(m.SintFeO);
+    EXPECT_EQ(shown(), "");
+}
+
+}  // namespace
