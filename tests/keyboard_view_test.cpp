@@ -135,6 +135,25 @@ TEST_F(KeyboardView, ButtonsAreRealWidgetsThatTakeTheFocus) {
     EXPECT_TRUE(widget<QScrollBar>()->focusPolicy() & Qt::TabFocus);
 }
 
+// With the keyboard on the canvas when no control has it, the menu bar hands
+// it back there after a menu chosen from the keyboard, and Escape reaches the model.
+TEST_F(KeyboardView, TheCanvasHoldsTheKeyboardWhenNoControlDoes) {
+    view.activateWindow();
+    for (int i = 0; i < 100 && !view.isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(view.isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), view.canvas());
+    auto* b = widget<QPushButton>();
+    b->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    // The button goes with its panel, and no other control is left to take the keyboard.
+    form.panel->visible = false;
+    form.bar->visible = false;
+    view.sync();
+    EXPECT_EQ(QApplication::focusWidget(), view.canvas());
+    press(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(form.log, "key:Esc ");
+}
+
 TEST_F(KeyboardView, PaintedTextsAreReadWithTheirCurrentText) {
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(view.canvas());
     ASSERT_NE(canvas, nullptr);

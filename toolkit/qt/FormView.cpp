@@ -486,6 +486,9 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     }
     canvas_ = new FormCanvas(form, this);
     lay->addWidget(canvas_, 1);
+    // The canvas holds the keyboard when no control does, so that the menu bar
+    // gives it back after a menu chosen from the keyboard.
+    canvas_->setFocus();
     setWindowTitle(QString::fromStdString(form.caption));
     appliedCaption_ = form.caption;
     form.changed = [this](Form&) { sync(); };
@@ -622,6 +625,11 @@ void FormWindow::sync() {
     }
     canvas_->syncWidgets();
     canvas_->markChanges();
+    // A control that had the keyboard and went away leaves it to the canvas.
+    if (isActiveWindow()) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !f->isVisible()) canvas_->setFocus();
+    }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
@@ -662,6 +670,7 @@ FormCanvas::FormCanvas(Form& form, FormWindow* owner) : QWidget(owner), form_(fo
     (void)factory;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);  // not in the Tab order: the controls are
     setMinimumSize(100, 80);
     setAccessibleName(QString::fromStdString(form.caption));
 }
