@@ -67,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (t.elapsed() > 5000) Fail("a connection was left open");
     }
+    // Connections the server let go are deleted by the event loop, which the
+    // fuzzer does not run: delete them here, or they would pile up.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const bool request = bytes.startsWith(shell::SingleInstance::kActivate);
     if (h->activations - before != (request ? 1 : 0)) {
         std::fprintf(stderr, "%d bytes gave %d activations\n", int(size), h->activations - before);
