@@ -35,17 +35,31 @@ QColor qc(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// The font of a control at k pixels a twip; fractional sizes keep text the
-// width it was measured at.
+// The font of a control at k pixels a twip, for the widgets that lay out
+// their own text (the multi-line text box).
 QFont qfont(const Font& f, double k, double dpi = 96) {
-    QFont q(QString::fromStdString(mapFontFamily(f.name)));
-    // 20 twips a point.
-    q.setPointSizeF(std::max(0.5, f.size * 20.0 * k * 72.0 / dpi));
-    q.setHintingPreference(QFont::PreferNoHinting);
-    q.setBold(f.bold || f.name == "Arial Black");
-    if (f.name == "Arial Black") q.setWeight(QFont::Black);
-    q.setItalic(f.italic);
-    return q;
+    return designFont(f, dpi / k);
+}
+
+// A control's text laid out at the design size and painted scaled by k: the
+// area is in twips, in the painter's coordinates divided by k. The lines
+// break where they break headless, whatever the window's size.
+void paintText(QPainter& q, const Control& c, double k, double dpi) {
+    TextPlacement at;
+    if (!textPlacement(c, at)) return;
+    const TextLayout l = layoutText(c.font, *at.text, at.width, at.align, at.wrap);
+    q.save();
+    q.scale(k, k);
+    q.setFont(designFont(c.font, dpi));
+    const double top =
+        at.top + (at.centreVertically ? (at.height - std::max(l.height, l.lineHeight)) / 2 : 0);
+    for (const TextLine& line : l.lines) {
+        QString s = QString::fromUtf8(at.text->data() + line.start, qsizetype(line.length));
+        while (!s.isEmpty() && (s.back() == QLatin1Char('\n') || s.back() == QLatin1Char('\r')))
+            s.chop(1);
+        q.drawText(QPointF(at.left + line.x, top + line.y + l.ascent), s);
+    }
+    q.restore();
 }
 
 // Device pixels a pixel of the painter: those of the image or backing store
@@ -232,6 +246,8 @@ class FormButton : public QPushButton {
         setAutoDefault(true);  // Enter and Return press it too
     }
     QColor face;
+    const Button* model = nullptr;  // whose caption it paints, laid out at the design size
+    double k = 1.0 / 15.0;
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -242,8 +258,11 @@ class FormButton : public QPushButton {
         p.setPen(QPen(QColor(110, 110, 110), 1));
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         p.setPen(palette().color(QPalette::ButtonText));
-        p.setFont(font());
-        p.drawText(r, Qt::AlignCenter, text());
+        if (model) {
+            p.translate(-model->left * k, -model->top * k);
+            paintText(p, *model, k, logicalDpiY());
+            p.resetTransform();
+        }
         if (hasFocus()) drawFocusFrame(p, *this);
     }
 };
@@ -901,9 +920,8 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             auto paint = [&](QPainter& q) {
                 if (!l.transparent) q.fillRect(r, qc(l.backColor));
                 q.setPen(qc(l.foreColor));
-                q.setFont(qfont(l.font, k, dpi));
                 if (!l.autoSize) q.setClipRect(r, Qt::IntersectClip);
-                q.drawText(tr, flags, QString::fromStdString(l.caption));
+                paintText(q, l, k, dpi);
                 if (l.border) {
                     q.setPen(QPen(Qt::black, 1));
                     q.setBrush(Qt::NoBrush);
@@ -923,16 +941,15 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             const int flags =
                 Qt::AlignVCenter | (t.alignment == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
             const double dpi = logicalDpiY();
-            drawCached(
-                p, &t, 0, textSignature(t.text, t.font, t.foreColor, t.backColor, flags, r, k), r,
-                [&](QPainter& q) {
-                    q.fillRect(r, qc(t.backColor));
-                    q.setPen(QPen(QColor(128, 128, 128), 1));
-                    q.drawRect(r.adjusted(0, 0, -1, -1));
-                    q.setPen(qc(t.foreColor));
-                    q.setFont(qfont(t.font, k, dpi));
-                    q.drawText(r.adjusted(4, 0, -4, 0), flags, QString::fromStdString(t.text));
-                });
+            drawCached(p, &t, 0,
+                       textSignature(t.text, t.font, t.foreColor, t.backColor, flags, r, k), r,
+                       [&](QPainter& q) {
+                           q.fillRect(r, qc(t.backColor));
+                           q.setPen(QPen(QColor(128, 128, 128), 1));
+                           q.drawRect(r.adjusted(0, 0, -1, -1));
+                           q.setPen(qc(t.foreColor));
+                           paintText(q, t, k, dpi);
+                       });
             break;
         }
         case Kind::Button:
@@ -1120,6 +1137,11 @@ void FormCanvas::syncWidgets() {
                 if (q->accessibleName() != name) q->setAccessibleName(name);
                 const QFont font = qfont(b->font, k, logicalDpiY());
                 if (q->font() != font) q->setFont(font);
+                if (q->model != b || q->k != k) {
+                    q->model = b;
+                    q->k = k;
+                    q->update();
+                }
                 if (q->face != qc(b->backColor)) {
                     q->face = qc(b->backColor);
                     q->update();

@@ -10,6 +10,7 @@
 #include "shell/Chart.h"
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
+#include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/Program.h"
 
@@ -466,6 +467,37 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
         } else if (cmd == "version") {
             // version: the release the programs print for --version.
             out << tk::programVersion() << "\n";
+        } else if (cmd == "lines") {
+            // lines NAME: a control's text laid out at the design size, as the view paints it.
+            std::string name = rest();
+            tk::Control* c = nullptr;
+            for (tk::Form* form : forms_)
+                if (auto* r = dynamic_cast<window::Reaccions*>(form))
+                    r->forEachControl([&](tk::Control& k) {
+                        if (!c && (k.fullName() == name || (k.index <= 0 && k.name == name)))
+                            c = &k;
+                    });
+                else if (!c)
+                    c = form->findControl(name);
+            tk::TextPlacement at;
+            if (!c || !tk::textPlacement(*c, at)) {
+                err << "no text of " << name << "\n";
+            } else {
+                const tk::TextLayout l =
+                    tk::layoutText(c->font, *at.text, at.width, at.align, at.wrap);
+                QJsonArray lines;
+                for (const tk::TextLine& line : l.lines) {
+                    lines.append(QJsonObject{{"text", qs(at.text->substr(line.start, line.length))},
+                                             {"x", line.x},
+                                             {"y", line.y},
+                                             {"width", line.width}});
+                }
+                QJsonObject o{{"area", QJsonArray{at.left, at.top, at.width, at.height}},
+                              {"lineHeight", l.lineHeight},
+                              {"lines", lines},
+                              {"fits", tk::textFits(l, at)}};
+                out << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() << "\n";
+            }
         } else if (cmd == "pixel") {
             float x = 0, y = 0;
             in >> x >> y;

@@ -1,0 +1,116 @@
+// Every caption of the main window fits its box at the design size, on the
+// three screen profiles, in the initial situation and after each reaction
+// has set its own texts. The view paints these very lines scaled to the
+// window, so a caption that fits here is whole at every window size.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/Window.h"
+#include "toolkit/TextMetrics.h"
+
+namespace {
+
+// The controls whose laid-out text leaves its area, with what is wrong.
+std::string overflowing(window::Reaccions& f) {
+    std::ostringstream out;
+    f.forEachControl([&](tk::Control& c) {
+        tk::TextPlacement at;
+        if (!tk::textPlacement(c, at) || at.text->empty()) return;
+        const tk::TextLayout l = tk::layoutText(c.font, *at.text, at.width, at.align, at.wrap);
+        if (tk::textFits(l, at)) return;
+        out << c.fullName() << " (" << at.width << " x " << at.height << " twips):";
+        for (const tk::TextLine& line : l.lines)
+            out << " [" << line.x << " +" << line.width << "] \""
+                << at.text->substr(line.start, line.length) << "\"";
+        out << " in lines of " << l.lineHeight << "\n";
+    });
+    return out.str();
+}
+
+class TextFit : public ::testing::TestWithParam<float> {};
+
+TEST_P(TextFit, EveryCaptionFitsItsBoxAtDesignSize) {
+    LoadedWindow w(GetParam());
+    auto& m = w.f.menu;
+    EXPECT_EQ(overflowing(w.f), "") << "initial situation";
+    for (tk::MenuItem* item : {m.SintFeO, m.SintNH3, m.DescomHI, m.DescomHgO, m.DesplaFeCuSO4,
+                               m.DesplaZnHCl, m.DDesplaNaClAgNO3, m.DDesplaNa2SO4BaNO32}) {
+        m.AccionsInici->onClick();
+        item->onClick();
+        for (int i = 0; i < 20; ++i) w.f.tmrRellotge.onTick();
+        m.EinesCrono->onClick();  // the chronometer's captions too
+        EXPECT_EQ(overflowing(w.f), "") << w.s.reactionCode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TextFit, ::testing::Values(1.0f, 1.125f, 0.78125f),
+                         [](const ::testing::TestParamInfo<float>& i) {
+                             return std::string(i.param == 1  ? "Standard"
+                                                : i.param > 1 ? "Large"
+                                                              : "Small");
+                         });
+
+TEST(TextLayout, BreaksAtWordsAndAlignsEachLine) {
+    tk::Font font{"Arial", 12, true, false};
+    const std::string text = "una dues tres quatre cinc sis set vuit nou deu";
+    const tk::TextLayout one = tk::layoutText(font, text, 0, tk::Align::Left, false);
+    ASSERT_EQ(one.lines.size(), 1u);
+    const float width = one.width * 0.4f;
+    for (tk::Align a : {tk::Align::Left, tk::Align::Center, tk::Align::Right}) {
+        const tk::TextLayout l = tk::layoutText(font, text, width, a, true);
+        ASSERT_GE(l.lines.size(), 3u);
+        EXPECT_FLOAT_EQ(l.height, l.lineHeight * float(l.lines.size()));
+        std::string joined;
+        for (const tk::TextLine& line : l.lines) {
+            EXPECT_LE(line.width, width);
+            const float room = width - line.width;
+            EXPECT_NEAR(line.x,
+                        a == tk::Align::Left    ? 0
+                        : a == tk::Align::Right ? room
+                                                : room / 2,
+                        0.01f);
+            joined += text.substr(line.start, line.length);
+            EXPECT_NE(text[line.start], ' ') << "a line starts at a word";
+        }
+        EXPECT_EQ(joined, text) << "the lines hold every byte once";
+    }
+}
+
+TEST(TextLayout, LinesNameBytesOfTheTextAndBreakAtLineEnds) {
+    tk::Font font;
+    const std::string text = "Àtoms i ions\r\nFe²⁺: taronja";
+    const tk::TextLayout l = tk::layoutText(font, text, 0, tk::Align::Left, false);
+    ASSERT_EQ(l.lines.size(), 2u);
+    EXPECT_EQ(text.substr(l.lines[0].start, l.lines[0].length), "Àtoms i ions\r\n");
+    EXPECT_EQ(text.substr(l.lines[1].start, l.lines[1].length), "Fe²⁺: taronja");
+}
+
+TEST(TextLayout, ACaptionThatDoesNotFitIsSeenHeadless) {
+    struct Case {
+        const char* what;
+        float width, height;
+        const char* caption;
+        bool border, fits;
+    } cases[] = {
+        {"two lines in a box of two", 1500, 600, "Velocitat del procés", false, true},
+        {"a third line falls outside", 1000, 600, "Velocitat del procés i més", false, false},
+        {"a word wider than its box", 400, 2000, "Desplaçament", false, false},
+        {"one line in a box of one", 1500, 260, "Tipus", false, true},
+        {"the border takes its inset", 1500, 260, "Tipus", true, false},
+        {"one line in a bordered box", 1500, 300, "Tipus", true, true},
+    };
+    for (const Case& c : cases) {
+        tk::Label l("lbl");
+        l.font = {"MS Sans Serif", 9.75f, false, false};
+        l.move(0, 0, c.width, c.height);
+        l.border = c.border;
+        l.caption = c.caption;
+        tk::TextPlacement at;
+        ASSERT_TRUE(tk::textPlacement(l, at));
+        const tk::TextLayout layout = tk::layoutText(l.font, *at.text, at.width, at.align, at.wrap);
+        EXPECT_EQ(tk::textFits(layout, at), c.fits) << c.what;
+    }
+}
+
+}  // namespace
