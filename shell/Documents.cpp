@@ -368,6 +368,9 @@ void frmAjuda::load(float s) {
     // The text box fills the window's inner area.
     viewWidth = txtAjuda->width;
     viewHeight = txtAjuda->height;
+    // Placed on the screen the main window's layout is written for.
+    screenWidth = Reaccions::ScreenWidth * s;
+    screenHeight = Reaccions::ScreenHeight * s;
     loaded = true;
 }
 

@@ -307,6 +307,11 @@ class Form : public Container {
     bool canMaximize = true, canMinimize = true;
     // The area the layout is written for; the view scales it to its window.
     float viewWidth = 15360, viewHeight = 11520;
+    // The screen that Left, Top, Width and Height of a normal window are
+    // written for, in twips: the view fits it to the real screen by the rule
+    // of the layout, so the window lies on the screen in proportion. Zero
+    // takes 15 twips a pixel.
+    float screenWidth = 0, screenHeight = 0;
     MenuItem menuBar;
     std::vector<Timer*> timers;
     // Every named control of the form, for lookups by name (probe, view).

@@ -311,8 +311,8 @@ void Reaccions::load(const StartUpResult& profile) {
     picCrono->visible = false;
     showSpeedBar(false);
     // The layout is written for a screen of 1024 standard pixels, scaled by the profile.
-    viewWidth = 15360 * sim.screenScale;
-    viewHeight = 11300 * sim.screenScale;
+    viewWidth = ScreenWidth * sim.screenScale;
+    viewHeight = ScreenHeight * sim.screenScale;
 }
 
 void Reaccions::LayoutStandard() {

@@ -27,6 +27,9 @@ class Reaccions : public tk::Form {
     Reaccions();
     ~Reaccions() override;
 
+    // The screen the layout is written for, in twips of the standard profile.
+    static constexpr float ScreenWidth = 15360, ScreenHeight = 11300;
+
     // Load of the window (after the single-instance check has let it through);
     // it ends in the initial situation.
     void load(const StartUpResult& profile);

@@ -549,6 +549,37 @@ QPointF FormWindow::origin() const {
     return QPointF(std::max(0.0, (canvas_->width() - form_.viewWidth * k) / 2), 0);
 }
 
+namespace {
+// Pixels a twip and the pixel offset of the design screen on an available area.
+bool screenFit(const Form& f, const QRect& available, double& k, QPointF& at) {
+    if (f.screenWidth <= 0 || f.screenHeight <= 0) return false;
+    k = std::min(available.width() / f.screenWidth, available.height() / f.screenHeight);
+    at = QPointF(available.x() + (available.width() - f.screenWidth * k) / 2, available.y());
+    return true;
+}
+}  // namespace
+
+WindowPlace normalPlace(const Form& form, const QRect& available) {
+    double k = 1.0 / 15.0;
+    QPointF at(0, 0);
+    if (!screenFit(form, available, k, at)) {
+        const QRect outer(int(form.left / 15), int(form.top / 15), int(form.width / 15),
+                          int(form.height / 15));
+        return {outer, outer};
+    }
+    auto px = [k](float twips) { return int(std::lround(twips * k)); };
+    QRect outer(int(std::lround(at.x() + form.left * k)), int(std::lround(at.y() + form.top * k)),
+                px(form.width), px(form.height));
+    // Wholly on the area, the top-left corner first.
+    outer.moveRight(std::min(outer.right(), available.right()));
+    outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    outer.moveTop(std::max(outer.top(), available.top()));
+    QSize inner(std::min(outer.width(), px(form.viewWidth)),
+                std::min(outer.height(), px(form.viewHeight)));
+    return {outer, QRect(outer.topLeft(), inner)};
+}
+
 void FormWindow::applyWindowState() {
     if (!form_.loaded) {
         hide();
@@ -576,8 +607,16 @@ void FormWindow::applyWindowState() {
             } else if (form_.windowState == WindowState::Minimized) {
                 showMinimized();
             } else {
-                setGeometry(int(form_.left / 15), int(form_.top / 15), int(form_.width / 15),
-                            int(form_.height / 15));
+                const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
+                const WindowPlace place =
+                    normalPlace(form_, sc ? sc->availableGeometry() : QRect(0, 0, 1024, 768));
+                if (form_.screenWidth > 0) {
+                    // The frame goes where the outer rectangle starts, around the layout's area.
+                    resize(place.inner.size());
+                    move(place.outer.topLeft());
+                } else {
+                    setGeometry(place.outer);
+                }
                 showNormal();
             }
             // A window that opens takes the keyboard, as a program's new window does.
@@ -606,11 +645,15 @@ void FormWindow::applyWindowState() {
 
 void FormWindow::recordGeometry() {
     if (!isVisible()) return;
-    QRect g = frameGeometry();
-    form_.left = g.x() * 15.0f;
-    form_.top = g.y() * 15.0f;
-    form_.width = g.width() * 15.0f;
-    form_.height = g.height() * 15.0f;
+    const QRect g = frameGeometry();
+    double k = 1.0 / 15.0;
+    QPointF at(0, 0);
+    if (const QScreen* sc = screen(); form_.windowState == WindowState::Normal && sc)
+        screenFit(form_, sc->availableGeometry(), k, at);
+    form_.left = float((g.x() - at.x()) / k);
+    form_.top = float((g.y() - at.y()) / k);
+    form_.width = float(g.width() / k);
+    form_.height = float(g.height() / k);
 }
 
 void FormWindow::sync() {

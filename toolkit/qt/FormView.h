@@ -40,6 +40,17 @@ QTranslator* installCatalanQtTexts();
 
 class FormCanvas;
 
+// Where a window in its normal state lies on a screen's available area, as
+// outer (frame) and inner (client) rectangles: its Left, Top, Width and
+// Height in twips of its design screen are scaled by the one factor that fits
+// that screen to the available area, the design screen centred horizontally,
+// and the inner area is its layout's area at the same scale. The window is
+// kept wholly on the area. Without a design screen, 15 twips a pixel.
+struct WindowPlace {
+    QRect outer, inner;
+};
+WindowPlace normalPlace(const Form& form, const QRect& available);
+
 class FormWindow : public QWidget {
   public:
     explicit FormWindow(Form& form, QWidget* parent = nullptr);
