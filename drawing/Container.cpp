@@ -107,6 +107,10 @@ void DrawContainer(window::Reaccions& f) {
         caja.drawWidth = 2;
         const float x = s.boxLeftInset + s.boxWidth, y = f.drawTopInset + s.backDy;
         caja.line(x, y, x, y + f.upperHeight + s.boxHeight, edge);
+        // Round the box the drawing area takes the window's colour again, so
+        // the face colour of the background shows only inside the box.
+        caja.fillColor = tk::Rgb(220, 255, 255);
+        caja.floodFill(0, 0);
         f.shpCara[0].zOrder(0);
         f.shpCara[1].visible = false;
     } else {

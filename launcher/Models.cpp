@@ -222,6 +222,8 @@ void Models::load() {
     viewHeight = 11520 * screenScale;
     picFons->move(0, 0, viewWidth, viewHeight);
     picFons->loadPicture(paths::Texture);
+    // The texture goes on past the layout to the window's edges.
+    backdrop = picFons;
 }
 
 void Models::ScaleLauncherLayout() {

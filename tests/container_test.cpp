@@ -166,7 +166,12 @@ TEST(Container, AqueousBoxHasAirAboveAndLiquidBelow) {
         float x, y;
         tk::Rgb expected;
     } probes[] = {
-        {"outside", 30, 30, face},
+        // Round the box the window's colour: the face colour stays inside it.
+        {"outside, top left", 30, 30, kCyan},
+        {"outside, right of the box", s.cajaWidth - 30, Iy + A + U / 2, kCyan},
+        {"outside, below the box", Ix + Lx / 2, s.cajaHeight - 30, kCyan},
+        {"outside, left of the front", Ix - 60, L + A + Ly / 2, kCyan},
+        {"air, top face", Ix + A + Lx / 2, Iy + A / 2, face},
         {"air, back wall", Ix + Lx / 2, Iy + A + U / 2, face},
         {"air, right side triangle", Ix + Lx + A / 2, Iy + U + 0.2f * A, liquid},
         {"liquid surface", Ix + A + Lx / 2, L + A / 2, liquid},

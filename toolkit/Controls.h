@@ -312,6 +312,10 @@ class Form : public Container {
     // of the layout, so the window lies on the screen in proportion. Zero
     // takes 15 twips a pixel.
     float screenWidth = 0, screenHeight = 0;
+    // A picture box whose picture the view repeats over the whole window,
+    // behind everything and in step with the box, where the window is wider
+    // or taller than the layout; none when null.
+    const PictureBox* backdrop = nullptr;
     MenuItem menuBar;
     std::vector<Timer*> timers;
     // Every named control of the form, for lookups by name (probe, view).

@@ -439,6 +439,25 @@ struct Digest {
     Digest& operator<<(const Font& f) { return *this << f.name << f.size << f.bold << f.italic; }
 };
 
+// A child of a bordered picture box lies inside the border (two standard
+// pixels): one placed across the border is shown moved in, not resized, for
+// painting and for the mouse alike. The shift in twips; none for other boxes.
+constexpr float kBorderTwips = 30;
+const PictureBox* borderedBox(const Container& c) {
+    auto* box = dynamic_cast<const PictureBox*>(&c);
+    return box && box->border ? box : nullptr;
+}
+QPointF borderShift(const PictureBox* box, const Control& c) {
+    if (!box) return {};
+    auto into = [](float at, float size, float room) {
+        float d = 0;
+        if (at + size > room - kBorderTwips) d = room - kBorderTwips - (at + size);
+        if (at + d < kBorderTwips) d = kBorderTwips - at;
+        return d;
+    };
+    return {into(c.left, c.width, box->width), into(c.top, c.height, box->height)};
+}
+
 std::vector<FormWindow*>& windows() {
     static std::vector<FormWindow*> w;
     return w;
@@ -772,10 +791,12 @@ bool FormCanvas::holds(const Control* c) const {
 QRectF FormCanvas::controlRect(const Control& c) const {
     const double k = owner_->scale();
     QPointF at = owner_->origin() + QPointF(c.left * k, c.top * k);
+    if (c.parent) at += borderShift(borderedBox(*c.parent), c) * k;
     for (Container* p = c.parent; p && p != &form_;) {
         auto* box = dynamic_cast<PictureBox*>(p);
         if (!box) break;
         at += QPointF(box->left * k, box->top * k);
+        if (box->parent) at += borderShift(borderedBox(*box->parent), *box) * k;
         p = box->parent;
     }
     return QRectF(at, QSizeF(c.width * k, c.height * k));
@@ -864,8 +885,29 @@ void FormCanvas::paintEvent(QPaintEvent* e) {
                          [&r](const QRect& box) { return box.contains(r); }))
             p.fillRect(r, qc(form_.backColor));
         p.translate(owner_->origin());
+        paintBackdrop(p, k);
         paintContainer(p, form_, k);
     }
+}
+
+void FormCanvas::paintBackdrop(QPainter& p, double k) {
+    const PictureBox* box = form_.backdrop;
+    if (!box || !box->visible || box->pictureWidth <= 0 || box->pictureHeight <= 0) return;
+    const QImage* img = picture(box->picture);
+    if (!img) return;
+    // Tiles of the picture's natural size, one of them where the box shows it.
+    const double w = box->pictureWidth * k, h = box->pictureHeight * k;
+    const QSize tile(std::max(1, int(std::ceil(w))), std::max(1, int(std::ceil(h))));
+    if (backdropTile_.size() != tile || backdropKey_ != box->picture) {
+        backdropTile_ = img->scaled(tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        backdropKey_ = box->picture;
+    }
+    const QRectF all = p.transform().inverted().mapRect(QRectF(rect()));
+    const double x0 = box->left * k, y0 = box->top * k;
+    const double fromX = x0 + std::floor((all.left() - x0) / w) * w,
+                 fromY = y0 + std::floor((all.top() - y0) / h) * h;
+    for (double y = fromY; y < all.bottom(); y += h)
+        for (double x = fromX; x < all.right(); x += w) p.drawImage(QPointF(x, y), backdropTile_);
 }
 
 static bool lightweight(const Control& c) {
@@ -873,12 +915,19 @@ static bool lightweight(const Control& c) {
 }
 
 void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
+    const PictureBox* bordered = borderedBox(c);
+    auto paint = [&](Control& ch, QPointF d) {
+        if (d.isNull()) return paintControl(p, ch, k);
+        p.translate(d * k);
+        paintControl(p, ch, k);
+        p.translate(-d * k);
+    };
     const QTransform& t = p.transform();
     if (t.type() > QTransform::TxTranslate) {
         for (Control* ch : c.children())
-            if (ch->visible && lightweight(*ch)) paintControl(p, *ch, k);
+            if (ch->visible && lightweight(*ch)) paint(*ch, borderShift(bordered, *ch));
         for (Control* ch : c.children())
-            if (ch->visible && !lightweight(*ch)) paintControl(p, *ch, k);
+            if (ch->visible && !lightweight(*ch)) paint(*ch, borderShift(bordered, *ch));
         return;
     }
     // The children in paint order with the pixels each may touch, found once
@@ -894,9 +943,10 @@ void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
         for (int pass = 0; pass < 2; ++pass)
             for (Control* ch : c.children()) {
                 if (!ch->visible || lightweight(*ch) != (pass == 0)) continue;
-                const QRectF r(t.dx() + ch->left * k, t.dy() + ch->top * k, ch->width * k,
-                               ch->height * k);
-                ix.items.push_back({paintedArea(*ch, r), ch});
+                const QPointF d = borderShift(bordered, *ch);
+                const QRectF r(t.dx() + (ch->left + d.x()) * k, t.dy() + (ch->top + d.y()) * k,
+                               ch->width * k, ch->height * k);
+                ix.items.push_back({paintedArea(*ch, r), ch, d});
             }
     }
     if (paintArea_.top() != ix.bandTop || paintArea_.bottom() != ix.bandBottom) {
@@ -908,7 +958,7 @@ void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
                 ix.band.push_back(&item);
     }
     for (const PaintItem* item : ix.band)
-        if (item->area.intersects(paintArea_)) paintControl(p, *item->control, k);
+        if (item->area.intersects(paintArea_)) paint(*item->control, item->shift);
 }
 
 void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
@@ -941,9 +991,16 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             p.setRenderHint(QPainter::Antialiasing);
             paintContainer(p, box, k);
             if (box.border) {
-                p.setPen(QPen(Qt::black, 1));
+                // One pixel on whole pixels along the box's inside edge, so no
+                // fractional place blurs it or the clip halves it.
+                const QRectF px = p.transform().mapRect(QRectF(0, 0, r.width(), r.height()));
+                p.resetTransform();
+                p.setClipRect(paintArea_);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setPen(QPen(Qt::black, 0));
                 p.setBrush(Qt::NoBrush);
-                p.drawRect(QRectF(0, 0, r.width() - 1, r.height() - 1));
+                p.drawRect(QRect(QPoint(qRound(px.left()), qRound(px.top())),
+                                 QPoint(qRound(px.right()) - 1, qRound(px.bottom()) - 1)));
             }
             break;
         }
@@ -1021,13 +1078,15 @@ void FormCanvas::markTiles(const QRect& r) {
 }
 
 void FormCanvas::lookAt(const Container& c, QPointF offset, const QRect& clip, double k) {
+    const PictureBox* bordered = borderedBox(c);
     for (Control* ch : c.children()) {
         // Real widgets paint themselves; a hidden control and what it holds
         // paint nothing and drop out of the record.
         if (!ch->visible || ch->kind == Kind::ScrollBar || ch->kind == Kind::Button) continue;
         if (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine) continue;
-        const QRectF r(offset.x() + ch->left * k, offset.y() + ch->top * k, ch->width * k,
-                       ch->height * k);
+        const QPointF shift = borderShift(bordered, *ch);
+        const QRectF r(offset.x() + (ch->left + shift.x()) * k,
+                       offset.y() + (ch->top + shift.y()) * k, ch->width * k, ch->height * k);
         Digest d;
         d << ch->kind << ch->left << ch->top << ch->width << ch->height << ch->zKey << ch->foreColor
           << ch->backColor << ch->font;
@@ -1156,10 +1215,12 @@ void FormCanvas::syncWidgets() {
     // Real widgets for buttons, scroll bars and multi-line text boxes, placed by the same scale.
     std::function<void(const Container&, QPointF, bool)> walk = [&](const Container& c, QPointF off,
                                                                     bool shown) {
+        const PictureBox* bordered = borderedBox(c);
         for (Control* ch : c.children()) {
             bool vis = shown && ch->visible;
-            QRect geo(int(std::lround(off.x() + ch->left * k)),
-                      int(std::lround(off.y() + ch->top * k)),
+            const QPointF d = borderShift(bordered, *ch);
+            QRect geo(int(std::lround(off.x() + (ch->left + d.x()) * k)),
+                      int(std::lround(off.y() + (ch->top + d.y()) * k)),
                       std::max(1, int(std::lround(ch->width * k))),
                       std::max(1, int(std::lround(ch->height * k))));
             if (ch->kind == Kind::Button) {
@@ -1255,7 +1316,8 @@ void FormCanvas::syncWidgets() {
                 place(*q, geo, vis);
             } else if (ch->kind == Kind::PictureBox) {
                 walk(*static_cast<PictureBox*>(ch),
-                     QPointF(off.x() + ch->left * k, off.y() + ch->top * k), vis);
+                     QPointF(off.x() + (ch->left + d.x()) * k, off.y() + (ch->top + d.y()) * k),
+                     vis);
             }
         }
     };
@@ -1265,16 +1327,19 @@ void FormCanvas::syncWidgets() {
 
 FormCanvas::Hit FormCanvas::hitTest(const Container& c, float x, float y) const {
     const auto& ch = c.children();
+    const PictureBox* bordered = borderedBox(c);
     for (int pass = 0; pass < 2; ++pass)
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
             Control* k = *it;
             if (!k->visible || k->kind == Kind::Shape || lightweight(*k) != (pass == 1)) continue;
-            if (x >= k->left && y >= k->top && x < k->left + k->width && y < k->top + k->height) {
+            const QPointF d = borderShift(bordered, *k);
+            const float left = k->left + float(d.x()), top = k->top + float(d.y());
+            if (x >= left && y >= top && x < left + k->width && y < top + k->height) {
                 if (k->kind == Kind::PictureBox) {
-                    Hit inner = hitTest(*static_cast<PictureBox*>(k), x - k->left, y - k->top);
+                    Hit inner = hitTest(*static_cast<PictureBox*>(k), x - left, y - top);
                     if (inner.control) return inner;
                 }
-                return {k, x - k->left, y - k->top};
+                return {k, x - left, y - top};
             }
         }
     return {};

@@ -133,6 +133,7 @@ class FormCanvas : public QWidget {
     void paintContainer(QPainter& p, const Container& c, double k);
     void paintControl(QPainter& p, Control& c, double k);
     QImage& drawingImage(PictureBox& box, double k, qreal dpr);
+    void paintBackdrop(QPainter& p, double k);
     const QImage* picture(const std::string& path);
     // What a control painted at the last markChanges: where, in canvas
     // pixels (empty when hidden), and a digest of everything its picture
@@ -161,6 +162,7 @@ class FormCanvas : public QWidget {
     struct PaintItem {
         QRect area;
         Control* control;
+        QPointF shift;  // twips: inside a bordered box's border
     };
     struct PaintIndex {
         uint32_t paint = 0;
@@ -183,6 +185,8 @@ class FormCanvas : public QWidget {
     };
     std::map<const PictureBox*, Cached> drawings_;
     QHash<QString, QImage> pictures_;
+    QImage backdropTile_;  // the backdrop's picture at the current scale
+    std::string backdropKey_;
     std::map<Control*, QPointer<QWidget>> widgets_;
     struct Accessible {
         unsigned id;
