@@ -22,14 +22,17 @@ TEST(QuilmaraTitleView, TheWaterTextureReachesEveryEdgeOfTheWindow) {
     QImage texture(1134, 850, QImage::Format_RGB32);
     texture.fill(QColor(0, 128, 0));
     ASSERT_TRUE(texture.save(QString::fromStdString(work.file("Arxius_models/Fons_aigua.jpg"))));
-    screenScale = 1;
-    screenNonStandard = sim::False;
-    Models m;
-    m.countFile = work.file("Optim_boles.txt");
-    m.load();
-    m.tmrRellotge.setEnabled(false);
-    for (QSize size : {QSize(1920, 1080), QSize(1366, 768), QSize(1280, 1024)}) {
+    // On the large profile the layout is larger than the texture.
+    for (auto [scale, size] :
+         {std::pair{1.0f, QSize(1024, 768)}, std::pair{1.125f, QSize(1920, 1080)},
+          std::pair{1.125f, QSize(1366, 768)}, std::pair{1.125f, QSize(1280, 1024)}}) {
         SCOPED_TRACE(size.width());
+        screenScale = scale;
+        screenNonStandard = scale == 1 ? sim::False : sim::True;
+        Models m;
+        m.countFile = work.file("Optim_boles.txt");
+        m.load();
+        m.tmrRellotge.setEnabled(false);
         tk::FormWindow view(m);
         view.resize(size);
         view.sync();
@@ -47,6 +50,8 @@ TEST(QuilmaraTitleView, TheWaterTextureReachesEveryEdgeOfTheWindow) {
                 << c.blue();
         }
     }
+    screenScale = 1;
+    screenNonStandard = sim::False;
 }
 
 }  // namespace

@@ -975,12 +975,14 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
         case Kind::PictureBox: {
             auto& box = static_cast<PictureBox&>(c);
             p.setClipRect(r, Qt::IntersectClip);
-            if (box.autoRedraw || !box.drawing.ops().empty()) {
+            if (&box == form_.backdrop) {
+                // Its picture lies already over the whole window, behind everything.
+            } else if (box.autoRedraw || !box.drawing.ops().empty()) {
                 p.drawImage(r.topLeft(), drawingImage(box, k, deviceRatio(p)));
             } else {
                 p.fillRect(r, qc(box.backColor));
             }
-            if (const QImage* img = picture(box.picture)) {
+            if (const QImage* img = &box == form_.backdrop ? nullptr : picture(box.picture)) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
                 const QRectF shown(r.x(), r.y(), box.pictureWidth * k, box.pictureHeight * k);
                 drawCached(p, &box, 0,
