@@ -1,13 +1,17 @@
 // The main window from the keyboard: a step of a frozen picture, a restart
-// that keeps the options, and every key acting as its menu item.
+// that keeps the options, every key acting as its menu item, and what a
+// screen reader reads.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "reactions/Catalogue.h"
 #include "shell/Documents.h"
 #include "tests/Window.h"
+#include "toolkit/qt/FormView.h"
 
 namespace {
 
@@ -212,6 +216,34 @@ TEST_F(Keyboard, TheSpeedBarsEndsShowWithIt) {
     EXPECT_LE(f.lblVelRapid->left + f.lblVelRapid->width, f.VScrollVel->left);
     choose(m.SintFeO);
     EXPECT_EQ(shown(), "");
+}
+
+// A screen reader finds the counters with their current texts and the
+// chronometer's buttons by their names.
+TEST_F(Keyboard, TheCountersAndButtonsAreReadable) {
+    choose(m.SintNH3);
+    choose(m.EinesCrono);
+    tk::FormWindow view(f);
+    view.resize(1366, 768);
+    view.sync();
+    auto said = [&] {
+        std::vector<std::string> out;
+        QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(view.canvas());
+        for (int i = 0; i < canvas->childCount(); ++i)
+            out.push_back(canvas->child(i)->text(QAccessible::Name).toStdString());
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    w.env.timers.advance(20000);
+    view.sync();
+    const std::vector<std::string> now = said();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(has(now, f.txt[i]->text)) << f.txt[i]->text;
+    EXPECT_FALSE(has(now, "Més ràpid"));  // hidden with the speed bar
+    EXPECT_TRUE(has(now, "Iniciar o aturar el cronòmetre"));
+    EXPECT_TRUE(has(now, "Tancar el cronòmetre"));
+    EXPECT_TRUE(has(now, "Minuts     Segons"));
 }
 
 }  // namespace
