@@ -127,7 +127,9 @@ TEST_F(KeyboardView, ButtonsAreRealWidgetsThatTakeTheFocus) {
     EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(b->accessibleName(), "Iniciar");
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) press(b, k);
-    EXPECT_EQ(form.log, "click click click ");
+    // The arrows are the window's: Right steps, it does not move the focus.
+    press(b, Qt::Key_Right);
+    EXPECT_EQ(form.log, "click click click step ");
     // A hidden panel hides its button.
     form.panel->visible = false;
     view.sync();

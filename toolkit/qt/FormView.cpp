@@ -250,6 +250,20 @@ class FormButton : public QPushButton {
     double k = 1.0 / 15.0;
 
   protected:
+    // The arrows are the window's commands (a step is Right), not a move of
+    // the focus among buttons: Tab does that.
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                e->ignore();
+                return;
+            default:
+                QPushButton::keyPressEvent(e);
+        }
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
