@@ -193,6 +193,8 @@ TEST(QtTexts, CatalanFromTheSystemTranslations) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "D'acord");
     EXPECT_EQ(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), "Espai");
+    // The context menu of a text, as the help window's.
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copia");
     QCoreApplication::removeTranslator(t);
     delete t;
 }
