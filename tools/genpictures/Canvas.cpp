@@ -101,9 +101,9 @@ void Canvas::save(const QString& path, int jpegQuality) {
             QString("cannot write %1: %2").arg(path, writer.errorString()).toStdString());
 }
 
-QFont designFont(const Config& cfg, double px, bool bold, bool italic) {
+QFont designFont(const Config& cfg, double px, bool bold, bool italic, bool narrow) {
     QFont f;
-    f.setFamilies(cfg.fonts());
+    f.setFamilies(narrow ? cfg.narrowFonts() + cfg.fonts() : cfg.fonts());
     f.setPointSizeF(px * 72.0 / 96.0);
     f.setBold(bold);
     f.setItalic(italic);
@@ -180,18 +180,21 @@ void ParticleGroup::drawAt(QPainter& p, QPointF topLeft) const {
         drawParticle(p, pp.centre + shift, pp.diameter, pp.species->fill, pp.species->border);
 }
 
-ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& desc, double unit) {
+ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& desc, double unit,
+                          double minDiameter) {
     ParticleGroup g;
     const double bond = number(desc, "bond", 1.0);
+    auto diameter = [&](const QString& key) {
+        return std::max(minDiameter, cfg.species(key).diameter * unit);
+    };
     auto add = [&](const QString& key, QPointF centre) {
-        const Species& s = cfg.species(key);
-        g.particles.append({centre, s.diameter * unit, &s});
+        g.particles.append({centre, diameter(key), &cfg.species(key)});
     };
     if (desc.contains("chain")) {
         double x = 0, prevR = 0;
         bool first = true;
         for (const QJsonValue& v : array(desc, "chain")) {
-            const double r = cfg.species(v.toString()).diameter * unit / 2;
+            const double r = diameter(v.toString()) / 2;
             x = first ? r : x + (prevR + r) * bond;
             add(v.toString(), QPointF(x, 0));
             prevR = r;
@@ -199,12 +202,12 @@ ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& desc, double uni
         }
     } else if (desc.contains("star")) {
         const QString centreKey = text(desc, "star");
-        const double rc = cfg.species(centreKey).diameter * unit / 2;
+        const double rc = diameter(centreKey) / 2;
         add(centreKey, QPointF(0, 0));
         const QJsonArray around = array(desc, "around");
         const double start = number(desc, "angle", 90);
         for (int i = 0; i < around.size(); ++i) {
-            const double r = cfg.species(around[i].toString()).diameter * unit / 2;
+            const double r = diameter(around[i].toString()) / 2;
             const double a = qDegreesToRadians(start + 360.0 * i / around.size());
             add(around[i].toString(), QPointF(std::cos(a), std::sin(a)) * ((rc + r) * bond));
         }
@@ -279,8 +282,9 @@ SchemeStyle schemeStyle(const Config& cfg, const QJsonObject& desc) {
         s.colours[it.key().at(0)] = cfg.colour(it.value());
     s.diameter = number(desc, "diameter");
     s.bond = number(desc, "bond");
-    s.letterFont = designFont(cfg, number(desc, "letterSize"), true);
-    s.operatorFont = designFont(cfg, number(desc, "operatorSize"), true);
+    const bool narrow = desc.value("narrow").toBool();
+    s.letterFont = designFont(cfg, number(desc, "letterSize"), true, false, narrow);
+    s.operatorFont = designFont(cfg, number(desc, "operatorSize"), true, false, narrow);
     s.operatorColour = cfg.colour(member(desc, "operatorColour"));
     return s;
 }

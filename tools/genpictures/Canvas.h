@@ -47,8 +47,9 @@ class Canvas {
     std::unique_ptr<QPainter> painter_;
 };
 
-// A font of the configured families at `px` design pixels.
-QFont designFont(const Config& cfg, double px, bool bold = false, bool italic = false);
+// A font of the configured families at `px` design pixels; narrow takes the narrow families.
+QFont designFont(const Config& cfg, double px, bool bold = false, bool italic = false,
+                 bool narrow = false);
 
 // Chemical formula markup (see Markup.h) set on one baseline.
 double formulaWidth(const QString& markup, const QFont& font);
@@ -68,7 +69,8 @@ void drawParticle(QPainter& p, QPointF centre, double diameter, const QColor& fi
 // One formula unit drawn as circles, laid out from a JSON description:
 //   {"chain": ["O", "O"], "bond": 0.9}       centres (r1 + r2) * bond apart on a line
 //   {"star": "N", "around": ["H", "H", "H"], "bond": 0.85, "angle": 90}
-// Sizes are the species' diameters times `unit` design pixels.
+// Sizes are the species' diameters times `unit` design pixels, at least
+// `minDiameter`, so the smallest atoms still show their fill inside the border.
 struct PlacedParticle {
     QPointF centre;
     double diameter;
@@ -79,7 +81,8 @@ struct ParticleGroup {
     QRectF bounds;
     void drawAt(QPainter& p, QPointF topLeft) const;
 };
-ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& desc, double unit);
+ParticleGroup layoutGroup(const Config& cfg, const QJsonObject& desc, double unit,
+                          double minDiameter = 0);
 
 // General reaction schemes such as "A + BC -> AC + B": every letter a circle in
 // its colour with the letter inside, "+" and "->" as operators.

@@ -57,6 +57,7 @@ Config::Config(const QString& assetDir, const QString& version)
     dpi_ = int(number(common, "dpi"));
     jpegQuality_ = int(number(common, "jpegQuality", jpegQuality_));
     for (const QJsonValue& f : array(common, "fonts")) fonts_ << f.toString();
+    for (const QJsonValue& f : common.value("narrowFonts").toArray()) narrowFonts_ << f.toString();
     const QJsonObject pal = object(common, "palette");
     for (auto it = pal.begin(); it != pal.end(); ++it) palette_[it.key()] = colour(it.value());
     const QJsonObject sp = object(common, "species");

@@ -40,6 +40,8 @@ class Config {
     int dpi() const { return dpi_; }
     int jpegQuality() const { return jpegQuality_; }
     QStringList fonts() const { return fonts_; }
+    // Narrow families, for formulas that must be large within a short width.
+    QStringList narrowFonts() const { return narrowFonts_; }
     QColor colour(const QJsonValue& v) const;  // a palette name or [r, g, b(, a)]
     const Species& species(const QString& key) const;
 
@@ -48,7 +50,7 @@ class Config {
     QString version_;
     int dpi_ = 192;
     int jpegQuality_ = 92;
-    QStringList fonts_;
+    QStringList fonts_, narrowFonts_;
     QMap<QString, QColor> palette_;
     QMap<QString, Species> species_;
 };

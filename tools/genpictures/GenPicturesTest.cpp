@@ -215,7 +215,9 @@ TEST(ReactionPictures, FitSideBySideAboveTheContainer) {
         const QImage reaction = loadModel(QString(r.reaction) + ".bmp");
         EXPECT_LE(naturalTwips(family).height(), 510 + 0.5) << r.family;
         EXPECT_LE(naturalTwips(reaction).height(), 510 + 0.5) << r.reaction;
-        EXPECT_LE(naturalTwips(family).width() + naturalTwips(reaction).width(), 9000)
+        // Side by side within the narrowest layout, the small profile's
+        // 12000 twips, with 300 twips to spare at each side.
+        EXPECT_LE(naturalTwips(family).width() + naturalTwips(reaction).width(), 11400)
             << r.family << " + " << r.reaction;
         for (const QImage* img : {&family, &reaction})
             EXPECT_EQ(img->pixel(0, 0), kWindow) << r.reaction;
@@ -230,6 +232,63 @@ TEST(ReactionPictures, DrawTheSpeciesInTheSimulatorsColours) {
                 << r.reaction << " lacks RGB(" << qRed(fill) << ", " << qGreen(fill) << ", "
                 << qBlue(fill) << ")";
     }
+}
+
+// The height in twips of the first glyph of a picture's text: the ink of the
+// text colour in the first run of columns that holds any, from left to right.
+double firstGlyphTwips(const QImage& img, QRgb ink) {
+    int top = img.height(), bottom = -1;
+    bool started = false;
+    for (int x = 0; x < img.width(); ++x) {
+        bool any = false;
+        for (int y = 0; y < img.height(); ++y)
+            if (colourDistance(img.pixel(x, y), ink) <= 40) {
+                any = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (started && !any) break;
+        started = started || any;
+    }
+    return bottom < top ? 0 : (bottom - top + 1) * naturalTwips(img).height() / img.height();
+}
+
+// A square of side n pixels all within 2 of the colour.
+bool containsBlock(const QImage& img, QRgb colour, int n) {
+    for (int y = 0; y + n <= img.height(); ++y)
+        for (int x = 0; x + n <= img.width(); ++x) {
+            bool all = true;
+            for (int dy = 0; dy < n && all; ++dy)
+                for (int dx = 0; dx < n && all; ++dx)
+                    all = colourDistance(img.pixel(x + dx, y + dy), colour) <= 2;
+            if (all) return true;
+        }
+    return false;
+}
+
+TEST(ReactionPictures, TextReadsFromTheBackOfTheRoom) {
+    // On a 1366 x 768 screen the large profile's layout (12712.5 twips high)
+    // fits under a menu bar of 24 pixels: 12 pixels are this many twips.
+    const double twelvePixels = 12 / ((768.0 - 24) / 12712.5);
+    const QRgb text = qRgb(0, 0, 192);
+    // Pictures whose text starts with a capital or a digit: the family name,
+    // the first coefficient or symbol of an equation, a legend symbol.
+    for (const char* name :
+         {"RT_Sinte", "RT_Descom", "RT_Despla", "RT_DDespla", "RT_HI", "RT_HgO", "RT_FeO", "RT_NH3",
+          "RT_Na2SO4BaNO32", "RI_30", "RI_43", "RI_64", "RI_70"}) {
+        const QImage img = loadModel(QString(name) + ".bmp");
+        EXPECT_GE(firstGlyphTwips(img, text), twelvePixels) << name;
+    }
+}
+
+TEST(ReactionPictures, TheSmallestAtomsShowTheirFill) {
+    // Hydrogen, the smallest atom, keeps a fill at least two design pixels
+    // across inside its border (four pixels at 192 dpi).
+    for (const char* name : {"RT_NH3", "RT_HI"})
+        EXPECT_TRUE(containsBlock(loadModel(QString(name) + ".bmp"), kOrange, 4)) << name;
+    // The hydrogen formed in the zinc reaction is filled with the pale face
+    // colour, as the simulator shows it, not the picture's own background.
+    EXPECT_TRUE(containsBlock(loadModel("RT_ZnHCl.bmp"), qRgb(255, 255, 200), 4));
 }
 
 // --- Pictures on the window background blend with it at their edges.

@@ -28,7 +28,8 @@ QStringList makeLegendPieces(const Config& cfg, const QString& outDir) {
     const double height = number(desc, "height") / kTwips;
     const QColor background = cfg.colour(member(desc, "background"));
     const QColor ink = cfg.colour(member(desc, "colour"));
-    const QFont font = designFont(cfg, number(desc, "size"), true);
+    const QFont font =
+        designFont(cfg, number(desc, "size"), true, false, desc.value("narrow").toBool());
     const double baseline = number(desc, "baseline");
     const QJsonArray symbolPad = array(desc, "symbolPadding"),
                      chargePad = array(desc, "chargePadding");
@@ -74,7 +75,8 @@ QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QStrin
     const double height = number(all, "height") / kTwips;
     const QColor background = cfg.colour(member(all, "background"));
     const QColor ink = cfg.colour(member(all, "textColour"));
-    const QFont nameFont = designFont(cfg, number(desc, "nameSize"), true, true);
+    const bool narrow = desc.value("narrow").toBool();
+    const QFont nameFont = designFont(cfg, number(desc, "nameSize"), true, true, narrow);
     const SchemeStyle style = schemeStyle(cfg, object(desc, "scheme"));
     const double gap = number(desc, "gap"), margin = number(desc, "margin");
     const QFontMetricsF fm(nameFont);
@@ -88,16 +90,18 @@ QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QStrin
         for (const QString& l : lines) nameWidth = std::max(nameWidth, fm.horizontalAdvance(l));
         const double width =
             std::ceil(margin + nameWidth + gap + schemeWidth(scheme, style) + margin);
-        if (fm.height() * lines.size() > height || style.diameter > height)
+        // The lines centred by their capitals; accents and descenders have the margin.
+        const double block = (lines.size() - 1) * fm.lineSpacing() + fm.capHeight();
+        if (block + fm.descent() > height || style.diameter > height)
             fail(text(pic, "file") + ": the scheme does not fit the picture height");
 
         Canvas c(cfg, QSizeF(width * kTwips, height * kTwips), 1.0, background);
         QPainter& p = c.painter();
         p.setFont(nameFont);
         p.setPen(ink);
-        const double top = (height - fm.height() * lines.size()) / 2;
+        const double firstBaseline = (height - block) / 2 + fm.capHeight();
         for (int i = 0; i < lines.size(); ++i)
-            p.drawText(QPointF(margin, top + fm.ascent() + i * fm.height()), lines[i]);
+            p.drawText(QPointF(margin, firstBaseline + i * fm.lineSpacing()), lines[i]);
         drawScheme(p, QPointF(margin + nameWidth + gap, height / 2), scheme, style);
         const QString name = text(pic, "file") + ".bmp";
         c.save(fileIn(outDir, name), cfg.jpegQuality());
@@ -112,8 +116,10 @@ QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QStri
     const QColor background = cfg.colour(member(all, "background"));
     const QColor ink = cfg.colour(member(all, "textColour"));
     const double unit = number(desc, "unit");
-    const QFont formulaFont = designFont(cfg, number(desc, "formulaSize"), true);
-    const QFont operatorFont = designFont(cfg, number(desc, "operatorSize"), true);
+    const bool narrow = desc.value("narrow").toBool();
+    const QFont formulaFont = designFont(cfg, number(desc, "formulaSize"), true, false, narrow);
+    const QFont operatorFont = designFont(cfg, number(desc, "operatorSize"), true, false, narrow);
+    const double minDiameter = number(desc, "minDiameter", 0);
     const double margin = number(desc, "margin"), termGap = number(desc, "termGap");
     const double copyGap = number(desc, "copyGap"), top = number(desc, "top");
     const QFontMetricsF fm(formulaFont);
@@ -136,7 +142,7 @@ QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QStri
             Term t;
             t.label = (coefficient > 1 ? QString::number(coefficient) + " " : QString()) +
                       text(to, "formula");
-            const ParticleGroup g = layoutGroup(cfg, object(to, "particles"), unit);
+            const ParticleGroup g = layoutGroup(cfg, object(to, "particles"), unit, minDiameter);
             for (int i = 0; i < coefficient; ++i) t.copies << g;
             t.particlesWidth = coefficient * g.bounds.width() + (coefficient - 1) * copyGap;
             t.textWidth = formulaWidth(t.label, formulaFont);
@@ -146,9 +152,14 @@ QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QStri
             fail(file + ": terms and operators do not alternate");
 
         const double particlesHeight = maxParticleHeight(terms);
-        const double textBaseline = height - fm.descent() - 0.5;
-        if (top + particlesHeight > textBaseline - fm.ascent() + 1)
-            fail(file + ": the particles and the formula do not fit the picture height");
+        // Below the baseline only the subscripts reach, above it the capitals.
+        const double px = formulaFont.pointSizeF() * 96.0 / 72.0;
+        const double textBaseline = height - 0.24 * px - 0.5;
+        if (top + particlesHeight > textBaseline - fm.capHeight() - 1)
+            fail(file + QString(": the particles (%1 high) and the formula (capitals from %2) do not "
+                                "fit the picture height")
+                            .arg(top + particlesHeight)
+                            .arg(textBaseline - fm.capHeight()));
         const double particlesCentre = top + particlesHeight / 2;
 
         // The formulas and operators read as one evenly spaced line; where the
