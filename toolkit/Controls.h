@@ -316,6 +316,9 @@ class Form : public Container {
     // behind everything and in step with the box, where the window is wider
     // or taller than the layout; none when null.
     const PictureBox* backdrop = nullptr;
+    // Points at the design size of the menu bar's text, which the view scales
+    // with the window as it scales the layout; zero keeps the desktop's font.
+    float menuFontSize = 0;
     MenuItem menuBar;
     std::vector<Timer*> timers;
     // Every named control of the form, for lookups by name (probe, view).

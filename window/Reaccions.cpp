@@ -313,6 +313,8 @@ void Reaccions::load(const StartUpResult& profile) {
     // The layout is written for a screen of 1024 standard pixels, scaled by the profile.
     viewWidth = ScreenWidth * sim.screenScale;
     viewHeight = ScreenHeight * sim.screenScale;
+    // The menus read as large as the counters.
+    menuFontSize = txt[0]->font.size;
 }
 
 void Reaccions::LayoutStandard() {

@@ -692,6 +692,7 @@ void FormWindow::recordGeometry() {
 void FormWindow::sync() {
     // Called every frame: only what changed reaches Qt, since each change of
     // an action or a widget sets off relayouts and repaints of its own.
+    fitMenuFont();
     if (appliedCaption_ != form_.caption) {
         setWindowTitle(QString::fromStdString(form_.caption));
         appliedCaption_ = form_.caption;
@@ -750,6 +751,24 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     recordGeometry();
+    fitMenuFont();
+}
+
+void FormWindow::fitMenuFont() {
+    if (!bar_ || form_.menuFontSize <= 0 || form_.viewWidth <= 0 || form_.viewHeight <= 0) return;
+    // The scale of the whole window, not of the canvas below the bar, so the
+    // bar's own height does not feed back into its font.
+    const double k = std::min(width() / form_.viewWidth, height() / form_.viewHeight);
+    Font f;
+    f.size = form_.menuFontSize;
+    const int px = std::max(1, int(std::lround(designEm(f) * k)));
+    if (bar_->font().pixelSize() == px) return;
+    QFont font = bar_->font();
+    font.setPixelSize(px);
+    bar_->setFont(font);
+    for (QMenu* m : bar_->findChildren<QMenu*>()) m->setFont(font);
+    // The canvas takes its new height at once, before anything paints.
+    if (layout()) layout()->activate();
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {

@@ -79,6 +79,7 @@ class FormWindow : public QWidget {
     void buildMenus(MenuItem& parent, QWidget* into);
     void applyWindowState();
     void recordGeometry();
+    void fitMenuFont();
     Form& form_;
     QMenuBar* bar_ = nullptr;
     FormCanvas* canvas_ = nullptr;
