@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "toolkit/SaveWhole.h"
+#include "toolkit/Files.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -103,7 +103,9 @@ void ChartModel::rebuild(const Reaccions& f) {
 
 bool SaveBytes(const std::string& path, const std::string& bytes) {
     // Nothing to write (a picture that could not be encoded) fails as well.
-    if (!bytes.empty() && tk::saveWhole(path, bytes)) return true;
+    if (!bytes.empty() &&
+        tk::saveFile(QString::fromStdString(path), QByteArray::fromStdString(bytes)))
+        return true;
     tk::desktop().messageBox(kFailed, "Brenova");
     return false;
 }
