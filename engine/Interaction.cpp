@@ -65,12 +65,16 @@ int firstHit(const KindHit& k, float x, float y) {
 
 }  // namespace
 
+tk::Rgb MarkColour(const window::Reaccions& f) {
+    const std::string& code = f.sim.reactionCode;
+    const bool gas = code == "NH3" || code == "FeO" || code == "HI" || code == "HgO";
+    return gas ? tk::Rgb(0, 255, 0) : tk::Rgb(255, 255, 0);
+}
+
 void CajaMouseDown(window::Reaccions& f, tk::MouseButton, int, float x, float y) {
     if (!f.markingOn) return;
     const sim::SimulationState& s = f.sim;
-    const std::string& code = s.reactionCode;
-    const bool gas = code == "NH3" || code == "FeO" || code == "HI" || code == "HgO";
-    const tk::Rgb mark = gas ? tk::Rgb(0, 255, 0) : tk::Rgb(255, 255, 0);
+    const tk::Rgb mark = MarkColour(f);
     const KindHit kinds[4] = {
         {f.AtomA, s.atomALeft, s.atomATop, s.radiusA, s.nAtomA},
         {f.AtomB, s.atomBLeft, s.atomBTop, s.radiusB, s.nAtomB},

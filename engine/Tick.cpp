@@ -3,6 +3,7 @@
 
 #include "engine/Species.h"
 #include "engine/Steps.h"
+#include "engine/Traces.h"
 #include "window/Reaccions.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void AnimationTick(window::Reaccions& f) {
     // The front edges of the container stay over the particles.
     f.shpCara[0].zOrder(0);
     RecordTick(f);
+    TraceTick(f);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "drawing/Container.h"
 #include "engine/Numeric.h"
 #include "engine/Species.h"
+#include "engine/Traces.h"
 #include "reactions/Population.h"
 #include "window/Reaccions.h"
 
@@ -166,6 +167,7 @@ void InitialSituationCommand(window::Reaccions& f) {
     RestoreInitialSituation(f);
     // No reaction, nothing recorded.
     engine::StartRecording(f);
+    engine::ClearTraces(f);
 }
 
 void RestoreInitialSituation(window::Reaccions& f) {

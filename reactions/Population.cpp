@@ -5,6 +5,7 @@
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
 #include "engine/Species.h"
+#include "engine/Traces.h"
 #include "reactions/GasSetUp.h"
 #include "reactions/Legend.h"
 #include "reactions/PopulationFrame.h"
@@ -240,6 +241,7 @@ void PopulationSetUp(window::Reaccions& f) {
     ShowSpeciesLegend(f);
     // Every run is recorded from its start.
     engine::StartRecording(f);
+    engine::ClearTraces(f);
 }
 
 }  // namespace reactions

@@ -2,6 +2,7 @@
 
 #include "engine/Interaction.h"
 #include "engine/Tick.h"
+#include "engine/Traces.h"
 #include "reactions/Catalogue.h"
 #include "reactions/Options.h"
 #include "shell/Chart.h"
@@ -37,6 +38,7 @@ void WireMainWindow(Reaccions& f) {
     on(m.AccionsCongelar, engine::FreezeCommand);
     on(m.AccionsAvancar, engine::StepCommand);
     on(m.AccionsMarcar, engine::MarkingCommand);
+    on(m.AccionsTrajectories, engine::TracesCommand);
 
     on(m.EinesNombrePredet, reactions::NumberDefault);
     on(m.EinesAugmentar, reactions::NumberIncrease);

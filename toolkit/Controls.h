@@ -11,6 +11,7 @@
 
 #include "toolkit/Color.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/Trails.h"
 
 namespace tk {
 
@@ -175,6 +176,8 @@ class PictureBox : public Control, public Container {
     float pictureHeight = 0;
     bool autoRedraw = false;
     Drawing drawing;  // the persistent drawing
+    // Lines drawn over the drawing and beneath the controls; not owned.
+    const Trails* trails = nullptr;
     Rgb fillColor{0, 0, 0};
     int drawWidth = 1;
     std::function<void(MouseButton, int shift, float x, float y)> onMouseDown;

@@ -38,6 +38,7 @@ void Reaccions::buildControls() {
     auto& caja = make<tk::PictureBox>(store_, this, "Caja");
     caja.move(840, 120, 4575, 6135);
     caja.backColor = Rgb(192, 255, 255);
+    caja.trails = &traces;
     Caja = &caja;
 
     auto atom = [&](tk::ControlArray<tk::Shape>& arr, const char* name, float l, float t, float d,
@@ -224,6 +225,7 @@ void Reaccions::buildMenus() {
     m.AccionsAvancar->shortcut = "Right";
     m.AccionsAvancar->enabled = false;
     m.AccionsMarcar = &m.Accions->add("AccionsMarcar", "Marcar/Desmarcar partícules");
+    m.AccionsTrajectories = &m.Accions->add("AccionsTrajectories", "Mostrar trajectòries");
 
     m.Eines = &bar.add("Eines", "&Eines");
     m.EinesNombre = &m.Eines->add("EinesNombre", "Nombre de partícules");

@@ -81,6 +81,7 @@ class Reaccions : public tk::Form {
             *EinesDiametre, *EinesDiamPredet, *EinesDiam15, *EinesAfinar, *EinesAfinarMes,
             *EinesAfinarMenys, *EinesCrono, *EinesVel;
         tk::MenuItem* EinesGrafic;
+        tk::MenuItem* AccionsTrajectories;
         tk::MenuItem *Sintesi, *SintFeO, *SintNH3;
         tk::MenuItem *Descom, *DescomHI, *DescomHgO;
         tk::MenuItem *Despla, *DesplaFeCuSO4, *DesplaZnHCl;
@@ -97,6 +98,15 @@ class Reaccions : public tk::Form {
     float upperHeight = 0;
     float drawTopInset = 0;
     int16_t markingOn = 0;
+    // The traces of the marked particles ("Mostrar trajectòries"): a line of
+    // the latest positions of each, drawn in the container, and the particle
+    // (atom kind 0..3 for A..D, and member) each line follows.
+    static constexpr int kTraces = 64, kTracePoints = 300;
+    int16_t tracesOn = 0;
+    tk::Trails traces{kTraces, kTracePoints};
+    struct TraceOwner {
+        int kind = -1, member = -1;
+    } traceOwners[kTraces];
     // Chronometer fields.
     float cronoStart = 0, cronoNow = 0, cronoMinutes = 0, cronoSeconds = 0, cronoHundredths = 0,
           cronoNextTick = 0;

@@ -994,6 +994,28 @@ void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
         if (item->area.intersects(paintArea_)) paint(*item->control, item->shift);
 }
 
+// Each line of a trail in its colour over a darker edge, so that it shows on
+// pale faces too; widths in standard-screen pixels.
+static void drawTrails(QPainter& p, const Trails& trails, double k) {
+    static std::vector<QPointF> points;
+    const double px = 15 * k;
+    for (int i = 0; i < trails.lines(); ++i) {
+        const int n = trails.size(i);
+        if (!trails.isOpen(i) || n < 2) continue;
+        points.resize(size_t(n));
+        for (int j = 0; j < n; ++j)
+            points[size_t(j)] = QPointF(trails.x(i, j) * k, trails.y(i, j) * k);
+        const Rgb c = trails.colour(i);
+        QPen edge(QColor(c.r / 2, c.g / 2, c.b / 2), 2.8 * px, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin);
+        p.setPen(edge);
+        p.drawPolyline(points.data(), n);
+        QPen line(qc(c), 1.6 * px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(line);
+        p.drawPolyline(points.data(), n);
+    }
+}
+
 void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
     QRectF r(c.left * k, c.top * k, c.width * k, c.height * k);
     // A circle is a copy that changes no state of the painter: the commonest
@@ -1024,6 +1046,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             }
             p.translate(r.topLeft());
             p.setRenderHint(QPainter::Antialiasing);
+            if (box.trails) drawTrails(p, *box.trails, k);
             paintContainer(p, box, k);
             if (box.border) {
                 // One pixel on whole pixels along the box's inside edge, so no
@@ -1140,7 +1163,8 @@ void FormCanvas::lookAt(const Container& c, QPointF offset, const QRect& clip, d
             case Kind::PictureBox: {
                 auto& b = *static_cast<PictureBox*>(ch);
                 d << b.picture << b.pictureWidth << b.pictureHeight << b.autoRedraw
-                  << b.drawing.ops().empty() << b.drawing.version() << b.border;
+                  << b.drawing.ops().empty() << b.drawing.version() << b.border
+                  << (b.trails ? b.trails->version() : 0);
                 break;
             }
             case Kind::Shape: {

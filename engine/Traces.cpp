@@ -1,0 +1,78 @@
+#include "engine/Traces.h"
+
+#include "engine/Interaction.h"
+#include "window/Reaccions.h"
+
+namespace engine {
+
+namespace {
+
+tk::ControlArray<tk::Shape>& Kind(window::Reaccions& f, int kind) {
+    tk::ControlArray<tk::Shape>* kinds[4] = {&f.AtomA, &f.AtomB, &f.AtomC, &f.AtomD};
+    return *kinds[kind];
+}
+
+sim::i16 Count(const window::Reaccions& f, int kind) {
+    const sim::i16 counts[4] = {f.sim.nAtomA, f.sim.nAtomB, f.sim.nAtomC, f.sim.nAtomD};
+    return counts[kind];
+}
+
+// The shape a line follows, if it still exists and is marked.
+tk::Shape* Followed(window::Reaccions& f, int line, tk::Rgb mark) {
+    const window::Reaccions::TraceOwner& o = f.traceOwners[line];
+    if (o.kind < 0 || o.member >= Count(f, o.kind)) return nullptr;
+    tk::ControlArray<tk::Shape>& shapes = Kind(f, o.kind);
+    if (!shapes.exists(o.member)) return nullptr;
+    tk::Shape& s = shapes[o.member];
+    return s.borderColor == mark ? &s : nullptr;
+}
+
+bool HasLine(const window::Reaccions& f, int kind, int member) {
+    for (const window::Reaccions::TraceOwner& o : f.traceOwners)
+        if (o.kind == kind && o.member == member) return true;
+    return false;
+}
+
+}  // namespace
+
+void TracesCommand(window::Reaccions& f) {
+    f.tracesOn = f.tracesOn ? sim::False : sim::True;
+    f.menu.AccionsTrajectories->checked = f.tracesOn != 0;
+    if (!f.tracesOn) ClearTraces(f);
+}
+
+void ClearTraces(window::Reaccions& f) {
+    f.traces.clear();
+    for (window::Reaccions::TraceOwner& o : f.traceOwners) o = {};
+}
+
+void TraceTick(window::Reaccions& f) {
+    if (!f.tracesOn) return;
+    const tk::Rgb mark = MarkColour(f);
+    tk::Trails& t = f.traces;
+    // A particle unmarked or gone loses its line.
+    for (int line = 0; line < t.lines(); ++line) {
+        if (!t.isOpen(line) || Followed(f, line, mark)) continue;
+        t.close(line);
+        f.traceOwners[line] = {};
+    }
+    // A particle newly marked gets one, while there are lines to give.
+    bool full = false;
+    for (int kind = 0; kind < 4 && !full; ++kind) {
+        tk::ControlArray<tk::Shape>& shapes = Kind(f, kind);
+        for (sim::i16 i = 0; i < Count(f, kind) && !full; ++i) {
+            if (!shapes.exists(i) || shapes[i].borderColor != mark || HasLine(f, kind, i)) continue;
+            const int line = t.open(mark);
+            full = line < 0;
+            if (!full) f.traceOwners[line] = {kind, i};
+        }
+    }
+    // Each line takes the centre of its circle as drawn.
+    for (int line = 0; line < t.lines(); ++line) {
+        if (!t.isOpen(line)) continue;
+        const tk::Shape* s = Followed(f, line, mark);
+        if (s && s->visible) t.add(line, s->left + s->width / 2, s->top + s->height / 2);
+    }
+}
+
+}  // namespace engine
