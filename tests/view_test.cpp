@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 #include <cstdint>
 #include <functional>
@@ -243,6 +244,56 @@ TEST(ViewDeviceRatio, PersistentDrawingIsDrawnAtDevicePixels) {
         // The line is a 45-degree diagonal: it moves on by one pixel in (nearly) every row.
         EXPECT_GT(steps, int(left.size()) * 9 / 10);
         EXPECT_LT(stays, int(left.size()) / 10 + 1);
+    }
+}
+
+// Where the persistent drawing is of one colour the view fills it, and copies
+// it elsewhere: the picture must still be the copy of the drawing, pixel for
+// pixel, wherever the box lands on the device (whole or fractional pixels).
+TEST(ViewDeviceRatio, PersistentDrawingShowsEveryPixelOfTheDrawing) {
+    struct Case {
+        int width, height;
+        qreal ratio;
+    };
+    for (const Case& c : {Case{600, 420, 1}, Case{977, 613, 1}, Case{977, 613, 2},
+                          Case{1366, 768, 2}, Case{1283, 801, 1.5}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "@" +
+                     std::to_string(c.ratio));
+        SmallForm s;
+        s.circle.visible = false;
+        s.box.backColor = tk::Rgb(255, 255, 224);
+        s.box.line(0, 0, 4000, 4000, tk::Rgb(0, 0, 0));
+        s.box.line(0, 2000, 4000, 2000, tk::Rgb(200, 0, 200));
+        s.box.fillColor = tk::Rgb(0, 128, 255);
+        s.box.floodFill(3000, 500);
+        s.view->resize(c.width, c.height);
+        s.view->layout()->activate();
+        s.view->sync();
+        const QImage shown = Whole(s.canvas(), c.ratio);
+        // The drawing as rendered for the device, copied whole where the view puts it.
+        const double k = s.view->scale();
+        const QRectF box(s.view->origin() + QPointF(s.box.left * k, s.box.top * k),
+                         QSizeF(s.box.width * k, s.box.height * k));
+        QImage drawing =
+            s.box.drawing.render(float(k * c.ratio), s.box.backColor, s.box.width, s.box.height)
+                .convertToFormat(QImage::Format_RGB32);
+        drawing.setDevicePixelRatio(c.ratio);
+        QImage copied(shown.size(), QImage::Format_RGB32);
+        copied.setDevicePixelRatio(c.ratio);
+        copied.fill(Qt::magenta);
+        {
+            QPainter p(&copied);
+            p.drawImage(box.topLeft(), drawing);
+        }
+        // Inside the box, away from its clipped edge.
+        const QRect inside = QRectF(box.topLeft() * c.ratio, box.size() * c.ratio)
+                                 .toAlignedRect()
+                                 .adjusted(2, 2, -2, -2);
+        int differ = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                differ += shown.pixel(x, y) != copied.pixel(x, y);
+        EXPECT_EQ(differ, 0);
     }
 }
 

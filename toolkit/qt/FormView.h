@@ -133,8 +133,17 @@ class FormCanvas : public QWidget {
     Hit hitTest(const Container& c, float x, float y) const;
     void paintContainer(QPainter& p, const Container& c, double k);
     void paintControl(QPainter& p, Control& c, double k);
-    QImage& drawingImage(PictureBox& box, double k, qreal dpr);
+    struct Cached;
+    Cached& drawingImage(PictureBox& box, double k, qreal dpr);
     void paintBackdrop(QPainter& p, double k);
+    // Paints the part of a picture box's drawing (placed at, in box) that
+    // the area being painted reaches.
+    void drawDrawing(QPainter& p, const QPointF& at, const QRectF& box, const Cached& c);
+    struct CellRun {
+        int x0, x1;  // device pixels
+        QRgb colour;
+    };
+    std::vector<CellRun> runs_, row_;
     const QImage* picture(const std::string& path);
     // What a control painted at the last markChanges: where, in canvas
     // pixels (empty when hidden), and a digest of everything its picture
@@ -183,6 +192,10 @@ class FormCanvas : public QWidget {
         float w = 0, h = 0;
         Rgb bg;
         QImage img;
+        // The image in square cells of kCell device pixels: a cell's one
+        // colour, or 0 when its pixels differ (an opaque pixel is never 0).
+        std::vector<QRgb> cells;
+        int cellColumns = 0;
     };
     std::map<const PictureBox*, Cached> drawings_;
     QHash<QString, QImage> pictures_;
