@@ -67,7 +67,9 @@ ReactionCounts Reaction(const char* code, std::initializer_list<const char*> ele
     for (const BoxSpec& b : boxes) r.boxes[r.nBoxes++] = b;
     r.plate = plate.size() > 0;
     int i = 0;
-    for (int a : plate) r.plateAtoms[i++] = int8_t(a);
+    // One count of atoms an element, for at most kMaxElements elements.
+    for (int a : plate)
+        if (i < kMaxElements) r.plateAtoms[i++] = int8_t(a);
     return r;
 }
 
