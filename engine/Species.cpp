@@ -1,7 +1,9 @@
 #include "engine/Species.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -25,14 +27,19 @@ constexpr tk::Rgb kBorder{0, 0, 255};
 constexpr tk::Rgb kMercuryGas{200, 210, 220};
 constexpr tk::Rgb kCopper{255, 210, 220};
 
+// The atoms of each element, in the reaction's order of elements.
+void CopyAtoms(Atoms atoms, int8_t (&out)[kMaxElements]) {
+    if (atoms.size() > size_t(kMaxElements)) throw std::length_error("too many elements");
+    std::copy(atoms.begin(), atoms.end(), out);
+}
+
 CountSpec Count(long (*value)(const S&), tk::Rgb colour, Atoms atoms = {},
                 LineStyle line = LineStyle::Solid) {
     CountSpec c;
     c.value = value;
     c.colour = colour;
     c.line = line;
-    int i = 0;
-    for (int a : atoms) c.atoms[i++] = int8_t(a);
+    CopyAtoms(atoms, c.atoms);
     return c;
 }
 
@@ -63,13 +70,12 @@ ReactionCounts Reaction(const char* code, std::initializer_list<const char*> ele
                         std::initializer_list<BoxSpec> boxes, Atoms plate = {}) {
     ReactionCounts r;
     r.code = code;
+    if (elements.size() > size_t(kMaxElements) || boxes.size() > 5)
+        throw std::length_error("too many elements or boxes");
     for (const char* e : elements) r.elements[r.nElements++] = e;
     for (const BoxSpec& b : boxes) r.boxes[r.nBoxes++] = b;
     r.plate = plate.size() > 0;
-    int i = 0;
-    // One count of atoms an element, for at most kMaxElements elements.
-    for (int a : plate)
-        if (i < kMaxElements) r.plateAtoms[i++] = int8_t(a);
+    CopyAtoms(plate, r.plateAtoms);
     return r;
 }
 
@@ -206,22 +212,34 @@ std::vector<Species> RecordedSpecies(const std::string& code) {
     return out;
 }
 
+namespace {
+
+// The numbers of the counter boxes; returns how many.
+int BoxCounts(const ReactionCounts& r, const sim::SimulationState& s, int16_t* out) {
+    int n = 0;
+    for (int b = 0; b < r.nBoxes; ++b)
+        for (int k = 0; k < r.boxes[b].nCounts; ++k)
+            out[n++] = int16_t(r.boxes[b].counts[k].value(s));
+    return n;
+}
+
+// The plate's balls that have not reacted (those that have are tagged "3").
+int16_t PlateMetal(const window::Reaccions& f) {
+    int16_t metal = 0;
+    for (sim::i16 i = 0; i < f.sim.nAtomB; ++i) {
+        const std::string& tag = f.AtomB[i].tag;
+        if (!(tag.size() == 1 && tag[0] == '3')) ++metal;
+    }
+    return metal;
+}
+
+}  // namespace
+
 int RecordedCounts(const window::Reaccions& f, int16_t* out) {
     const ReactionCounts* r = CountsOf(f.sim.reactionCode);
     if (!r) return 0;
-    int n = 0;
-    for (int b = 0; b < r->nBoxes; ++b)
-        for (int k = 0; k < r->boxes[b].nCounts; ++k)
-            out[n++] = int16_t(r->boxes[b].counts[k].value(f.sim));
-    if (r->plate) {
-        // The balls that have reacted are tagged "3".
-        int16_t metal = 0;
-        for (sim::i16 i = 0; i < f.sim.nAtomB; ++i) {
-            const std::string& tag = f.AtomB[i].tag;
-            if (!(tag.size() == 1 && tag[0] == '3')) ++metal;
-        }
-        out[n++] = metal;
-    }
+    int n = BoxCounts(*r, f.sim, out);
+    if (r->plate) out[n++] = PlateMetal(f);
     return n;
 }
 
@@ -250,8 +268,16 @@ void StartRecording(window::Reaccions& f) {
 void RecordTick(window::Reaccions& f) {
     sim::Recorder& r = f.sim.recorder;
     if (r.values() == 0) return;
+    const ReactionCounts* spec = CountsOf(f.sim.reactionCode);
+    if (!spec) return;
     int16_t counts[sim::Recorder::kMaxValues] = {};
-    RecordedCounts(f, counts);
+    const int n = BoxCounts(*spec, f.sim, counts);
+    if (spec->plate) {
+        // A ball of the plate reacts only in an event, which also changes the
+        // boxes: while they stay as they were, so does the plate.
+        const int16_t* latest = r.latest();
+        counts[n] = std::equal(counts, counts + n, latest) ? latest[n] : PlateMetal(f);
+    }
     r.tick(counts, tk::clock().monotonicMs(), f.tmrRellotge.interval());
 }
 
