@@ -143,37 +143,62 @@ void ChartWindow::draw() {
         }
         scaleFonts();
     }
+    drawn_.resize(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        QList<QPointF> points;
-        points.reserve(qsizetype(lines[i].points.size()));
-        for (const ChartPoint& p : lines[i].points) points.append(QPointF(p.tick, p.count));
-        series_[i]->replace(points);
+        // Usually only the latest point has moved on: that one is replaced alone.
+        const std::vector<ChartPoint>& now = lines[i].points;
+        std::vector<ChartPoint>& was = drawn_[i];
+        auto equal = [](const ChartPoint& a, const ChartPoint& b) {
+            return a.tick == b.tick && a.count == b.count;
+        };
+        if (!same || was.size() != now.size() || now.empty() ||
+            !std::equal(now.begin(), now.end() - 1, was.begin(), equal)) {
+            QList<QPointF> points;
+            points.reserve(qsizetype(now.size()));
+            for (const ChartPoint& p : now) points.append(QPointF(p.tick, p.count));
+            series_[i]->replace(points);
+        } else if (!equal(now.back(), was.back())) {
+            series_[i]->replace(int(now.size()) - 1, QPointF(now.back().tick, now.back().count));
+        }
+        was = now;
     }
-    axisX_->setRange(0, model_.maxTick());
-    axisX_->applyNiceNumbers();
-    axisY_->setRange(0, model_.maxCount());
-    axisY_->applyNiceNumbers();
-    // Room above the highest line, so it does not run along the frame.
-    if (axisY_->max() <= model_.maxCount()) {
-        axisY_->setRange(0, model_.maxCount() + 1);
+    if (model_.maxTick() != axisTicks_ || model_.maxCount() != axisCount_) {
+        axisTicks_ = model_.maxTick();
+        axisCount_ = model_.maxCount();
+        axisX_->setRange(0, axisTicks_);
+        axisX_->applyNiceNumbers();
+        axisY_->setRange(0, axisCount_);
         axisY_->applyNiceNumbers();
+        // Room above the highest line, so it does not run along the frame.
+        if (axisY_->max() <= axisCount_) {
+            axisY_->setRange(0, axisCount_ + 1);
+            axisY_->applyNiceNumbers();
+        }
+        if (axisX_->min() < 0) axisX_->setMin(0);
+        if (axisY_->min() < 0) axisY_->setMin(0);
     }
-    if (axisX_->min() < 0) axisX_->setMin(0);
-    if (axisY_->min() < 0) axisY_->setMin(0);
 
     const std::vector<ElementRow>& elements = model_.elements();
-    table_->setColumnCount(int(elements.size()));
-    QStringList symbols;
+    if (table_->columnCount() != int(elements.size()) || !same) {
+        table_->setColumnCount(int(elements.size()));
+        QStringList symbols;
+        for (const ElementRow& e : elements) symbols << QString::fromStdString(e.symbol);
+        table_->setHorizontalHeaderLabels(symbols);
+        for (int column = 0; column < table_->columnCount(); ++column)
+            for (int row = 0; row < 2; ++row) {
+                auto* item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignCenter);
+                table_->setItem(row, column, item);
+            }
+    }
     for (size_t i = 0; i < elements.size(); ++i) {
-        symbols << QString::fromStdString(elements[i].symbol);
         const long values[2] = {elements[i].start, elements[i].now};
         for (int row = 0; row < 2; ++row) {
-            auto* item = new QTableWidgetItem(QString::number(values[row]));
-            item->setTextAlignment(Qt::AlignCenter);
-            table_->setItem(row, int(i), item);
+            QTableWidgetItem* item = table_->item(row, int(i));
+            const QString text = QString::number(values[row]);
+            if (item->text() != text) item->setText(text);
         }
     }
-    table_->setHorizontalHeaderLabels(symbols);
     saveData_->setEnabled(!lines.empty());
     saveChart_->setEnabled(!lines.empty());
 }

@@ -54,10 +54,10 @@ class ChartWindow : public QWidget {
     QPushButton* saveData_;
     QPushButton* saveChart_;
     std::vector<QLineSeries*> series_;
+    std::vector<std::vector<ChartPoint>> drawn_;  // the points each series has
+    uint32_t axisTicks_ = 0;
+    int axisCount_ = -1;
     QTimer timer_;
-    uint32_t drawnRun_ = 0;
-    std::string drawnCode_;
-    bool drawn_ = false;
 };
 
 }  // namespace shell
