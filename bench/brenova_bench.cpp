@@ -3,17 +3,20 @@
 // since the last) at 1920 x 1080, at 3840 x 2160 and at 1920 x 1080 on a
 // screen of twice the pixels, a whole repaint at 1920 x 1080, one batch of
 // the launcher's calibration at 400 circles, and the resident memory of a
-// 400-particle run. After the usual report a table sets every figure beside
-// its budget.
+// 400-particle run; the frame at 1920 x 1080 again with the chart window open
+// and following the run, and one update of the chart window itself. After
+// the usual report a table sets every figure beside its budget.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QChartView>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "bench/Headless.h"
 #include "engine/Tick.h"
 #include "launcher/OptimBoles.h"
+#include "shell/qt/ChartWindow.h"
 #include "toolkit/qt/FormView.h"
 
 namespace {
@@ -84,12 +88,21 @@ void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
 // during a 400-particle reaction: one tick untimed, then the view brought in
 // line with the model and painted into an image of the device's pixels,
 // either whole or, as a frame of the running program, only where it changed.
+// With the chart window open, it follows the run ten times a second of
+// animation (every sixth tick at 60 frames a second), untimed.
 void RepaintBench(benchmark::State& st, const std::string& code, int width, int height,
-                  double ratio, bool whole) {
+                  double ratio, bool whole, bool chart) {
     bench::Services env;
     auto f = bench::LoadMainWindow(20);
     bench::ChooseReaction(*f, code);
     for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
+    std::unique_ptr<shell::ChartWindow> chartWindow;
+    QImage chartFrame(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    if (chart) {
+        chartWindow = std::make_unique<shell::ChartWindow>(*f);
+        chartWindow->resize(1200, 800);
+        chartWindow->show();
+    }
     tk::FormWindow view(*f);
     view.resize(width, height);
     QImage frame(int(width * ratio), int(height * ratio), QImage::Format_ARGB32_Premultiplied);
@@ -106,6 +119,11 @@ void RepaintBench(benchmark::State& st, const std::string& code, int width, int 
             sinceStart = 0;
         }
         engine::AnimationTick(*f);
+        if (chartWindow && sinceStart % 6 == 0) {
+            env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
+            chartWindow->refresh();
+            chartWindow->render(&chartFrame);
+        }
         st.ResumeTiming();
         view.sync();
         if (whole) {
@@ -121,6 +139,37 @@ void RepaintBench(benchmark::State& st, const std::string& code, int width, int 
     if (!whole)
         st.counters["changed"] = benchmark::Counter(changed / (double(width) * height),
                                                     benchmark::Counter::kAvgIterations);
+}
+
+// One update of the chart window during a 400-particle reaction, after six
+// ticks: the model follows the recording and the chart (what an update
+// changes) is painted whole.
+void ChartBench(benchmark::State& st, const std::string& code) {
+    bench::Services env;
+    auto f = bench::LoadMainWindow(20);
+    bench::ChooseReaction(*f, code);
+    for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
+    shell::ChartWindow chart(*f);
+    chart.resize(1200, 800);
+    chart.show();
+    QImage frame(chart.view()->size(), QImage::Format_ARGB32_Premultiplied);
+    static_cast<QWidget*>(chart.view())->render(&frame);
+    int sinceStart = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        for (int i = 0; i < 6; ++i, ++sinceStart) {
+            if (sinceStart == kWindowTicks) {
+                bench::ChooseReaction(*f, code);
+                sinceStart = 0;
+            }
+            engine::AnimationTick(*f);
+        }
+        env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
+        st.ResumeTiming();
+        chart.refresh();
+        static_cast<QWidget*>(chart.view())->render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
 }
 
 // One batch (ten ticks) of the launcher's calibration with all 400 circles;
@@ -294,12 +343,25 @@ void RegisterAll() {
         for (const char* code : bench::kReactions) {
             const std::string name = std::string("Repaint") + s.name + "/" + code + "/400";
             benchmark::RegisterBenchmark(name.c_str(), RepaintBench, std::string(code), s.width,
-                                         s.height, s.ratio, s.whole)
+                                         s.height, s.ratio, s.whole, false)
                 ->Unit(benchmark::kMillisecond);
             AddBudget(name, {std::string(s.whole ? "whole repaint " : "repaint ") + code +
                                  " at 400, " + (s.name + (s.whole ? 5 : 0)),
                              4, "ms", ""});
         }
+    }
+    for (const char* code : bench::kReactions) {
+        const std::string frame = std::string("RepaintWithChart1920x1080/") + code + "/400";
+        benchmark::RegisterBenchmark(frame.c_str(), RepaintBench, std::string(code), 1920, 1080,
+                                     1.0, false, true)
+            ->Unit(benchmark::kMillisecond);
+        AddBudget(frame, {std::string("repaint ") + code + " at 400, chart open", 4, "ms", ""});
+        const std::string update = std::string("ChartUpdate/") + code + "/400";
+        benchmark::RegisterBenchmark(update.c_str(), ChartBench, std::string(code))
+            ->Unit(benchmark::kMillisecond);
+        // At most ten updates a second, one frame in six at 60 a second: the
+        // update and a frame of the main window keep within half a frame.
+        AddBudget(update, {std::string("chart update ") + code + " at 400", 8, "ms", ""});
     }
     benchmark::RegisterBenchmark("CalibrationBatch/400/headless", CalibrationBench, false)
         ->Unit(benchmark::kMillisecond);
