@@ -224,6 +224,9 @@ void Models::load() {
     picFons->loadPicture(paths::Texture);
     // The texture goes on past the layout to the window's edges.
     backdrop = picFons;
+    // The menus scale with the window as the simulator's do, from the same
+    // design size on a layout of the same size, so both programs' bars match.
+    menuFontSize = 10;
 }
 
 void Models::ScaleLauncherLayout() {

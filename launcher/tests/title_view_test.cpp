@@ -1,12 +1,16 @@
 // The title window as it shows on screens wider or taller than its layout.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "launcher/Models.h"
 #include "launcher/StartUp.h"
 #include "launcher/tests/Support.h"
 #include "tests/Env.h"
+#include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 
 namespace quilmara {
@@ -52,6 +56,54 @@ TEST(QuilmaraTitleView, TheWaterTextureReachesEveryEdgeOfTheWindow) {
     }
     screenScale = 1;
     screenNonStandard = sim::False;
+}
+
+// The menu bar's and its menus' text heights in pixels, and the em of the
+// window's own text, on a profile at a window size.
+struct MenuSizes {
+    int bar = 0, popup = 0;
+    double text = 0;
+};
+
+MenuSizes menuSizes(float scale, QSize size) {
+    TestEnv env;
+    testing::TempDir work;
+    testing::WorkingDir cwd(work.path());
+    screenScale = scale;
+    screenNonStandard = scale == 1 ? sim::False : sim::True;
+    Models m;
+    m.countFile = work.file("Optim_boles.txt");
+    m.load();
+    m.tmrRellotge.setEnabled(false);
+    tk::FormWindow view(m);
+    view.resize(size);
+    view.sync();
+    QImage img(size, QImage::Format_RGB32);
+    view.render(&img);  // delivers the pending resize
+    screenScale = 1;
+    screenNonStandard = sim::False;
+    MenuSizes s;
+    auto* bar = view.findChild<QMenuBar*>();
+    EXPECT_NE(bar, nullptr);
+    if (!bar) return s;
+    s.bar = QFontInfo(bar->font()).pixelSize();
+    if (auto* menu = bar->findChild<QMenu*>()) s.popup = QFontInfo(menu->font()).pixelSize();
+    tk::Font body;
+    body.size = m.fontSize;
+    s.text = tk::designEm(body) * view.scale();
+    return s;
+}
+
+TEST(QuilmaraTitleView, TheMenuBarScalesWithTheWindow) {
+    const MenuSizes small = menuSizes(0.78125f, {1024, 768}),
+                    laptop = menuSizes(1.125f, {1366, 768}),
+                    large = menuSizes(1.125f, {1920, 1080});
+    for (const MenuSizes& s : {small, laptop, large}) {
+        EXPECT_GE(s.bar, int(s.text)) << "the window's text em " << s.text;
+        EXPECT_EQ(s.popup, s.bar) << "the menus open in the bar's font";
+    }
+    EXPECT_GT(large.bar, laptop.bar) << "a larger window, larger menus";
+    EXPECT_GE(large.bar, 15) << "readable when projected at 1920x1080";
 }
 
 }  // namespace
