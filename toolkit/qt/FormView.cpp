@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -96,12 +97,11 @@ void drawShape(QPainter& p, const Shape& s, const QRectF& r, double k) {
 struct SpriteKey {
     int64_t w, h, bw;  // 1/64 device pixel
     uint32_t fill, border;
-    uint8_t flags;   // filled, border visible
-    uint8_t fx, fy;  // quarter pixels
-    int64_t dpr;     // 1/64
+    uint8_t flags;  // filled, border visible
+    int64_t dpr;    // 1/64
     bool operator==(const SpriteKey& o) const {
         return w == o.w && h == o.h && bw == o.bw && fill == o.fill && border == o.border &&
-               flags == o.flags && fx == o.fx && fy == o.fy && dpr == o.dpr;
+               flags == o.flags && dpr == o.dpr;
     }
 };
 struct SpriteKeyHash {
@@ -112,34 +112,52 @@ struct SpriteKeyHash {
         };
         mix(uint64_t(k.bw));
         mix((uint64_t(k.fill) << 32) | k.border);
-        mix((uint64_t(k.flags) << 16) | (uint64_t(k.fx) << 8) | k.fy);
+        mix(uint64_t(k.flags));
         mix(uint64_t(k.dpr));
         return h;
     }
 };
+// The images of one look, by quarter-pixel offset (4 x + y).
+using SpriteSet = std::array<QImage, 16>;
 
-void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k) {
-    static std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites;
-    const double dpr = deviceRatio(p);
-    const QPointF at = p.transform().map(r.topLeft()) * dpr;  // device pixels
+// The look of the circle drawn last, and its images: a frame draws the
+// particles of a kind one after another, so most circles find theirs here.
+struct LastSprite {
+    double w = -1, h = -1, bw = -1, dpr = -1;
+    Rgb fill, border;
+    bool filled = false, borderVisible = false;
+    SpriteSet* set = nullptr;
+};
+
+void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k, double dpr) {
+    static std::unordered_map<SpriteKey, SpriteSet, SpriteKeyHash> sprites;
+    static LastSprite last;
+    const double bw = s.borderWidth * k * 15.0;
+    if (!last.set || last.w != r.width() || last.h != r.height() || last.bw != bw ||
+        last.dpr != dpr || last.fill != s.fillColor || last.border != s.borderColor ||
+        last.filled != s.filled || last.borderVisible != s.borderVisible) {
+        auto q64 = [](double v) { return int64_t(std::llround(v * 64)); };
+        const SpriteKey key{q64(r.width() * dpr),
+                            q64(r.height() * dpr),
+                            q64(bw * dpr),
+                            qc(s.fillColor).rgb(),
+                            qc(s.borderColor).rgb(),
+                            uint8_t((s.filled ? 1 : 0) | (s.borderVisible ? 2 : 0)),
+                            q64(dpr)};
+        // A change of scale leaves the old ones unused.
+        if (sprites.size() > 256 && sprites.find(key) == sprites.end()) sprites.clear();
+        last = {r.width(), r.height(),      bw,           dpr, s.fillColor, s.borderColor,
+                s.filled,  s.borderVisible, &sprites[key]};
+    }
+    const QTransform& t = p.transform();
+    const QPointF at = t.map(r.topLeft()) * dpr;  // device pixels
     const double ix = std::floor(at.x()), iy = std::floor(at.y());
     const int fx = std::min(3, int((at.x() - ix) * 4 + 0.5)),
               fy = std::min(3, int((at.y() - iy) * 4 + 0.5));
-    auto q64 = [](double v) { return int64_t(std::llround(v * 64)); };
-    const SpriteKey key{q64(r.width() * dpr),
-                        q64(r.height() * dpr),
-                        q64(s.borderWidth * k * 15.0 * dpr),
-                        qc(s.fillColor).rgb(),
-                        qc(s.borderColor).rgb(),
-                        uint8_t((s.filled ? 1 : 0) | (s.borderVisible ? 2 : 0)),
-                        uint8_t(fx),
-                        uint8_t(fy),
-                        q64(dpr)};
-    auto it = sprites.find(key);
-    if (it == sprites.end()) {
-        if (sprites.size() > 4096) sprites.clear();  // a change of scale leaves the old ones unused
+    QImage& img = (*last.set)[size_t(fx * 4 + fy)];
+    if (img.isNull()) {
         const int w = int(std::ceil(r.width() * dpr + 1)), h = int(std::ceil(r.height() * dpr + 1));
-        QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+        img = QImage(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {
             QPainter sp(&img);
@@ -148,11 +166,9 @@ void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k) {
             drawShape(sp, s, QRectF(fx / 4.0 / dpr, fy / 4.0 / dpr, r.width(), r.height()), k);
         }
         img.setDevicePixelRatio(dpr);
-        it = sprites.emplace(key, std::move(img)).first;
     }
     // Drawn through the painter's translation, which lands on whole device pixels.
-    const QTransform& t = p.transform();
-    p.drawImage(QPointF(ix / dpr - t.dx(), iy / dpr - t.dy()), it->second);
+    p.drawImage(QPointF(ix / dpr - t.dx(), iy / dpr - t.dy()), img);
 }
 
 // What a control draws that stays the same from frame to frame (a label's
@@ -431,17 +447,27 @@ QRect paintedArea(const Control& c, const QRectF& r) {
     return painted.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
-// A 64-bit digest of the fields a control paints from (FNV-1a).
+// A 64-bit digest of the fields a control paints from (FNV-1a, eight bytes
+// a step: each step is one-to-one, so a change of one field always changes it).
 struct Digest {
     uint64_t h = 14695981039346656037ull;
     void bytes(const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
+        for (; n >= 8; b += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, b, 8);
+            h = (h ^ w) * 1099511628211ull;
+        }
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     template <class T>
     Digest& operator<<(const T& v) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        bytes(&v, sizeof v);
+        static_assert(std::is_scalar_v<T>);
+        // A number is one step.
+        static_assert(sizeof v <= 8);
+        uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        h = (h ^ w) * 1099511628211ull;
         return *this;
     }
     Digest& operator<<(const std::string& v) {
@@ -875,6 +901,12 @@ const QImage* FormCanvas::picture(const std::string& path) {
 }
 
 namespace {
+// Changes are gathered in square tiles of kTile canvas pixels, and a row's
+// runs of changed tiles at most kGap tiles apart are repainted as one.
+// Each rectangle of the repainted region costs a pass over what lies in it
+// and makes each clip Qt sets dearer; a few rectangles of whole tiles cost
+// less than hundreds fitted closely around the particles.
+constexpr int kTile = 32, kGap = 2;
 constexpr int kCell = 32;
 
 // The colour of each kCell square of an opaque image, or 0 where it has more than one.
@@ -993,6 +1025,7 @@ void FormCanvas::drawDrawing(QPainter& p, const QPointF& at, const QRectF& box, 
 void FormCanvas::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const double k = owner_->scale();
+    paintRatio_ = deviceRatio(p);
     ++paintNumber_;
     // Each rectangle of the region is painted on its own: under a clip of one
     // rectangle Qt copies images straight, under a clip of many it takes a
@@ -1119,7 +1152,7 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
     // control of a frame goes without saving and restoring it.
     if (c.kind == Kind::Shape && static_cast<Shape&>(c).type == ShapeType::Circle &&
         p.transform().type() <= QTransform::TxTranslate) {
-        drawCircleSprite(p, static_cast<Shape&>(c), r, k);
+        drawCircleSprite(p, static_cast<Shape&>(c), r, k, paintRatio_);
         return;
     }
     // An empty rectangle draws nothing inside its border: an area that lies
@@ -1222,15 +1255,6 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
     }
     p.restore();
 }
-
-namespace {
-// Changes are gathered in square tiles of kTile canvas pixels, and a row's
-// runs of changed tiles at most kGap tiles apart are repainted as one.
-// Each rectangle of the repainted region costs a pass over what lies in it
-// and makes each clip Qt sets dearer; a few rectangles of whole tiles cost
-// less than hundreds fitted closely around the particles.
-constexpr int kTile = 32, kGap = 2;
-}  // namespace
 
 void FormCanvas::markTiles(const QRect& r) {
     const QRect in = r & rect();

@@ -165,8 +165,10 @@ class FormCanvas : public QWidget {
     Rgb lookBack_;
     QSize lookSize_;
     QRegion changes_;
-    // The rectangle of the region being repainted.
+    // The rectangle of the region being repainted, and the device pixels a
+    // pixel of the painter.
     QRect paintArea_;
+    double paintRatio_ = 1;
     uint32_t paintNumber_ = 0;
     std::vector<QRect> opaque_;
     struct PaintItem {
