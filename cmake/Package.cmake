@@ -40,5 +40,7 @@ if(BRENOVA_TESTS AND BRENOVA_ASSETS AND NOT BRENOVA_SANITIZE)
   add_test(NAME debian_package
            COMMAND ${CMAKE_SOURCE_DIR}/tools/checkpackage.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
                    ${BRENOVA_DESKTOP_ID} ${BRENOVA_WINDOW_CLASS})
-  set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+  # It drives real windows on a virtual display: alone, so other tests do not
+  # slow the clicks and screenshots it waits for.
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()

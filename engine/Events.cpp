@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "engine/Steps.h"
 #include "window/Reaccions.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/Numeric.h"
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "engine/Tick.h"
 #include "window/Reaccions.h"
 

@@ -1,7 +1,7 @@
 // One tick of the animation timer.
 #include "engine/Tick.h"
 
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "engine/Steps.h"
 #include "engine/Traces.h"
 #include "window/Reaccions.h"

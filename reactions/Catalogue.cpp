@@ -4,7 +4,7 @@
 
 #include "drawing/Container.h"
 #include "engine/Numeric.h"
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "engine/Traces.h"
 #include "reactions/Population.h"
 #include "window/Reaccions.h"

@@ -4,7 +4,7 @@
 #include "engine/Events.h"
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "engine/Traces.h"
 #include "reactions/GasSetUp.h"
 #include "reactions/Legend.h"

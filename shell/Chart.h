@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "toolkit/Color.h"
 
 namespace window {

@@ -13,7 +13,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/Headless.h"
 #include "window/Recorder.h"
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "tests/Window.h"
 
 namespace {

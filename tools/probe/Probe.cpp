@@ -6,7 +6,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "engine/Species.h"
+#include "engine/Counting.h"
 #include "shell/Chart.h"
 #include "shell/Documents.h"
 #include "shell/Wiring.h"

@@ -1,4 +1,4 @@
-#include "engine/Species.h"
+#include "engine/Counting.h"
 
 #include <algorithm>
 #include <cstdio>
