@@ -51,6 +51,17 @@ bool SamePath(const std::vector<ChartPoint>& a, const std::vector<ChartPoint>& b
 
 }  // namespace
 
+AxisScale NiceAxis(long value, bool roomAbove) {
+    value = std::max(value, 1L);
+    for (long power = 1;; power *= 10)
+        for (long step : {power, 2 * power, 5 * power}) {
+            long n = (value + step - 1) / step;
+            if (n > 8) continue;
+            if (roomAbove && n * step <= value) ++n;
+            return {int(n * step), int(n)};
+        }
+}
+
 double ContrastRatio(tk::Rgb a, tk::Rgb b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

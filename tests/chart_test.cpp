@@ -194,6 +194,26 @@ TEST(Chart, EveryLineStandsOutFromThePlotInItsOwnHue) {
     EXPECT_EQ(shell::ReadableOn(tk::Rgb(0, 60, 255), ChartModel::kPlot), tk::Rgb(0, 60, 255));
 }
 
+// The axes fit what they show: the lines reach past half of each axis, at a
+// step of 1, 2 or 5 times a power of ten, and the counts stay below the top.
+TEST(Chart, AxesFitTheirLines) {
+    const struct Case {
+        long value;
+        bool roomAbove;
+        int max, intervals;
+    } cases[] = {
+        {0, false, 1, 1},     {10, false, 10, 5},     {210, false, 250, 5},
+        {630, false, 700, 7}, {1000, false, 1000, 5}, {100001, false, 120000, 6},
+        {1, true, 2, 2},      {81, true, 100, 5},     {400, true, 450, 9},
+        {399, true, 400, 8},  {34, true, 35, 7},
+    };
+    for (const Case& c : cases) {
+        const shell::AxisScale a = shell::NiceAxis(c.value, c.roomAbove);
+        EXPECT_EQ(a.max, c.max) << c.value;
+        EXPECT_EQ(a.intervals, c.intervals) << c.value;
+    }
+}
+
 TEST(Chart, ItsMenuItemOpensTheWindow) {
     LoadedWindow w;
     bench::ChooseReaction(w.f, "NH3");

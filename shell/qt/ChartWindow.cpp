@@ -165,17 +165,13 @@ void ChartWindow::draw() {
     if (model_.maxTick() != axisTicks_ || model_.maxCount() != axisCount_) {
         axisTicks_ = model_.maxTick();
         axisCount_ = model_.maxCount();
-        axisX_->setRange(0, axisTicks_);
-        axisX_->applyNiceNumbers();
-        axisY_->setRange(0, axisCount_);
-        axisY_->applyNiceNumbers();
         // Room above the highest line, so it does not run along the frame.
-        if (axisY_->max() <= axisCount_) {
-            axisY_->setRange(0, axisCount_ + 1);
-            axisY_->applyNiceNumbers();
-        }
-        if (axisX_->min() < 0) axisX_->setMin(0);
-        if (axisY_->min() < 0) axisY_->setMin(0);
+        const AxisScale x = NiceAxis(long(axisTicks_), false);
+        const AxisScale y = NiceAxis(axisCount_, true);
+        axisX_->setRange(0, x.max);
+        axisX_->setTickCount(x.intervals + 1);
+        axisY_->setRange(0, y.max);
+        axisY_->setTickCount(y.intervals + 1);
     }
 
     const std::vector<ElementRow>& elements = model_.elements();
