@@ -281,6 +281,70 @@ TEST(ReactionPictures, TextReadsFromTheBackOfTheRoom) {
     }
 }
 
+// The runs of rows, as [first, last], that hold ink of the text colour
+// within the columns [left, right).
+std::vector<std::pair<int, int>> inkRows(const QImage& img, QRgb ink, int left, int right) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < img.height(); ++y) {
+        bool any = false;
+        for (int x = left; x < right && !any; ++x) any = colourDistance(img.pixel(x, y), ink) <= 40;
+        if (!any) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    return runs;
+}
+
+// The heights in pixels of the glyphs within the rows [first, last], left to
+// right: the ink of each run of columns that holds any.
+std::vector<int> glyphHeights(const QImage& img, QRgb ink, std::pair<int, int> rows) {
+    std::vector<int> heights;
+    int top = img.height(), bottom = -1;
+    for (int x = 0; x <= img.width(); ++x) {
+        bool any = false;
+        for (int y = rows.first; x < img.width() && y <= rows.second; ++y)
+            if (colourDistance(img.pixel(x, y), ink) <= 40) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                any = true;
+            }
+        if (!any && bottom >= 0) {
+            heights.push_back(bottom - top + 1);
+            top = img.height(), bottom = -1;
+        }
+    }
+    return heights;
+}
+
+TEST(SizeChart, TextReadsOnALaptopScreen) {
+    // The large profile's layout on a 1366 x 768 screen under a menu bar of
+    // 24 pixels, as in the header pictures' check: screen pixels a twip.
+    const double screen = (768.0 - 24) / 12712.5;
+    const QRgb text = qRgb(0, 0, 192);
+    const QImage img = loadModel("RT_Radis.jpg");
+    const double twipsPerPixel = naturalTwips(img).height() / img.height();
+    auto onScreen = [&](int pixels) { return pixels * twipsPerPixel * screen; };
+    // The row of positive ions fills the width, from the side margin of 11
+    // design pixels (165 twips): a few columns there cross only the stem of
+    // its first letter, "H", in the one run of rows of upright text.
+    const int side = int(std::lround(165 / twipsPerPixel));
+    std::pair<int, int> ions{0, -1};
+    for (const auto& run : inkRows(img, text, side, side + 4))
+        if (run.second - run.first > ions.second - ions.first) ions = run;
+    const std::vector<int> ion = glyphHeights(img, text, ions);
+    ASSERT_FALSE(ion.empty());
+    // The note is the last line of text, under every circle.
+    const auto lines = inkRows(img, text, 0, img.width());
+    ASSERT_FALSE(lines.empty());
+    const std::vector<int> note = glyphHeights(img, text, lines.back());
+    ASSERT_FALSE(note.empty());
+    // Capitals of 9 and 7 screen pixels: the labels and the note.
+    EXPECT_GE(onScreen(ion[0]), 9) << "a label's capital";
+    EXPECT_GE(onScreen(note[0]), 7) << "the note's capital";
+}
+
 TEST(ReactionPictures, TheSmallestAtomsShowTheirFill) {
     // Hydrogen, the smallest atom, keeps a fill at least two design pixels
     // across inside its border (four pixels at 192 dpi).

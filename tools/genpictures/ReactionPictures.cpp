@@ -156,10 +156,11 @@ QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QStri
         const double px = formulaFont.pointSizeF() * 96.0 / 72.0;
         const double textBaseline = height - 0.24 * px - 0.5;
         if (top + particlesHeight > textBaseline - fm.capHeight() - 1)
-            fail(file + QString(": the particles (%1 high) and the formula (capitals from %2) do not "
-                                "fit the picture height")
-                            .arg(top + particlesHeight)
-                            .arg(textBaseline - fm.capHeight()));
+            fail(file +
+                 QString(": the particles (%1 high) and the formula (capitals from %2) do not "
+                         "fit the picture height")
+                     .arg(top + particlesHeight)
+                     .arg(textBaseline - fm.capHeight()));
         const double particlesCentre = top + particlesHeight / 2;
 
         // The formulas and operators read as one evenly spaced line; where the
@@ -227,13 +228,33 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
     const QSizeF area = twips / kTwips;
     const QColor background = cfg.colour(member(desc, "background"));
     const QColor ink = cfg.colour(member(desc, "textColour"));
+    // The row titles, labels and note in the narrow face where so described,
+    // large within the picture's width.
+    const bool narrow = desc.value("narrow").toBool();
     const QFont headingFont = designFont(cfg, number(desc, "headingSize"), true);
-    const QFont titleFont = designFont(cfg, number(desc, "rowTitleSize"), true, true);
-    const QFont labelFont = designFont(cfg, number(desc, "labelSize"), true);
-    const QFont noteFont = designFont(cfg, number(desc, "noteSize"), false, true);
+    const QFont titleFont = designFont(cfg, number(desc, "rowTitleSize"), true, true, narrow);
+    const QFont labelFont = designFont(cfg, number(desc, "labelSize"), true, false, narrow);
+    const QFont noteFont = designFont(cfg, number(desc, "noteSize"), narrow, true, narrow);
     const double unit = number(desc, "unit"), margin = number(desc, "margin");
     const double side = number(desc, "sideMargin"), gap = number(desc, "gap");
-    const QFontMetricsF hm(headingFont), tm(titleFont), lm(labelFont), nm(noteFont);
+    const QFontMetricsF hm(headingFont);
+    // A line's room above and below its baseline. The narrow face declares
+    // far more than its glyphs take, so its lines are as tall as their ink:
+    // accents and superscripts above, descenders and subscripts below.
+    struct Line {
+        double ascent, descent;
+        double height() const { return ascent + descent; }
+    };
+    auto lineOf = [&](const QFont& f, const char* key) {
+        if (!narrow) {
+            const QFontMetricsF m(f);
+            return Line{m.ascent(), m.descent()};
+        }
+        const double em = number(desc, key);
+        return Line{0.95 * em, 0.25 * em};
+    };
+    const Line tm = lineOf(titleFont, "rowTitleSize"), lm = lineOf(labelFont, "labelSize"),
+               nm = lineOf(noteFont, "noteSize");
 
     struct Row {
         QString title;
@@ -287,7 +308,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
             y += rowGap;
             p.setFont(titleFont);
             p.setPen(ink);
-            p.drawText(QPointF(side, y + tm.ascent()), row.title);
+            p.drawText(QPointF(side, y + tm.ascent), row.title);
             y += tm.height();
             double total = 0;
             for (const Cell& cell : row.cells) total += cell.width;
@@ -300,7 +321,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
                 p.setPen(ink);
                 drawFormula(p,
                             QPointF(centre.x() - formulaWidth(cell.species->label, labelFont) / 2,
-                                    y + row.circles + 2 + lm.ascent()),
+                                    y + row.circles + 2 + lm.ascent),
                             cell.species->label, labelFont);
                 x += cell.width + row.spacing;
             }
@@ -308,7 +329,7 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
         }
         if (!note.isEmpty()) {
             p.setPen(ink);
-            drawFormula(p, QPointF(side, area.height() - margin - nm.descent()), note, noteFont);
+            drawFormula(p, QPointF(side, area.height() - margin - nm.descent), note, noteFont);
         }
         const QString name = text(desc, "file") + text(variant, "suffix") + ".jpg";
         c.save(fileIn(outDir, name), cfg.jpegQuality());
