@@ -268,11 +268,11 @@ void StartRecording(window::Reaccions& f) {
 void RecordTick(window::Reaccions& f) {
     sim::Recorder& r = f.sim.recorder;
     if (r.values() == 0) return;
-    const ReactionCounts* spec = CountsOf(f.sim.reactionCode);
-    if (!spec) return;
+    const ReactionCounts* reaction = CountsOf(f.sim.reactionCode);
+    if (!reaction) return;
     int16_t counts[sim::Recorder::kMaxValues] = {};
-    const int n = BoxCounts(*spec, f.sim, counts);
-    if (spec->plate) {
+    const int n = BoxCounts(*reaction, f.sim, counts);
+    if (reaction->plate) {
         // A ball of the plate reacts only in an event, which also changes the
         // boxes: while they stay as they were, so does the plate.
         const int16_t* latest = r.latest();
