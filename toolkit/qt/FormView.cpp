@@ -977,7 +977,7 @@ void FormCanvas::drawDrawing(QPainter& p, const QPointF& at, const QRectF& box, 
     // copied. Runs of a row are painted at once, and a row whose runs repeat
     // the row above extends them. The clip still bounds it all, as it does
     // the whole copy.
-    p.save();
+    const QTransform saved = p.worldTransform();
     p.setWorldTransform(device.inverted());
     const int cx0 = (want.left() - o.x()) / kCell, cx1 = (want.right() - o.x()) / kCell;
     const int cy0 = (want.top() - o.y()) / kCell, cy1 = (want.bottom() - o.y()) / kCell;
@@ -1019,7 +1019,7 @@ void FormCanvas::drawDrawing(QPainter& p, const QPointF& at, const QRectF& box, 
         }
     }
     flush(o.y() + (cy1 + 1) * kCell - 1);
-    p.restore();
+    p.setWorldTransform(saved);
 }
 
 void FormCanvas::paintEvent(QPaintEvent* e) {
@@ -1124,6 +1124,13 @@ void FormCanvas::paintContainer(QPainter& p, const Container& c, double k) {
         if (item->area.intersects(paintArea_)) paint(*item->control, item->shift);
 }
 
+// Whether any line of the trails is drawn.
+static bool drawsLines(const Trails& trails) {
+    for (int i = 0; i < trails.lines(); ++i)
+        if (trails.isOpen(i) && trails.size(i) >= 2) return true;
+    return false;
+}
+
 // Each line of a trail in its colour over a darker edge, so that it shows on
 // pale faces too; widths in standard-screen pixels.
 static void drawTrails(QPainter& p, const Trails& trails, double k) {
@@ -1146,6 +1153,38 @@ static void drawTrails(QPainter& p, const Trails& trails, double k) {
     }
 }
 
+void FormCanvas::drawBoxBorder(QPainter& p, const QSizeF& size) {
+    // One pixel on whole pixels along the box's inside edge, so no
+    // fractional place blurs it or the clip halves it.
+    const QRectF px = p.transform().mapRect(QRectF(QPointF(), size));
+    const QRect edge(QPoint(qRound(px.left()), qRound(px.top())),
+                     QPoint(qRound(px.right()) - 1, qRound(px.bottom()) - 1));
+    if (edge.adjusted(2, 2, -2, -2).contains(paintArea_)) return;  // inside it
+    p.save();
+    p.resetTransform();
+    p.setClipRect(paintArea_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(edge);
+    p.restore();
+}
+
+void FormCanvas::paintBoxInside(QPainter& p, PictureBox& box, const QRectF& r, double k) {
+    if (box.autoRedraw || !box.drawing.ops().empty())
+        drawDrawing(p, r.topLeft(), r, drawingImage(box, k, deviceRatio(p)));
+    else
+        p.fillRect(r, qc(box.backColor));
+    const QTransform saved = p.transform();
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    p.translate(r.topLeft());
+    if (!smooth) p.setRenderHint(QPainter::Antialiasing);
+    paintContainer(p, box, k);
+    if (box.border) drawBoxBorder(p, r.size());
+    if (!smooth) p.setRenderHint(QPainter::Antialiasing, false);
+    p.setTransform(saved);
+}
+
 void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
     QRectF r(c.left * k, c.top * k, c.width * k, c.height * k);
     // A circle is a copy that changes no state of the painter: the commonest
@@ -1163,6 +1202,18 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
         const QRectF inside = r.translated(p.transform().dx(), p.transform().dy())
                                   .adjusted(inset, inset, -inset, -inset);
         if (inside.contains(QRectF(paintArea_))) return;
+    }
+    // A picture box that holds the whole area being painted needs no clip
+    // of its own, and so no saved state: the commonest case of a frame,
+    // a rectangle inside the container.
+    if (c.kind == Kind::PictureBox && p.transform().type() <= QTransform::TxTranslate) {
+        auto& box = static_cast<PictureBox&>(c);
+        if (&box != form_.backdrop && !(box.trails && drawsLines(*box.trails)) &&
+            !picture(box.picture) &&
+            r.translated(p.transform().dx(), p.transform().dy()).contains(QRectF(paintArea_))) {
+            paintBoxInside(p, box, r, k);
+            return;
+        }
     }
     p.save();
     switch (c.kind) {
@@ -1187,22 +1238,23 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
             p.setRenderHint(QPainter::Antialiasing);
             if (box.trails) drawTrails(p, *box.trails, k);
             paintContainer(p, box, k);
-            if (box.border) {
-                // One pixel on whole pixels along the box's inside edge, so no
-                // fractional place blurs it or the clip halves it.
-                const QRectF px = p.transform().mapRect(QRectF(0, 0, r.width(), r.height()));
-                p.resetTransform();
-                p.setClipRect(paintArea_);
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.setPen(QPen(Qt::black, 0));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(QRect(QPoint(qRound(px.left()), qRound(px.top())),
-                                 QPoint(qRound(px.right()) - 1, qRound(px.bottom()) - 1)));
-            }
+            if (box.border) drawBoxBorder(p, r.size());
             break;
         }
         case Kind::Shape: {
-            drawShape(p, static_cast<Shape&>(c), r, k);
+            auto& sh = static_cast<Shape&>(c);
+            if (sh.type == ShapeType::Rectangle) {
+                // Drawn without antialiasing, so every pixel is the colour or
+                // untouched: a copy of it is the same as drawing it again.
+                char look[128];
+                std::snprintf(look, sizeof look, "%u,%u,%d,%d%d|%.6g,%.6g|%.9g",
+                              qc(sh.fillColor).rgb(), qc(sh.borderColor).rgb(), sh.borderWidth,
+                              sh.filled, sh.borderVisible, r.width(), r.height(), k);
+                drawCached(p, &sh, 0, look, r.adjusted(-1, -1, 1, 1),
+                           [&](QPainter& q) { drawShape(q, sh, r, k); });
+            } else {
+                drawShape(p, sh, r, k);
+            }
             break;
         }
         case Kind::Label: {

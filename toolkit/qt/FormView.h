@@ -133,6 +133,10 @@ class FormCanvas : public QWidget {
     Hit hitTest(const Container& c, float x, float y) const;
     void paintContainer(QPainter& p, const Container& c, double k);
     void paintControl(QPainter& p, Control& c, double k);
+    void paintBoxInside(QPainter& p, PictureBox& box, const QRectF& r, double k);
+    // The border of a picture box of this size at the painter's origin,
+    // where the area being painted reaches it.
+    void drawBoxBorder(QPainter& p, const QSizeF& size);
     struct Cached;
     Cached& drawingImage(PictureBox& box, double k, qreal dpr);
     void paintBackdrop(QPainter& p, double k);
