@@ -1,9 +1,10 @@
 // The simulator's costs against its budgets on one core: the tick of every
 // reaction at 81 and 400 particles, a frame of the main window (what changed
 // since the last) at 1920 x 1080, at 3840 x 2160 and at 1920 x 1080 on a
-// screen of twice the pixels, a whole repaint at 1920 x 1080, one batch of
-// the launcher's calibration at 400 circles, and the resident memory of a
-// 400-particle run; the frame at 1920 x 1080 again with the chart window open
+// screen of twice the pixels (after one tick, and after the sixteen the
+// running program animates between frames), a whole repaint at 1920 x 1080,
+// one batch of the launcher's calibration at 400 circles, and the resident
+// memory of a 400-particle run; the frame at 1920 x 1080 again with the chart window open
 // and following the run, and one update of the chart window itself. After
 // the usual report a table sets every figure beside its budget.
 #include <benchmark/benchmark.h>
@@ -85,13 +86,15 @@ void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
 }
 
 // The main window's view of width x height pixels at a device pixel ratio
-// during a 400-particle reaction: one tick untimed, then the view brought in
-// line with the model and painted into an image of the device's pixels,
-// either whole or, as a frame of the running program, only where it changed.
+// during a 400-particle reaction: some ticks untimed (one, or the sixteen of
+// 1 ms that the running program animates between two frames at 60 a
+// second), then the view brought in line with the model and painted into an
+// image of the device's pixels, either whole or, as a frame of the running
+// program, only where it changed.
 // With the chart window open, it follows the run ten times a second of
 // animation (every sixth tick at 60 frames a second), untimed.
 void RepaintBench(benchmark::State& st, const std::string& code, int width, int height,
-                  double ratio, bool whole, bool chart) {
+                  double ratio, bool whole, bool chart, int ticksPerFrame) {
     bench::Services env;
     auto f = bench::LoadMainWindow(20);
     bench::ChooseReaction(*f, code);
@@ -114,11 +117,13 @@ void RepaintBench(benchmark::State& st, const std::string& code, int width, int 
     double changed = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        if (++sinceStart == kWindowTicks) {
-            bench::ChooseReaction(*f, code);
-            sinceStart = 0;
+        for (int i = 0; i < ticksPerFrame; ++i) {
+            if (++sinceStart >= kWindowTicks) {
+                bench::ChooseReaction(*f, code);
+                sinceStart = 0;
+            }
+            engine::AnimationTick(*f);
         }
-        engine::AnimationTick(*f);
         if (chartWindow && sinceStart % 6 == 0) {
             env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
             chartWindow->refresh();
@@ -335,25 +340,30 @@ void RegisterAll() {
         int width, height;
         double ratio;
         bool whole;
+        int ticks;  // between two frames
     };
-    for (const Screen& s :
-         {Screen{"1920x1080", 1920, 1080, 1, false}, Screen{"3840x2160", 3840, 2160, 1, false},
-          Screen{"1920x1080@2x", 1920, 1080, 2, false},
-          Screen{"Whole1920x1080", 1920, 1080, 1, true}}) {
+    for (const Screen& s : {Screen{"1920x1080", 1920, 1080, 1, false, 1},
+                            Screen{"3840x2160", 3840, 2160, 1, false, 1},
+                            Screen{"1920x1080@2x", 1920, 1080, 2, false, 1},
+                            Screen{"Whole1920x1080", 1920, 1080, 1, true, 1},
+                            Screen{"After16Ticks1920x1080", 1920, 1080, 1, false, 16},
+                            Screen{"After16Ticks3840x2160", 3840, 2160, 1, false, 16},
+                            Screen{"After16Ticks1920x1080@2x", 1920, 1080, 2, false, 16}}) {
         for (const char* code : bench::kReactions) {
             const std::string name = std::string("Repaint") + s.name + "/" + code + "/400";
             benchmark::RegisterBenchmark(name.c_str(), RepaintBench, std::string(code), s.width,
-                                         s.height, s.ratio, s.whole, false)
+                                         s.height, s.ratio, s.whole, false, s.ticks)
                 ->Unit(benchmark::kMillisecond);
+            const std::string screen = s.whole ? s.name + 5 : s.ticks > 1 ? s.name + 12 : s.name;
             AddBudget(name, {std::string(s.whole ? "whole repaint " : "repaint ") + code +
-                                 " at 400, " + (s.name + (s.whole ? 5 : 0)),
+                                 " at 400, " + screen + (s.ticks > 1 ? ", 16 ticks" : ""),
                              4, "ms", ""});
         }
     }
     for (const char* code : bench::kReactions) {
         const std::string frame = std::string("RepaintWithChart1920x1080/") + code + "/400";
         benchmark::RegisterBenchmark(frame.c_str(), RepaintBench, std::string(code), 1920, 1080,
-                                     1.0, false, true)
+                                     1.0, false, true, 1)
             ->Unit(benchmark::kMillisecond);
         AddBudget(frame, {std::string("repaint ") + code + " at 400, chart open", 4, "ms", ""});
         const std::string update = std::string("ChartUpdate/") + code + "/400";
