@@ -1176,12 +1176,18 @@ void FormCanvas::paintBoxInside(QPainter& p, PictureBox& box, const QRectF& r, d
     else
         p.fillRect(r, qc(box.backColor));
     const QTransform saved = p.transform();
+    // Its children are drawn antialiased, but the hint is set only for the
+    // first that needs it: turning it on or off makes Qt work out the clip
+    // again, and most rectangles hold only circles, which are copies.
     const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    const bool pending = smoothPending_;
+    smoothPending_ = !smooth;
     p.translate(r.topLeft());
-    if (!smooth) p.setRenderHint(QPainter::Antialiasing);
     paintContainer(p, box, k);
+    const bool turnedOn = !smooth && !smoothPending_;
+    smoothPending_ = pending;
     if (box.border) drawBoxBorder(p, r.size());
-    if (!smooth) p.setRenderHint(QPainter::Antialiasing, false);
+    if (turnedOn) p.setRenderHint(QPainter::Antialiasing, false);
     p.setTransform(saved);
 }
 
@@ -1202,6 +1208,10 @@ void FormCanvas::paintControl(QPainter& p, Control& c, double k) {
         const QRectF inside = r.translated(p.transform().dx(), p.transform().dy())
                                   .adjusted(inset, inset, -inset, -inset);
         if (inside.contains(QRectF(paintArea_))) return;
+    }
+    if (smoothPending_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        smoothPending_ = false;
     }
     // A picture box that holds the whole area being painted needs no clip
     // of its own, and so no saved state: the commonest case of a frame,

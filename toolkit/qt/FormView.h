@@ -134,6 +134,9 @@ class FormCanvas : public QWidget {
     void paintContainer(QPainter& p, const Container& c, double k);
     void paintControl(QPainter& p, Control& c, double k);
     void paintBoxInside(QPainter& p, PictureBox& box, const QRectF& r, double k);
+    // Set while a box's children are painted and antialiasing, which they are
+    // drawn with, is still to be turned on for the first that needs it.
+    bool smoothPending_ = false;
     // The border of a picture box of this size at the painter's origin,
     // where the area being painted reaches it.
     void drawBoxBorder(QPainter& p, const QSizeF& size);
