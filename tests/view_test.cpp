@@ -163,6 +163,41 @@ TEST(ViewChanges, OnlyWhatChangedIsRepainted) {
     }
 }
 
+// A repaint that lies inside a picture box draws its children as a whole
+// repaint does: circles as copies, and a bordered label, drawn antialiased,
+// beside and under them while the label's text and the circle change. The
+// whole repaints are of a second, identical form, so that neither picture
+// reuses what the other drew.
+TEST(ViewChanges, RepaintsInsideABoxDrawItsChildrenAsAWholeRepaint) {
+    struct Boxed : SmallForm {
+        tk::Label& inner = form.make<tk::Label>(store, &box, "Inner");
+        Boxed() {
+            inner.move(1350, 1450, 1710, 530);
+            inner.border = true;
+            inner.backColor = tk::Rgb(255, 255, 160);
+            view->sync();
+        }
+        void frame(int n) {
+            circle.move(900 + 350 * float(n), 1200 + 150 * float(n));
+            inner.caption = std::to_string(n);
+            view->sync();
+        }
+    };
+    for (qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Boxed framed, whole;
+        QImage kept = Whole(framed.canvas(), ratio);
+        for (int n = 0; n < 6; ++n) {
+            framed.frame(n);
+            whole.frame(n);
+            const QRegion changed = framed.canvas().lastChanges();
+            ASSERT_FALSE(changed.isEmpty());
+            framed.canvas().render(&kept, changed.boundingRect().topLeft(), changed);
+            ASSERT_EQ(Differences(kept, Whole(whole.canvas(), ratio)), 0) << "frame " << n;
+        }
+    }
+}
+
 // Counts what reaches a widget: moves, resizes, font and palette changes.
 struct WidgetEvents : QObject {
     int count = 0;
