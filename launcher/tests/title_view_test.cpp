@@ -16,6 +16,37 @@
 namespace quilmara {
 namespace {
 
+// The screen profile (its scale) the title window is laid out for, put back
+// to the standard one when it goes, whatever a test does meanwhile.
+struct Profile {
+    explicit Profile(float scale) {
+        screenScale = scale;
+        screenNonStandard = scale == 1 ? sim::False : sim::True;
+    }
+    ~Profile() {
+        screenScale = 1;
+        screenNonStandard = sim::False;
+    }
+};
+
+// The title window loaded on a profile and shown at a size, painted once (which
+// delivers the pending resize).
+struct ShownTitle {
+    Profile profile;
+    Models m;
+    tk::FormWindow view{m};
+    QImage img;
+    ShownTitle(float scale, QSize size, const std::string& countFile) : profile(scale) {
+        m.countFile = countFile;
+        m.load();
+        m.tmrRellotge.setEnabled(false);
+        view.resize(size);
+        view.sync();
+        img = QImage(view.size(), QImage::Format_RGB32);
+        view.render(&img);
+    }
+};
+
 TEST(QuilmaraTitleView, TheWaterTextureReachesEveryEdgeOfTheWindow) {
     TestEnv env;
     testing::TempDir work;
@@ -31,18 +62,9 @@ TEST(QuilmaraTitleView, TheWaterTextureReachesEveryEdgeOfTheWindow) {
          {std::pair{1.0f, QSize(1024, 768)}, std::pair{1.125f, QSize(1920, 1080)},
           std::pair{1.125f, QSize(1366, 768)}, std::pair{1.125f, QSize(1280, 1024)}}) {
         SCOPED_TRACE(size.width());
-        screenScale = scale;
-        screenNonStandard = scale == 1 ? sim::False : sim::True;
-        Models m;
-        m.countFile = work.file("Optim_boles.txt");
-        m.load();
-        m.tmrRellotge.setEnabled(false);
-        tk::FormWindow view(m);
-        view.resize(size);
-        view.sync();
-        QImage img(view.size(), QImage::Format_RGB32);
-        view.render(&img);
-        const QRect canvas = view.canvas()->geometry();
+        ShownTitle shown(scale, size, work.file("Optim_boles.txt"));
+        const QImage& img = shown.img;
+        const QRect canvas = shown.view.canvas()->geometry();
         const QPoint corners[] = {canvas.topLeft() + QPoint(2, 2),
                                   canvas.topRight() + QPoint(-2, 2),
                                   canvas.bottomLeft() + QPoint(2, -2),
@@ -54,8 +76,6 @@ TEST(QuilmaraTitleView, TheWaterTextureReachesEveryEdgeOfTheWindow) {
                 << c.blue();
         }
     }
-    screenScale = 1;
-    screenNonStandard = sim::False;
 }
 
 // The menu bar's and its menus' text heights in pixels, and the em of the
@@ -69,28 +89,16 @@ MenuSizes menuSizes(float scale, QSize size) {
     TestEnv env;
     testing::TempDir work;
     testing::WorkingDir cwd(work.path());
-    screenScale = scale;
-    screenNonStandard = scale == 1 ? sim::False : sim::True;
-    Models m;
-    m.countFile = work.file("Optim_boles.txt");
-    m.load();
-    m.tmrRellotge.setEnabled(false);
-    tk::FormWindow view(m);
-    view.resize(size);
-    view.sync();
-    QImage img(size, QImage::Format_RGB32);
-    view.render(&img);  // delivers the pending resize
-    screenScale = 1;
-    screenNonStandard = sim::False;
+    ShownTitle shown(scale, size, work.file("Optim_boles.txt"));
     MenuSizes s;
-    auto* bar = view.findChild<QMenuBar*>();
+    auto* bar = shown.view.findChild<QMenuBar*>();
     EXPECT_NE(bar, nullptr);
     if (!bar) return s;
     s.bar = QFontInfo(bar->font()).pixelSize();
     if (auto* menu = bar->findChild<QMenu*>()) s.popup = QFontInfo(menu->font()).pixelSize();
     tk::Font body;
-    body.size = m.fontSize;
-    s.text = tk::designEm(body) * view.scale();
+    body.size = shown.m.fontSize;
+    s.text = tk::designEm(body) * shown.view.scale();
     return s;
 }
 
