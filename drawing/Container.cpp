@@ -5,6 +5,7 @@
 
 #include "drawing/CCubo.h"
 #include "engine/Numeric.h"
+#include "engine/Rules.h"
 #include "window/Reaccions.h"
 
 namespace drawing {
@@ -47,7 +48,8 @@ void StartRun(window::Reaccions& f) {
     s.nSettled = 0;
 
     // The floor grid of the precipitate exists only while a double displacement runs.
-    if (s.reactionCode == "NaClAgNO3" || s.reactionCode == "Na2SO4BaNO32")
+    const engine::Rules* rules = engine::RulesOf(s.reactionCode);
+    if (rules && rules->floorPrecipitate)
         s.floorGrid.recreate(sim::Int(s.boxDepth / s.baseDiameter * 1.81));
     else
         s.floorGrid.destroy();

@@ -119,14 +119,18 @@ void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b)
     s.pairDistance = sim::f32(std::sqrt(dy * dy + dx * dx + dz * dz));
 }
 
-void CollisionResponse(sim::SimulationState& s, const sim::i16& i, const sim::i16& j) {
-    // A ball of the mercury oxide solid does not move: the mover turns back.
-    if (s.reactionCode == "HgO" && s.isSolidBall[j] == sim::True) {
+void CollisionWithSolid(sim::SimulationState& s, const sim::i16& i, const sim::i16& j) {
+    // A ball of the solid does not move: the mover turns back.
+    if (s.isSolidBall[j] == sim::True) {
         s.velX[i] = -s.velX[i];
         s.velY[i] = -s.velY[i];
         s.velZ[i] = -s.velZ[i];
         return;
     }
+    CollisionResponse(s, i, j);
+}
+
+void CollisionResponse(sim::SimulationState& s, const sim::i16& i, const sim::i16& j) {
     // Equal masses, head-on: the velocities are exchanged and i is pushed out
     // along the line from j to the contact distance.
     const sim::f32 ratio = s.contactRatio;

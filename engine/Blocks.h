@@ -27,5 +27,8 @@ void ProjectAtom(window::Reaccions& f, AtomKind kind, const sim::i16& i, const s
 void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b);
 // Exchange of velocities and separation of molecule i from molecule j.
 void CollisionResponse(sim::SimulationState& s, const sim::i16& i, const sim::i16& j);
+// The same where j may be a ball of a solid that stands still (isSolidBall): then only i
+// turns back.
+void CollisionWithSolid(sim::SimulationState& s, const sim::i16& i, const sim::i16& j);
 
 }  // namespace engine

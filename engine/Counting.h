@@ -38,7 +38,6 @@ struct BoxSpec {
 };
 
 struct ReactionCounts {
-    const char* code = "";
     int nElements = 0;
     const char* elements[kMaxElements] = {};
     int nBoxes = 0;
@@ -49,7 +48,7 @@ struct ReactionCounts {
     int8_t plateAtoms[kMaxElements] = {};
 };
 
-// The counts of a reaction code, or null for the initial situation.
+// The counts of a reaction code (its rules' counts), or null for the initial situation.
 const ReactionCounts* CountsOf(const std::string& code);
 
 // A recorded species as the chart and the data file show it.

@@ -5,27 +5,13 @@
 #include <utility>
 
 #include "engine/Counting.h"
-#include "engine/Steps.h"
+#include "engine/Rules.h"
 #include "window/Reaccions.h"
 
 namespace engine {
 
 void ReactionEvent(window::Reaccions& f, const sim::i16& p) {
-    const std::string& code = f.sim.reactionCode;
-    if (code == "FeO")
-        EventFeO(f, p);
-    else if (code == "NH3")
-        EventNH3(f, p);
-    else if (code == "HI")
-        EventHI(f, p);
-    else if (code == "HgO")
-        EventHgO(f, p);
-    else if (code == "FeCuSO4")
-        EventFeCuSO4(f, p);
-    else if (code == "ZnHCl")
-        EventZnHCl(f, p);
-    else if (code == "NaClAgNO3" || code == "Na2SO4BaNO32")
-        EventDoubleDisplacement(f, p);
+    if (const Rules* r = RulesOf(f.sim.reactionCode)) r->event(f, p);
 }
 
 void LayoutPlate(window::Reaccions& f, const sim::i16& n, const sim::f32& s, const sim::f32& d) {

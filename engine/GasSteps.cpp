@@ -203,7 +203,7 @@ void StepHgO(window::Reaccions& f) {
             }
             PairDistance(s, b, c);
             s.contactRatio = s.pairDistance / (s.molRadius[c] + s.molRadius[b]);
-            if (s.contactRatio > 0 && s.contactRatio <= 1) CollisionResponse(s, b, c);
+            if (s.contactRatio > 0 && s.contactRatio <= 1) CollisionWithSolid(s, b, c);
         }
         s.bounced = sim::False;
         const float e = s.molRadius[b];

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "engine/Numeric.h"
 #include "engine/Counting.h"
+#include "engine/Numeric.h"
+#include "engine/Rules.h"
 #include "engine/Tick.h"
 #include "window/Reaccions.h"
 
@@ -66,8 +67,8 @@ int firstHit(const KindHit& k, float x, float y) {
 }  // namespace
 
 tk::Rgb MarkColour(const window::Reaccions& f) {
-    const std::string& code = f.sim.reactionCode;
-    const bool gas = code == "NH3" || code == "FeO" || code == "HI" || code == "HgO";
+    const Rules* r = RulesOf(f.sim.reactionCode);
+    const bool gas = r && !r->solution;
     return gas ? tk::Rgb(0, 255, 0) : tk::Rgb(255, 255, 0);
 }
 

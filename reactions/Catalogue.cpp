@@ -3,79 +3,158 @@
 #include <cmath>
 
 #include "drawing/Container.h"
-#include "engine/Numeric.h"
 #include "engine/Counting.h"
+#include "engine/Numeric.h"
+#include "engine/Rules.h"
 #include "engine/Traces.h"
+#include "reactions/GasSetUp.h"
 #include "reactions/Population.h"
 #include "window/Reaccions.h"
 
 namespace reactions {
 
-const char* const kReactionCodes[8] = {"FeO",     "NH3",   "HI",        "HgO",
-                                       "FeCuSO4", "ZnHCl", "NaClAgNO3", "Na2SO4BaNO32"};
-
 namespace {
 
-using Menus = window::Reaccions::Menus;
+using Fill = LegendSlot::Fill;
+using engine::AtomKind;
 
-// What a reaction shows and sets before its particles are created.
-struct Reaction {
-    const char* code;
-    tk::MenuItem* Menus::*family;  // its family menu in the menu bar
-    const char* familyPicture;     // without the ".bmp"
-    bool aqueous;
-    int counters;  // txt0 up to txt(counters - 1)
-    const char* title1;
-    const char* title2;
-    const char* explanation;
-};
-
-const Reaction kCatalogue[8] = {
-    {"FeO", &Menus::Sintesi, "Arxius_models/RT_Sinte", false, 3,
-     "Formació de l'òxid de ferro(II), sòlid,", " per reacció del ferro sòlid i l'oxigen gas",
+const std::vector<Reaction> kCatalogue = {
+    {"FeO",
+     "SintFeO",
+     "Òxid de ferro(II)",
+     Family::Synthesis,
+     {2 * 0.74, 0},
+     SetUpFeO,
+     4,
+     {{Fill::Plate, false, 1.16, AtomKind::A, "43", nullptr},
+      {Fill::Orange, false, 0.83, AtomKind::A, "43", "09"},
+      {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
+      {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
+     false,
+     "Formació de l'òxid de ferro(II), sòlid,",
+     " per reacció del ferro sòlid i l'oxigen gas",
      "La reacció es produeix quan, en el moviment caòtic de la molècula d'oxigen, els dos àtoms "
      "d'oxigen s'acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en ions, "
      "negatiu l'oxigen(2-) i positiu el ferro(2+) per intercanvi d'electrons, donant lloc a un "
      "enllaç iònic."},
-    {"NH3", &Menus::Sintesi, "Arxius_models/RT_Sinte", false, 4,
-     "Formació d'amoníac per reacció entre el nitrogen", " i l'hidrogen. Tots tres en estat gasós",
+    {"NH3",
+     "SintNH3",
+     "Amoníac",
+     Family::Synthesis,
+     {0.74, 0.37},
+     SetUpNH3,
+     2,
+     {{Fill::Sky, false, 0, AtomKind::A, "70", nullptr},
+      {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
+     false,
+     "Formació d'amoníac per reacció entre el nitrogen",
+     " i l'hidrogen. Tots tres en estat gasós",
      "En la formació de l'amoníac, intervenen 3 molècules d'hidrogen per cada 1 de nitrogen. En "
      "aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una d'hidrogen i "
      "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules d'amoníac."},
-    {"HI", &Menus::Descom, "Arxius_models/RT_Descom", false, 4,
+    {"HI",
+     "DescomHI",
+     "Iodur d'hidrogen",
+     Family::Decomposition,
+     {0.37, 1.33},
+     SetUpHI,
+     2,
+     {{Fill::Sky, false, 0, AtomKind::A, "68", nullptr},
+      {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
+     false,
      "Descomposició del iodur d'hidrogen (gas),",
      " formant iode i hidrogen, tots dos en estat gasós",
      "La reacció es produeix quan, en un xoc entre dues molècules de iodur d'hidrogen, s'acosten "
      "suficientment els dos àtoms d'hidrogen i els dos àtoms de iode. Aleshores es produeix un "
      "enllaç entre els dos àtoms iguals de cada parella, donant lloc a dues noves molècules "
      "d'hidrogen i iode."},
-    {"HgO", &Menus::Descom, "Arxius_models/RT_Descom", false, 4,
+    {"HgO",
+     "DescomHgO",
+     "Òxid de mercuri(II)",
+     Family::Decomposition,
+     {1.4, 0},
+     SetUpHgO,
+     4,
+     {{Fill::Plate, false, 1.44, AtomKind::A, "47", nullptr},
+      {Fill::Orange, false, 1.1, AtomKind::A, "47", "09"},
+      {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
+      {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
+     false,
      "Descomposició de l'òxid de mercuri(II), sòlid.",
      "A T > 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós",
      "A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
      "mercuri(II). A partir de 357 ºC, punt d'ebullició del mercuri, la reacció s'afavoreix "
      "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat gasós."},
-    {"FeCuSO4", &Menus::Despla, "Arxius_models/RT_Despla", true, 5,
+    {"FeCuSO4",
+     "DesplaFeCuSO4",
+     "Ferro + Sulfat cúpric ",
+     Family::Displacement,
+     {2.15, 0},
+     SetUpFeCuSO4,
+     5,
+     {{Fill::Plate, true, 1.16, AtomKind::A, "43", nullptr},
+      {Fill::Pink, false, 0.83, AtomKind::A, "43", "09"},
+      {Fill::Orange, false, 0.96, AtomKind::A, "44", "09"},
+      {Fill::Copper, false, 1.17, AtomKind::A, "44", nullptr},
+      {Fill::Sky, false, 2.15, AtomKind::A, "64", "12"}},
+     false,
      "Desplaçament del coure pel ferro en dissolució",
      " aquosa de sulfat cúpric i deposició del coure",
      "El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i "
      "es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un àtom de "
      "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es "
      "diposita en forma atòmica."},
-    {"ZnHCl", &Menus::Despla, "Arxius_models/RT_Despla", true, 5,
+    {"ZnHCl",
+     "DesplaZnHCl",
+     "Zinc + àcid clorhídric",
+     Family::Displacement,
+     {1.81, 0},
+     SetUpZnHCl,
+     5,
+     {{Fill::Plate, true, 1.25, AtomKind::A, "46", nullptr},
+      {Fill::Pink, false, 0.74, AtomKind::A, "46", "09"},
+      {Fill::Orange, false, 0.37, AtomKind::A, "30", "08"},
+      // The hydrogen atom is a ring: filled with the container's own background.
+      {Fill::Background, false, 0.37, AtomKind::A, "30", nullptr},
+      {Fill::Sky, false, 1.81, AtomKind::A, "66", "11"}},
+     false,
      "Desplaçament de l'hidrogen pel zinc en dissolució",
      " aquosa d'àcid clorhídric. L'hidrogen queda en estat gasós",
      "Reacció característica dels àcids i els metalls. El zinc desplaça l'hidrogen de l'àcid "
      "clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) "
      "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen gas."},
-    {"NaClAgNO3", &Menus::DDespla, "Arxius_models/RT_DDespla", true, 5,
-     "Doble desplaçament entre el clorur de sodi", " i el nitrat de plata, en dissolució aquosa",
+    {"NaClAgNO3",
+     "DDesplaNaClAgNO3",
+     "Clorur sòdic + nitrat de plata",
+     Family::DoubleDisplacement,
+     {1.88, 0},
+     SetUpNaClAgNO3,
+     4,
+     {{Fill::Orange, false, 0, AtomKind::A, "32", "08"},
+      {Fill::Sky, false, 0, AtomKind::B, "66", "11"},
+      {Fill::Pink, false, 0, AtomKind::C, "45", "08"},
+      {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
+     true,
+     "Doble desplaçament entre el clorur de sodi",
+     " i el nitrat de plata, en dissolució aquosa",
      "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
      "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
      "podrien separar els dos nous compostos que s'han produit: clorur de plata, precipitat i "
      "nitrat sòdic, en dissolució."},
-    {"Na2SO4BaNO32", &Menus::DDespla, "Arxius_models/RT_DDespla", true, 5,
-     "Doble desplaçament entre el sulfat de sodi", " i el nitrat de bari, en dissolució aquosa",
+    {"Na2SO4BaNO32",
+     "DDesplaNa2SO4BaNO32",
+     "Sulfat sòdic + nitrat bàric",
+     Family::DoubleDisplacement,
+     {2.15, 0},
+     SetUpNa2SO4BaNO32,
+     4,
+     {{Fill::Orange, false, 0, AtomKind::A, "32", "08"},
+      {Fill::Sky, false, 0, AtomKind::B, "64", "12"},
+      {Fill::Pink, false, 0, AtomKind::C, "40", "09"},
+      {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
+     true,
+     "Doble desplaçament entre el sulfat de sodi",
+     " i el nitrat de bari, en dissolució aquosa",
      "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
      "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
      "podrien separar els dos nous compostos que s'han produit: sulfat de bari, precipitat i "
@@ -96,10 +175,23 @@ const char* const kIntroduction[7] = {
     "seves posicions.",
 };
 
-const Reaction* find(const std::string& code) {
-    for (const Reaction& r : kCatalogue)
-        if (code == r.code) return &r;
-    return nullptr;
+using Menus = window::Reaccions::Menus;
+
+// A family's menu in the menu bar and its scheme picture (without the ".bmp").
+struct FamilyParts {
+    tk::MenuItem* Menus::*menu;
+    const char* picture;
+};
+
+const FamilyParts kFamilies[] = {
+    {&Menus::Sintesi, "Arxius_models/RT_Sinte"},
+    {&Menus::Descom, "Arxius_models/RT_Descom"},
+    {&Menus::Despla, "Arxius_models/RT_Despla"},
+    {&Menus::DDespla, "Arxius_models/RT_DDespla"},
+};
+
+const FamilyParts& partsOf(Family family) {
+    return kFamilies[int(family)];
 }
 
 // Loads a picture into a box that sizes itself to it; a picture that cannot be read leaves
@@ -115,34 +207,38 @@ void showPicture(tk::PictureBox& box, const std::string& path) {
 
 }  // namespace
 
+const std::vector<Reaction>& Catalogue() {
+    return kCatalogue;
+}
+
+const Reaction* Find(const std::string& code) {
+    for (const Reaction& r : kCatalogue)
+        if (code == r.code) return &r;
+    return nullptr;
+}
+
 float MoleculeSizeFor(const std::string& code, float baseDiameter) {
+    const Reaction* r = Find(code);
+    if (!r) return baseDiameter;
     const double d = baseDiameter;
-    if (code == "FeO") return float(d * 2 * 0.74);
-    if (code == "NH3") return float(d * 0.74 + d * 0.37);
-    if (code == "HI") return float(d * 0.37 + d * 1.33);
-    if (code == "HgO") return float(d * 1.4);
-    if (code == "FeCuSO4") return float(d * 2.15);
-    if (code == "ZnHCl") return float(d * 1.81);
-    if (code == "NaClAgNO3") return float(d * 1.88);
-    if (code == "Na2SO4BaNO32") return float(d * 2.15);
-    return baseDiameter;
+    return float(d * r->size[0] + d * r->size[1]);
 }
 
 void ReactionCommand(window::Reaccions& f, const std::string& code) {
-    const Reaction* r = find(code);
-    if (!r) return;
+    const Reaction* r = Find(code);
+    const engine::Rules* rules = engine::RulesOf(code);
+    if (!r || !rules) return;
     sim::SimulationState& s = f.sim;
     s.reactionCode = code;
     RestoreInitialSituation(f);
-    if (code == "HgO") s.tickCount = 0;
+    if (rules->countsTicks) s.tickCount = 0;
     s.propertiesText = r->explanation;
-    s.aqueous = r->aqueous ? sim::True : sim::False;
+    s.aqueous = rules->solution ? sim::True : sim::False;
 
     f.menu.Accions->enabled = true;
     f.menu.Eines->enabled = true;
-    for (tk::MenuItem* Menus::*family :
-         {&Menus::Sintesi, &Menus::Descom, &Menus::Despla, &Menus::DDespla})
-        if (family != r->family) (f.menu.*family)->enabled = false;
+    for (const FamilyParts& family : kFamilies)
+        if (&family != &partsOf(r->family)) (f.menu.*family.menu)->enabled = false;
 
     s.moleculeSize = MoleculeSizeFor(code, s.baseDiameter);
     drawing::StartRun(f);
@@ -151,15 +247,15 @@ void ReactionCommand(window::Reaccions& f, const std::string& code) {
     // The family's picture and the reaction's own, side by side, centred as a pair.
     tk::PictureBox& familyBox = f.picRI[0];
     tk::PictureBox& ownBox = f.picRI[1];
-    showPicture(familyBox, std::string(r->familyPicture) + ".bmp");
+    showPicture(familyBox, std::string(partsOf(r->family).picture) + ".bmp");
     showPicture(ownBox, "Arxius_models/RT_" + code + ".bmp");
     familyBox.left = (f.viewWidth - familyBox.width - ownBox.width) / 2;
     ownBox.left = familyBox.left + familyBox.width;
 
-    for (int i = 0; i < r->counters; ++i) f.txt[i]->visible = true;
+    for (int i = 0; i < rules->counts.nBoxes; ++i) f.txt[i]->visible = true;
     f.lblDS1->setCaption(r->title1);
     f.lblDS2->setCaption(r->title2);
-    if (r->aqueous) f.shpCara[1].visible = false;
+    if (rules->solution) f.shpCara[1].visible = false;
 }
 
 void InitialSituationCommand(window::Reaccions& f) {

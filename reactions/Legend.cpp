@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "reactions/Catalogue.h"
 #include "reactions/PopulationFrame.h"
 #include "window/Reaccions.h"
 
@@ -54,6 +55,27 @@ class LegendWriter {
     int next_ = 1;
 };
 
+tk::Rgb fillOf(const window::Reaccions& f, LegendSlot::Fill fill) {
+    const sim::SimulationState& s = f.sim;
+    switch (fill) {
+        case LegendSlot::Fill::Plate:
+            return kPlateFill;
+        case LegendSlot::Fill::Orange:
+            return s.colorOrange;
+        case LegendSlot::Fill::Blue:
+            return s.colorBlue;
+        case LegendSlot::Fill::Sky:
+            return s.colorSky;
+        case LegendSlot::Fill::Pink:
+            return s.colorPink;
+        case LegendSlot::Fill::Copper:
+            return tk::Rgb(255, 210, 220);
+        case LegendSlot::Fill::Background:
+            break;
+    }
+    return f.Caja->backColor;
+}
+
 }  // namespace
 
 void ShowSpeciesLegend(window::Reaccions& f) {
@@ -65,49 +87,23 @@ void ShowSpeciesLegend(window::Reaccions& f) {
         f.CercleAux[n].top = scale * 9500;
     }
 
-    const std::string& code = s.reactionCode;
+    const Reaction* r = Find(s.reactionCode);
+    if (!r) return;
     const double d0 = s.baseDiameter;
-    auto times = [d0](double factor) { return float(d0 * factor); };
-    const tk::Rgb border = s.colorBorder;
+    const float radius[4] = {s.radiusA[0], s.radiusB[0], s.radiusC[0], s.radiusD[0]};
     LegendWriter key(f);
-
-    if (code == "FeO" || code == "HgO") {
-        const bool iron = code == "FeO";
-        const char* metal = iron ? "43" : "47";
-        key.slot(1, kPlateFill, border, times(iron ? 1.16 : 1.44), metal);
-        key.slot(2, s.colorOrange, border, times(iron ? 0.83 : 1.1), metal, "09");
-        key.slot(3, s.colorBlue, border, times(0.74), "69");
-        key.slot(4, s.colorSky, border, times(1.4), "69", "12");
-    } else if (code == "NH3" || code == "HI") {
-        key.slot(1, s.colorSky, border, 2 * s.radiusA[0], code == "NH3" ? "70" : "68");
-        key.slot(2, s.colorOrange, border, 2 * s.radiusB[0], "30");
-    } else if (code == "FeCuSO4") {
-        key.slot(1, kPlateFill, kPlateBorder, times(1.16), "43");
-        key.slot(2, s.colorPink, border, times(0.83), "43", "09");
-        key.slot(3, s.colorOrange, border, times(0.96), "44", "09");
-        key.slot(4, tk::Rgb(255, 210, 220), border, times(1.17), "44");
-        key.slot(5, s.colorSky, border, times(2.15), "64", "12");
-    } else if (code == "ZnHCl") {
-        key.slot(1, kPlateFill, kPlateBorder, times(1.25), "46");
-        key.slot(2, s.colorPink, border, times(0.74), "46", "09");
-        key.slot(3, s.colorOrange, border, times(0.37), "30", "08");
-        // The hydrogen atom is a ring: filled with the container's own background.
-        key.slot(4, f.Caja->backColor, border, times(0.37), "30");
-        key.slot(5, s.colorSky, border, times(1.81), "66", "11");
-    } else if (code == "NaClAgNO3" || code == "Na2SO4BaNO32") {
-        const bool chloride = code == "NaClAgNO3";
-        key.slot(1, s.colorOrange, border, 2 * s.radiusA[0], "32", "08");
-        key.slot(2, s.colorSky, border, 2 * s.radiusB[0], chloride ? "66" : "64",
-                 chloride ? "11" : "12");
-        // On the small screen the first two slots move left to leave room for the others.
-        if (scale < 1) {
-            const float shift = 50 * s.layoutUnit;
-            for (int n = 1; n <= 2; ++n) f.CercleAux[n].left -= shift;
-            for (int i = 1; i <= 4; ++i) f.picIo[i].left -= shift;
-        }
-        key.slot(3, s.colorPink, border, 2 * s.radiusC[0], chloride ? "45" : "40",
-                 chloride ? "08" : "09");
-        key.slot(4, s.colorBlue, border, 2 * s.radiusD[0], "62", "11");
+    for (int n = 1; n <= r->legendSlots; ++n) {
+        const LegendSlot& slot = r->legend[n - 1];
+        const float diameter =
+            slot.diameter > 0 ? float(d0 * slot.diameter) : 2 * radius[int(slot.atom)];
+        key.slot(n, fillOf(f, slot.fill), slot.plateBorder ? kPlateBorder : s.colorBorder, diameter,
+                 slot.symbol, slot.charge);
+    }
+    // On the small screen the first two slots move left to leave room for the others.
+    if (r->legendNarrow && scale < 1) {
+        const float shift = 50 * s.layoutUnit;
+        for (int n = 1; n <= 2; ++n) f.CercleAux[n].left -= shift;
+        for (int i = 1; i <= 4; ++i) f.picIo[i].left -= shift;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "drawing/Container.h"
 #include "engine/Numeric.h"
+#include "engine/Rules.h"
 #include "reactions/Catalogue.h"
 #include "reactions/Population.h"
 #include "window/Reaccions.h"
@@ -95,7 +96,8 @@ void DiameterFinerPlus(window::Reaccions& f) {
 void RestartCommand(window::Reaccions& f) {
     if (f.sim.reactionCode.empty()) return;
     // As a new choice of the reaction: the oxide's step counter from zero.
-    if (f.sim.reactionCode == "HgO") f.sim.tickCount = 0;
+    const engine::Rules* rules = engine::RulesOf(f.sim.reactionCode);
+    if (rules && rules->countsTicks) f.sim.tickCount = 0;
     restart(f);
 }
 

@@ -1,11 +1,12 @@
 #include "reactions/Population.h"
 
 #include "drawing/CAtom.h"
+#include "engine/Counting.h"
 #include "engine/Events.h"
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
-#include "engine/Counting.h"
 #include "engine/Traces.h"
+#include "reactions/Catalogue.h"
 #include "reactions/GasSetUp.h"
 #include "reactions/Legend.h"
 #include "reactions/PopulationFrame.h"
@@ -137,6 +138,19 @@ void SetUpTwoSalts(window::Reaccions& f, bool sulphate) {
 
 }  // namespace
 
+void SetUpFeCuSO4(window::Reaccions& f) {
+    SetUpDisplacement(f, true);
+}
+void SetUpZnHCl(window::Reaccions& f) {
+    SetUpDisplacement(f, false);
+}
+void SetUpNaClAgNO3(window::Reaccions& f) {
+    SetUpTwoSalts(f, false);
+}
+void SetUpNa2SO4BaNO32(window::Reaccions& f) {
+    SetUpTwoSalts(f, true);
+}
+
 void CreateAtoms(window::Reaccions& f, AtomKind kind, sim::i16 count) {
     drawing::CAtom maker;
     switch (kind) {
@@ -219,25 +233,9 @@ void WriteCounter(window::Reaccions& f, int box, const std::string& label, long 
 
 void PopulationSetUp(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
-    const std::string& code = s.reactionCode;
     // Counts of arrays the reaction does not use stay 0, so no scan reaches removed members.
     s.nAtomA = s.nAtomB = s.nAtomC = s.nAtomD = 0;
-    if (code == "FeO")
-        SetUpFeO(f);
-    else if (code == "NH3")
-        SetUpNH3(f);
-    else if (code == "HI")
-        SetUpHI(f);
-    else if (code == "HgO")
-        SetUpHgO(f);
-    else if (code == "FeCuSO4")
-        SetUpDisplacement(f, true);
-    else if (code == "ZnHCl")
-        SetUpDisplacement(f, false);
-    else if (code == "NaClAgNO3")
-        SetUpTwoSalts(f, false);
-    else if (code == "Na2SO4BaNO32")
-        SetUpTwoSalts(f, true);
+    if (const Reaction* r = Find(s.reactionCode)) r->setUp(f);
     ShowSpeciesLegend(f);
     // Every run is recorded from its start.
     engine::StartRecording(f);

@@ -220,20 +220,24 @@ TEST(Blocks, PairDistance) {
 }
 
 TEST(Blocks, CollisionResponseExchangesVelocitiesAndSeparates) {
+    using Response = void (*)(sim::SimulationState&, const sim::i16&, const sim::i16&);
     struct Case {
-        const char* code;
+        const char* name;
+        Response response;
         sim::i16 solidJ;
         float ratio;
         bool exchange;  // else only i turns back
     } cases[] = {
-        {"FeO", sim::False, 1.0f, true},      {"FeO", sim::False, 0.5f, true},
-        {"HgO", sim::False, 0.8f, true},      {"HgO", sim::True, 0.8f, false},
-        {"NaClAgNO3", sim::True, 0.5f, true},  // only HgO has a solid of balls
+        {"free", engine::CollisionResponse, sim::False, 1.0f, true},
+        {"free", engine::CollisionResponse, sim::False, 0.5f, true},
+        // A ball of a solid counts only where the step says its solid stands.
+        {"free", engine::CollisionResponse, sim::True, 0.5f, true},
+        {"with solid", engine::CollisionWithSolid, sim::False, 0.8f, true},
+        {"with solid", engine::CollisionWithSolid, sim::True, 0.8f, false},
     };
     for (const Case& c : cases) {
         TestEnv env;
         auto s = box();
-        s->reactionCode = c.code;
         const sim::i16 i = 3, j = 8;
         s->isSolidBall[j] = c.solidJ;
         s->posX[i] = 100, s->posY[i] = 200, s->posZ[i] = 300;
@@ -243,8 +247,8 @@ TEST(Blocks, CollisionResponseExchangesVelocitiesAndSeparates) {
         s->axisAngle1[i] = 120, s->axisAngle1[j] = 30;
         s->dirCosX[i] = s->dirCosX[j] = 0.25f;
         s->contactRatio = c.ratio;
-        engine::CollisionResponse(*s, i, j);
-        SCOPED_TRACE(testing::Message() << c.code << " solid " << c.solidJ << " ratio " << c.ratio);
+        c.response(*s, i, j);
+        SCOPED_TRACE(testing::Message() << c.name << " solid " << c.solidJ << " ratio " << c.ratio);
         EXPECT_EQ(s->posX[j], 110);
         EXPECT_EQ(s->posY[j], 220);
         EXPECT_EQ(s->posZ[j], 330);
