@@ -357,6 +357,11 @@ class Form : public Container {
     // Keys the window acts on besides its menu shortcuts (Escape closes a
     // panel); true when the key was taken.
     std::function<bool(const std::string& key)> onKey;
+    // Keys that are the window's whatever has the focus in it (Space freezes
+    // the picture even on a button or after a menu was closed): the view hands
+    // them to pressKey before any widget sees them, and to the widget only
+    // when nothing took them.
+    std::vector<std::string> windowKeys;
     // A key pressed in the window, by its Qt name ("Space", "Ctrl+R", "Esc"):
     // the menu item with that shortcut, when it and every menu above it are
     // enabled and visible, is clicked; otherwise onKey has it. True when

@@ -26,6 +26,7 @@ Reaccions::Reaccions() : tk::Form("Reaccions") {
     buildMenus();
     Crono.setInterval(100);
     timers = {&tmrRellotge, &Crono};
+    windowKeys = {"Space"};
 }
 
 Reaccions::~Reaccions() = default;

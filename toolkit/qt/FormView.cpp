@@ -502,6 +502,25 @@ std::vector<FormWindow*>& windows() {
     static std::vector<FormWindow*> w;
     return w;
 }
+
+// Hands a window's own keys (Form::windowKeys) to its model before the widget
+// with the focus sees them, so a button or the menu bar cannot take them. An
+// open menu is a window of its own: a key there stays the menu's.
+class WindowKeys : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* win = dynamic_cast<FormWindow*>(static_cast<QWidget*>(o)->window());
+        if (!win || win->form().windowKeys.empty()) return false;
+        const std::vector<std::string>& keys = win->form().windowKeys;
+        const std::string name = keyEventName(*static_cast<QKeyEvent*>(e));
+        if (std::find(keys.begin(), keys.end(), name) == keys.end()) return false;
+        if (!win->form().pressKey(name)) return false;
+        delivered();
+        return true;
+    }
+};
 }  // namespace
 
 std::string keyEventName(const QKeyEvent& e) {
@@ -564,6 +583,12 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     }
     canvas_ = new FormCanvas(form, this);
     lay->addWidget(canvas_, 1);
+    static WindowKeys* keys = [] {
+        auto* k = new WindowKeys(qApp);
+        qApp->installEventFilter(k);
+        return k;
+    }();
+    (void)keys;
     // The canvas holds the keyboard when no control does, so that the menu bar
     // gives it back after a menu chosen from the keyboard.
     canvas_->setFocus();
@@ -580,9 +605,17 @@ void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
         if (!m->items.empty()) {
             auto* menu = new QMenu(QString::fromStdString(m->caption), into);
             buildMenus(*m, menu);
-            if (auto* bar = qobject_cast<QMenuBar*>(into))
+            if (auto* bar = qobject_cast<QMenuBar*>(into)) {
                 a = bar->addMenu(menu);
-            else
+                connect(menu, &QMenu::aboutToShow, this, [this] {
+                    QWidget* f = QApplication::focusWidget();
+                    if (f && f != bar_ && f->window() == this) focusBeforeMenu_ = f;
+                });
+                // After the popup has gone, and unless another one opened (the
+                // arrows go from menu to menu).
+                connect(menu, &QMenu::aboutToHide, this,
+                        [this] { QTimer::singleShot(0, this, [this] { leaveMenuBar(); }); });
+            } else
                 a = static_cast<QMenu*>(into)->addMenu(menu);
         } else {
             // The key is the model's to act on (Form::pressKey); the menu only shows it.
@@ -595,6 +628,20 @@ void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
         }
         actions_.push_back({m, a, qobject_cast<QMenuBar*>(into) == nullptr, {}, false});
     }
+}
+
+void FormWindow::leaveMenuBar() {
+    if (QApplication::activePopupWidget()) return;
+    // Qt leaves a menu closed with Escape highlighted in the bar, with the
+    // keyboard, so that Space or Enter would open it again.
+    if (bar_->activeAction()) bar_->setActiveAction(nullptr);
+    if (bar_->hasFocus()) {
+        QWidget* back = focusBeforeMenu_ && focusBeforeMenu_->isVisible()
+                            ? static_cast<QWidget*>(focusBeforeMenu_)
+                            : canvas_;
+        back->setFocus(Qt::OtherFocusReason);
+    }
+    focusBeforeMenu_ = nullptr;
 }
 
 double FormWindow::scale() const {

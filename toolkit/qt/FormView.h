@@ -80,6 +80,10 @@ class FormWindow : public QWidget {
     void applyWindowState();
     void recordGeometry();
     void fitMenuFont();
+    // A menu has closed: the bar keeps neither a highlighted item nor the
+    // keyboard, which goes back where it was.
+    void leaveMenuBar();
+    QPointer<QWidget> focusBeforeMenu_;
     Form& form_;
     QMenuBar* bar_ = nullptr;
     FormCanvas* canvas_ = nullptr;
