@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -23,17 +24,14 @@ void ShowZeros(Reaccions& f) {
     for (tk::Label* l : {f.lblMinuts, f.lblSegons, f.lblCent}) l->setCaption("0");
 }
 
-}  // namespace
-
-void ChronoShow(Reaccions& f) {
-    f.picCrono->visible = true;
+// The start button shows what a click on it does next.
+void ShowButton(Reaccions& f) {
+    const bool counting = f.Crono.enabled();
+    f.cmdIniciCrono->caption = counting ? "■" : "▶";
+    f.cmdIniciCrono->accessibleName = counting ? "Aturar el cronòmetre" : "Iniciar el cronòmetre";
 }
 
-void ChronoStartStop(Reaccions& f) {
-    if (f.Crono.enabled()) {
-        f.Crono.setEnabled(false);
-        return;
-    }
+void StartFromZero(Reaccions& f) {
     f.cronoNextTick = 0;
     f.cronoSeconds = 0;
     f.cronoMinutes = 0;
@@ -41,6 +39,43 @@ void ChronoStartStop(Reaccions& f) {
     ShowZeros(f);
     f.Crono.setEnabled(true);
     f.cronoHundredths = 1;
+}
+
+}  // namespace
+
+void ChronoShow(Reaccions& f) {
+    f.picCrono->visible = true;
+}
+
+void ChronoStartStop(Reaccions& f) {
+    if (f.Crono.enabled())
+        f.Crono.setEnabled(false);
+    else
+        StartFromZero(f);
+    ShowButton(f);
+}
+
+void ChronoRestart(Reaccions& f) {
+    if (f.Crono.enabled())
+        StartFromZero(f);
+    else
+        ShowZeros(f);
+}
+
+std::string ChronoSpoken(const Reaccions& f) {
+    auto number = [](const std::string& caption) {
+        const size_t a = caption.find_first_not_of(' ');
+        return a == std::string::npos ? std::string("0") : caption.substr(a);
+    };
+    const std::string m = number(f.lblMinuts->caption), s = number(f.lblSegons->caption);
+    std::string cent = number(f.lblCent->caption);
+    if (cent.size() < 2) cent.insert(0, 2 - cent.size(), '0');
+    // The display refreshes every tenth of a second: "3,4", not "3,40".
+    if (cent.back() == '0') cent.pop_back();
+    std::string out =
+        "Cronòmetre: " + m + (m == "1" ? " minut " : " minuts ") + s + "," + cent + " segons";
+    if (!f.Crono.enabled()) out += ", aturat";
+    return out;
 }
 
 void ChronoTick(Reaccions& f) {
@@ -79,6 +114,7 @@ void ChronoClose(Reaccions& f) {
     f.picCrono->visible = false;
     f.Crono.setEnabled(false);
     ShowZeros(f);
+    ShowButton(f);
 }
 
 }  // namespace shell

@@ -29,12 +29,12 @@ const std::string& HelpText();
 
 // The help window.
 class frmAjuda : public tk::Form {
-public:
+  public:
     frmAjuda();
     void load(float screenScale);
     tk::TextBox* txtAjuda = nullptr;
 
-private:
+  private:
     std::vector<std::unique_ptr<tk::Control>> store_;
 };
 

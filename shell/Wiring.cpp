@@ -33,8 +33,16 @@ void WireMainWindow(Reaccions& f) {
     on(m.Ajuda, HelpCommand);
 
     f.initialSituation = [&f] { reactions::InitialSituationCommand(f); };
-    on(m.AccionsInici, reactions::InitialSituationCommand);
-    on(m.AccionsReiniciar, reactions::RestartCommand);
+    // Back to the start the chronometer closes, so it does not cover the
+    // introduction; a restart of the reaction counts again from zero.
+    m.AccionsInici->onClick = [&f] {
+        reactions::InitialSituationCommand(f);
+        ChronoClose(f);
+    };
+    m.AccionsReiniciar->onClick = [&f] {
+        reactions::RestartCommand(f);
+        ChronoRestart(f);
+    };
     on(m.AccionsCongelar, engine::FreezeCommand);
     on(m.AccionsAvancar, engine::StepCommand);
     on(m.AccionsMarcar, engine::MarkingCommand);
@@ -65,6 +73,7 @@ void WireMainWindow(Reaccions& f) {
 
     f.cmdIniciCrono->onClick = [&f] { ChronoStartStop(f); };
     f.cmdTancarCrono->onClick = [&f] { ChronoClose(f); };
+    f.picCrono->describe = [&f] { return ChronoSpoken(f); };
     f.Crono.onTick = [&f] { ChronoTick(f); };
     f.tmrRellotge.onTick = [&f] { engine::AnimationTick(f); };
     f.VScrollVel->onChange = [&f] { engine::SpeedChanged(f); };

@@ -21,7 +21,7 @@ namespace {
 }
 
 class Chrono : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // A clock that has run a while, so elapsed time is a difference of large values.
         env.clock.nowMs = 4'567'890;
@@ -148,6 +148,85 @@ TEST_F(Chrono, ACountThatPassesMidnightGoesOn) {
     run(10'200);
     EXPECT_EQ(f.lblSegons->caption, " 10");
     EXPECT_TRUE(About(f.lblCent->caption, 20));
+}
+
+// The start button shows what its next click does, in its symbol and its name.
+TEST_F(Chrono, TheStartButtonShowsStartOrStop) {
+    f.menu.EinesCrono->onClick();
+    auto button = [&] { return f.cmdIniciCrono->caption + " " + f.cmdIniciCrono->accessibleName; };
+    EXPECT_EQ(button(), "▶ Iniciar el cronòmetre");
+    start();
+    EXPECT_EQ(button(), "■ Aturar el cronòmetre");
+    start();
+    EXPECT_EQ(button(), "▶ Iniciar el cronòmetre");
+    start();
+    f.cmdTancarCrono->onClick();
+    EXPECT_EQ(button(), "▶ Iniciar el cronòmetre");
+}
+
+// The run's commands: back to the start closes the panel, a restart of the
+// reaction counts from zero again (or, stopped, shows zeros).
+TEST_F(Chrono, FollowsTheRestartAndTheInitialSituation) {
+    env.timers.watch(f.tmrRellotge);
+    f.menu.SintNH3->onClick();
+    f.menu.EinesCrono->onClick();
+    start();
+    run(4'250);
+    EXPECT_EQ(f.lblSegons->caption, " 4");
+    f.menu.AccionsReiniciar->onClick();
+    EXPECT_TRUE(f.Crono.enabled());
+    EXPECT_TRUE(f.picCrono->visible);
+    EXPECT_EQ(shown(), "[0][0][0]");
+    run(1'300);
+    EXPECT_EQ(f.lblSegons->caption, " 1");
+    start();  // stopped: a restart shows zeros and stays stopped
+    f.menu.AccionsReiniciar->onClick();
+    EXPECT_EQ(shown(), "[0][0][0]");
+    EXPECT_FALSE(f.Crono.enabled());
+    start();
+    run(700);
+    f.menu.AccionsInici->onClick();
+    EXPECT_FALSE(f.picCrono->visible);
+    EXPECT_FALSE(f.Crono.enabled());
+    EXPECT_EQ(shown(), "[0][0][0]");
+    // Choosing a reaction leaves it alone, as before.
+    f.menu.EinesCrono->onClick();
+    start();
+    run(500);
+    f.menu.AccionsInici->onClick();
+    f.menu.EinesCrono->onClick();
+    start();
+    run(1'200);
+    f.menu.SintFeO->onClick();
+    EXPECT_TRUE(f.Crono.enabled());
+    EXPECT_EQ(f.lblSegons->caption, " 1");
+}
+
+TEST_F(Chrono, ReadAsOneTime) {
+    struct Case {
+        const char *minutes, *seconds, *hundredths, *spoken;
+    } cases[] = {
+        {"0", "0", "0", "Cronòmetre: 0 minuts 0,0 segons, aturat"},
+        {" 2", " 3", " 40", "Cronòmetre: 2 minuts 3,4 segons, aturat"},
+        {" 1", " 1", " 0", "Cronòmetre: 1 minut 1,0 segons, aturat"},
+        {" 0", " 59", " 5", "Cronòmetre: 0 minuts 59,05 segons, aturat"},
+        {" 0", " 7", " 19", "Cronòmetre: 0 minuts 7,19 segons, aturat"},
+    };
+    for (const Case& c : cases) {
+        f.lblMinuts->setCaption(c.minutes);
+        f.lblSegons->setCaption(c.seconds);
+        f.lblCent->setCaption(c.hundredths);
+        EXPECT_EQ(shell::ChronoSpoken(f), c.spoken);
+    }
+    start();
+    run(2'400);
+    EXPECT_EQ(shell::ChronoSpoken(f).rfind("Cronòmetre: 0 minuts 2,", 0), 0u)
+        << shell::ChronoSpoken(f);
+    EXPECT_EQ(shell::ChronoSpoken(f).find("aturat"), std::string::npos);
+    // The panel reads so, and every box has a title.
+    ASSERT_TRUE(f.picCrono->describe);
+    EXPECT_EQ(f.picCrono->describe(), shell::ChronoSpoken(f));
+    EXPECT_EQ(f.lblCentTitol->caption, "Centèsimes");
 }
 
 }  // namespace

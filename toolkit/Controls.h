@@ -51,6 +51,10 @@ class Control {
     // What assistive technology reads for the control when its caption or text
     // does not say it (a button with a symbol); empty: the caption or text.
     std::string accessibleName;
+    // What assistive technology reads for a control whose state says more
+    // than a fixed name (a drawing with its counts, a clock); asked only when
+    // a reader wants it. It wins over accessibleName.
+    std::function<std::string()> describe;
 
     // Moves to (left, top) and keeps the size.
     void move(float l, float t) {

@@ -124,11 +124,18 @@ void Reaccions::buildControls() {
     lblMinuts = number("lblMinuts", 240);
     lblSegons = number("lblSegons", 960);
     lblCent = number("lblCent", 1680);
+    // The third box's title, beside the two of lblMinSeg.
+    auto& centTitle = make<tk::Label>(store_, picCrono, "lblCentTitol");
+    centTitle.backColor = crono.backColor;
+    centTitle.autoSize = true;
+    centTitle.move(1620, 240, 700, 200);
+    centTitle.setCaption("Centèsimes");
+    lblCentTitol = &centTitle;
 
     auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
     inici.move(2400, 960, 375, 375);
     inici.caption = "▶";
-    inici.accessibleName = "Iniciar o aturar el cronòmetre";
+    inici.accessibleName = "Iniciar el cronòmetre";
     cmdIniciCrono = &inici;
     auto& tancar = make<tk::Button>(store_, picCrono, "cmdTancarCrono");
     tancar.move(2280, 0, 735, 255);
@@ -408,7 +415,8 @@ void Reaccions::LayoutForScreen() {
     for (auto* t : txt) withFont(t);
     all(VScrollVel);
     all(picCrono);
-    for (tk::Label* l : {lblMinuts, lblSegons, lblCent, lblMinSeg, lblTempus}) withFont(l);
+    for (tk::Label* l : {lblMinuts, lblSegons, lblCent, lblMinSeg, lblCentTitol, lblTempus})
+        withFont(l);
     all(cmdIniciCrono);
     withFont(cmdTancarCrono);
 }

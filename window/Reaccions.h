@@ -59,6 +59,7 @@ class Reaccions : public tk::Form {
     tk::Label* lblMinuts = nullptr;
     tk::Label* lblSegons = nullptr;
     tk::Label* lblCent = nullptr;
+    tk::Label* lblCentTitol = nullptr;
     tk::ScrollBar* VScrollVel = nullptr;
     tk::Label* lblVelocitat = nullptr;
     // The two ends of the speed bar say which way is faster.

@@ -325,6 +325,7 @@ class FormScrollBar : public QScrollBar {
 // What a control says to assistive technology: its own name when it has
 // one, otherwise what it shows.
 QString spokenText(const Control& c) {
+    if (c.describe) return QString::fromStdString(c.describe());
     if (!c.accessibleName.empty()) return QString::fromStdString(c.accessibleName);
     switch (c.kind) {
         case Kind::Label:
@@ -383,7 +384,9 @@ class ControlAccessible : public QAccessibleInterface {
         const QRectF r = canvas_->controlRect(*control_);
         return QRect(canvas_->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override {
+        return control_->kind == Kind::PictureBox ? QAccessible::Graphic : QAccessible::StaticText;
+    }
     QAccessible::State state() const override {
         QAccessible::State st;
         st.readOnly = true;
@@ -875,6 +878,8 @@ std::vector<Control*> FormCanvas::textControls() const {
                 (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine)) {
                 if (!spokenText(*ch).isEmpty()) out.push_back(ch);
             } else if (ch->kind == Kind::PictureBox) {
+                // A box that describes itself (the container, the chronometer) is read too.
+                if (ch->describe) out.push_back(ch);
                 walk(*static_cast<PictureBox*>(ch));
             }
         }
