@@ -136,18 +136,18 @@ TEST_F(Keyboard, ARestartKeepsTheOptionsAndStartsTheCountersAgain) {
     EXPECT_FALSE(m.EinesDiam15->checked);
 }
 
-TEST_F(Keyboard, ARestartLeavesTheChronometerAndDoesNothingWithoutAReaction) {
+TEST_F(Keyboard, ARestartCountsTheChronometerFromZeroAndDoesNothingWithoutAReaction) {
     w.env.timers.watch(f.Crono);
     EXPECT_FALSE(f.pressKey("Ctrl+R"));
     choose(m.SintFeO);
     choose(m.EinesCrono);
     f.cmdIniciCrono->onClick();
     w.env.timers.advance(1500);
-    const std::string seconds = f.lblSegons->caption;
+    EXPECT_EQ(f.lblSegons->caption, " 1");
     f.pressKey("Ctrl+R");
     EXPECT_TRUE(f.picCrono->visible);
     EXPECT_TRUE(f.Crono.enabled());
-    EXPECT_EQ(f.lblSegons->caption, seconds);
+    EXPECT_EQ(f.lblSegons->caption, "0");
 }
 
 // Each key does what its menu item does, and the item shows the key.
@@ -241,7 +241,7 @@ TEST_F(Keyboard, TheCountersAndButtonsAreReadable) {
     const std::vector<std::string> now = said();
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(has(now, f.txt[i]->text)) << f.txt[i]->text;
     EXPECT_FALSE(has(now, "Més ràpid"));  // hidden with the speed bar
-    EXPECT_TRUE(has(now, "Iniciar o aturar el cronòmetre"));
+    EXPECT_TRUE(has(now, "Iniciar el cronòmetre"));
     EXPECT_TRUE(has(now, "Tancar el cronòmetre"));
     EXPECT_TRUE(has(now, "Minuts     Segons"));
 }
