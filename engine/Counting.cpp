@@ -95,14 +95,20 @@ std::vector<ElementCount> ElementTotals(const std::string& code, const int16_t* 
 }
 
 void StartRecording(window::Reaccions& f) {
+    if (!CountsOf(f.sim.reactionCode)) {
+        // No reaction (the initial situation): the last run stays as it was.
+        f.sim.recorder.stop();
+        return;
+    }
     int16_t first[sim::Recorder::kMaxValues] = {};
     const int n = RecordedCounts(f, first);
     f.sim.recorder.start(n, first, tk::clock().monotonicMs(), !f.tmrRellotge.enabled());
+    f.sim.recordedCode = f.sim.reactionCode;
 }
 
 void RecordTick(window::Reaccions& f) {
     sim::Recorder& r = f.sim.recorder;
-    if (r.values() == 0) return;
+    if (r.values() == 0 || r.stopped()) return;
     const ReactionCounts* reaction = CountsOf(f.sim.reactionCode);
     if (!reaction) return;
     int16_t counts[sim::Recorder::kMaxValues] = {};
@@ -139,11 +145,12 @@ void AppendQuoted(std::string& out, const std::string& text) {
 
 std::string CsvText(const window::Reaccions& f) {
     const sim::Recorder& r = f.sim.recorder;
-    const std::vector<Species> species = RecordedSpecies(f.sim.reactionCode);
-    std::string out;
+    const std::vector<Species> species = RecordedSpecies(f.sim.recordedCode);
+    // The byte-order mark tells spreadsheets the text is UTF-8.
+    std::string out = "\xEF\xBB\xBF";
     AppendQuoted(out, "pas");
     out += ',';
-    AppendQuoted(out, "temps_s");
+    AppendQuoted(out, kCsvTimeColumn);
     for (const Species& s : species) {
         out += ',';
         AppendQuoted(out, s.name);
@@ -151,17 +158,19 @@ std::string CsvText(const window::Reaccions& f) {
     out += "\r\n";
     if (r.values() == 0) return out;
     char number[32];
-    r.forEachRow([&](uint32_t tick, uint32_t ms, const int16_t* counts) {
-        // Seconds from whole milliseconds: no locale has a say in the decimal point.
-        std::snprintf(number, sizeof number, "%u,%u.%03u", unsigned(tick), unsigned(ms / 1000),
-                      unsigned(ms % 1000));
+    auto row = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
+        // Whole milliseconds: no decimal or thousands mark for a locale to misread.
+        std::snprintf(number, sizeof number, "%u,%u", unsigned(tick), unsigned(ms));
         out += number;
         for (size_t i = 0; i < species.size(); ++i) {
             std::snprintf(number, sizeof number, ",%d", int(counts[i]));
             out += number;
         }
         out += "\r\n";
-    });
+    };
+    // The run start, then every kept tick.
+    row(0, 0, r.first());
+    r.forEachRow(row);
     return out;
 }
 

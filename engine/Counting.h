@@ -76,10 +76,12 @@ void StartRecording(window::Reaccions& f);
 void RecordTick(window::Reaccions& f);
 void RecordFreeze(window::Reaccions& f, bool frozen);
 
-// The recorded data as a file: UTF-8, comma-separated, lines ending CR LF;
-// a header of quoted names ("pas", "temps_s", then one per species), then
-// one row per kept tick: the tick, the seconds with a decimal point and
-// three decimals, and the counts.
+// The recorded data as a file: UTF-8 with a byte-order mark,
+// comma-separated, lines ending CR LF; a header of quoted names ("pas",
+// "temps_ms", then one per species), then the run start (tick 0, time 0, the
+// counts before the first tick) and one row per kept tick: the tick, the
+// animation time in whole milliseconds, and the counts.
+constexpr const char* kCsvTimeColumn = "temps_ms";
 std::string CsvText(const window::Reaccions& f);
 
 }  // namespace engine

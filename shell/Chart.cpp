@@ -78,7 +78,7 @@ tk::Rgb ReadableOn(tk::Rgb colour, tk::Rgb background) {
 bool ChartModel::update(const Reaccions& f, int64_t nowMs) {
     const sim::Recorder& r = f.sim.recorder;
     const bool changed =
-        !built_ || r.run() != run_ || r.ticks() != ticks_ || f.sim.reactionCode != code_;
+        !built_ || r.run() != run_ || r.ticks() != ticks_ || f.sim.recordedCode != code_;
     if (!changed || (built_ && nowMs - lastMs_ < kMinIntervalMs)) return false;
     rebuild(f);
     lastMs_ = nowMs;
@@ -90,7 +90,7 @@ void ChartModel::rebuild(const Reaccions& f) {
     built_ = true;
     run_ = r.run();
     ticks_ = r.ticks();
-    code_ = f.sim.reactionCode;
+    code_ = f.sim.recordedCode;
     lines_.clear();
     elements_.clear();
     maxTick_ = std::max<uint32_t>(ticks_, 10);

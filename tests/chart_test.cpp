@@ -150,12 +150,18 @@ TEST(Chart, UpdatesAtMostTenTimesASecondAndNotWhileFrozen) {
     f.menu.EinesAugmentar->onClick();
     EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
     EXPECT_TRUE(m.lines()[0].points.empty());
-    // The initial situation: nothing to draw.
+    w.env.timers.advance(300);
+    EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
+    const uint32_t ticks = m.lines()[0].points.back().tick;
+    ASSERT_GT(ticks, 0u);
+    // The initial situation: the run's lines stay until the next run starts.
     f.menu.AccionsInici->onClick();
     w.env.timers.advance(200);
-    EXPECT_TRUE(m.update(f, w.env.clock.nowMs));
-    EXPECT_TRUE(m.lines().empty());
-    EXPECT_TRUE(m.elements().empty());
+    m.rebuild(f);
+    ASSERT_FALSE(m.lines().empty());
+    EXPECT_EQ(m.lines()[0].points.back().tick, ticks);
+    EXPECT_FALSE(m.elements().empty());
+    EXPECT_EQ(m.reactionCode(), "HgO");
 }
 
 TEST(Chart, ALineUnderAnEqualOneIsDrawnWider) {

@@ -240,18 +240,21 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
     EXPECT_EQ(series["rows"].toInt(), 12);
     QStringList columns;
     for (const QJsonValue& v : series["columns"].toArray()) columns << v.toString();
-    EXPECT_EQ(columns, (QStringList{"pas", "temps_s", "Òxid mercúric(HgO) inicial",
+    EXPECT_EQ(columns, (QStringList{"pas", "temps_ms", "Òxid mercúric(HgO) inicial",
                                     "Òxid mercúric(HgO) present", "Molècules oxígen (gas)",
                                     "Àtoms mercuri (gas)"}));
 
     QFile file(good);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 13);
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 14);
     QStringList quoted;
     for (const QString& c : columns) quoted << '"' + c + '"';
     EXPECT_EQ(lines[0], quoted.join(','));
-    EXPECT_TRUE(lines[12].startsWith("12,0.600,")) << lines[12].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("0,0,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[13].startsWith("12,600,")) << lines[13].toStdString();
 
     // The failed write: a message, and nothing left beside the good file.
     EXPECT_EQ(json(r.lines[1])["messages"].toArray(), QJsonArray{"El procés requerit ha fallat"});

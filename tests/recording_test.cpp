@@ -12,9 +12,9 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/Headless.h"
-#include "window/Recorder.h"
 #include "engine/Counting.h"
 #include "tests/Window.h"
+#include "window/Recorder.h"
 
 namespace {
 
@@ -228,9 +228,24 @@ class RecordedRun : public testing::TestWithParam<const char*> {
 
 constexpr int kTicks = 1500;
 
-TEST_P(RecordedRun, TheDataFileHasOneRowPerTickMatchingTheBoxes) {
+const std::string kBom = "\xEF\xBB\xBF";
+
+// The data file without its byte-order mark, which it must start with.
+std::vector<std::vector<std::string>> ParseDataFile(const std::string& text) {
+    EXPECT_EQ(text.substr(0, 3), kBom);
+    return ParseCsv(text.compare(0, 3, kBom) == 0 ? text.substr(3) : text);
+}
+
+std::vector<long> Numbers(const std::vector<std::string>& row) {
+    std::vector<long> out;
+    for (size_t i = 2; i < row.size(); ++i) out.push_back(std::stol(row[i]));
+    return out;
+}
+
+TEST_P(RecordedRun, TheDataFileHasTheStartAndOneRowPerTickMatchingTheBoxes) {
     window::Reaccions& f = w.f;
     const int interval = f.tmrRellotge.interval();
+    const std::vector<long> start = BoxNumbers(f);
     w.env.timers.advance(interval);
     const std::vector<long> first = BoxNumbers(f);
     for (int t = 2; t <= kTicks; ++t) w.env.timers.advance(interval);
@@ -238,31 +253,23 @@ TEST_P(RecordedRun, TheDataFileHasOneRowPerTickMatchingTheBoxes) {
     ASSERT_EQ(f.sim.recorder.ticks(), uint32_t(kTicks));
     ASSERT_NE(first, last) << "nothing reacted in " << kTicks << " ticks";
 
-    const std::vector<std::vector<std::string>> rows = ParseCsv(engine::CsvText(f));
-    ASSERT_EQ(rows.size(), size_t(kTicks) + 1);
-    std::vector<std::string> header = {"pas", "temps_s"};
+    const std::vector<std::vector<std::string>> rows = ParseDataFile(engine::CsvText(f));
+    ASSERT_EQ(rows.size(), size_t(kTicks) + 2);
+    std::vector<std::string> header = {"pas", "temps_ms"};
     for (const engine::Species& sp : engine::RecordedSpecies(GetParam())) header.push_back(sp.name);
     EXPECT_EQ(rows[0], header);
     ASSERT_EQ(header.size(), first.size() + 2);
 
-    for (int t = 1; t <= kTicks; ++t) {
-        const std::vector<std::string>& row = rows[size_t(t)];
+    for (int t = 0; t <= kTicks; ++t) {
+        const std::vector<std::string>& row = rows[size_t(t) + 1];
         ASSERT_EQ(row.size(), header.size()) << "row " << t;
         ASSERT_EQ(row[0], std::to_string(t));
-        // One interval of animation time a tick, with a decimal point.
-        std::ostringstream seconds;
-        seconds << t * interval / 1000 << "." << std::setw(3) << std::setfill('0')
-                << t * interval % 1000;
-        ASSERT_EQ(row[1], seconds.str()) << "row " << t;
+        // One interval of animation time a tick, in whole milliseconds.
+        ASSERT_EQ(row[1], std::to_string(t * interval)) << "row " << t;
     }
-    auto numbers = [&](int t) {
-        std::vector<long> out;
-        for (size_t i = 2; i < rows[size_t(t)].size(); ++i)
-            out.push_back(std::stol(rows[size_t(t)][i]));
-        return out;
-    };
-    EXPECT_EQ(numbers(1), first);
-    EXPECT_EQ(numbers(kTicks), last);
+    EXPECT_EQ(Numbers(rows[1]), start);
+    EXPECT_EQ(Numbers(rows[2]), first);
+    EXPECT_EQ(Numbers(rows[size_t(kTicks) + 1]), last);
 }
 
 TEST_P(RecordedRun, TheAtomsOfEveryElementStayAsTheyStarted) {
@@ -279,7 +286,7 @@ TEST_P(RecordedRun, TheAtomsOfEveryElementStayAsTheyStarted) {
     EXPECT_EQ(row, kTicks);
 }
 
-TEST_P(RecordedRun, EveryRunStartsAfresh) {
+TEST_P(RecordedRun, EveryRunStartsAfreshAndTheInitialSituationKeepsTheLast) {
     window::Reaccions& f = w.f;
     for (int t = 1; t <= 30; ++t) w.env.timers.advance(f.tmrRellotge.interval());
     ASSERT_EQ(f.sim.recorder.rows(), 30);
@@ -287,19 +294,56 @@ TEST_P(RecordedRun, EveryRunStartsAfresh) {
     f.menu.EinesAugmentar->onClick();
     EXPECT_NE(f.sim.recorder.run(), run);
     EXPECT_EQ(f.sim.recorder.rows(), 0);
-    w.env.timers.advance(f.tmrRellotge.interval());
-    EXPECT_EQ(f.sim.recorder.rows(), 1);
+    for (int t = 1; t <= 20; ++t) w.env.timers.advance(f.tmrRellotge.interval());
+    EXPECT_EQ(f.sim.recorder.rows(), 20);
     EXPECT_EQ(f.sim.recorder.rowMs(0), uint32_t(f.tmrRellotge.interval()));
 
+    // Back to the initial situation: the run's data stay as they were, to
+    // be seen and saved, and nothing more is recorded.
+    const std::string before = engine::CsvText(f);
     f.menu.AccionsInici->onClick();
     w.env.timers.advance(500);
+    EXPECT_EQ(f.sim.recorder.rows(), 20);
+    EXPECT_EQ(engine::CsvText(f), before);
+    EXPECT_EQ(ParseDataFile(before).size(), 22u);
+
+    // The next run forgets them.
+    bench::ChooseReaction(f, GetParam());
     EXPECT_EQ(f.sim.recorder.rows(), 0);
-    EXPECT_EQ(engine::CsvText(f), "\"pas\",\"temps_s\"\r\n");
+    EXPECT_EQ(ParseDataFile(engine::CsvText(f)).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reactions, RecordedRun, testing::ValuesIn(bench::kReactions),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.param);
+                         });
+
+// The first data row is the run start, as the counter boxes show it before
+// the first tick, at the smallest and the largest number of particles.
+class DataFileStart : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(DataFileStart, IsTheCounterBoxesBeforeTheFirstTick) {
+    const auto [code, count] = GetParam();
+    LoadedWindow w(1, count);
+    bench::ChooseReaction(w.f, code);
+    ASSERT_EQ(w.s.reactionCode, code);
+    w.env.timers.watch(w.f.tmrRellotge);
+    const std::vector<long> start = BoxNumbers(w.f);
+    w.env.timers.advance(w.f.tmrRellotge.interval());
+    const std::vector<std::vector<std::string>> rows = ParseDataFile(engine::CsvText(w.f));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], "0");
+    EXPECT_EQ(rows[1][1], "0");
+    EXPECT_EQ(Numbers(rows[1]), start);
+    EXPECT_EQ(rows[2][0], "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, DataFileStart,
+                         testing::Combine(testing::ValuesIn(bench::kReactions),
+                                          testing::Values(81, 400)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& i) {
+                             return std::string(std::get<0>(i.param)) + "_" +
+                                    std::to_string(std::get<1>(i.param));
                          });
 
 TEST(Recording, FreezingStopsTheAnimationTime) {

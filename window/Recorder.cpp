@@ -18,6 +18,7 @@ void Recorder::start(int values, const int16_t* first, int64_t nowMs, bool froze
     elapsedMs_ = 0;
     markMs_ = nowMs;
     frozen_ = frozen;
+    stopped_ = false;
     log_[0] = Change{};
     std::copy(first, first + values_, log_[0].values);
     changes_ = 1;
@@ -36,6 +37,8 @@ void Recorder::thaw(int64_t nowMs) {
 }
 
 void Recorder::tick(const int16_t* counts, int64_t nowMs, int64_t stepMs) {
+    if (stopped_) return;
+    const uint32_t beforeMs = lastMs_;
     if (frozen_) {
         elapsedMs_ += stepMs;
     } else {
@@ -52,6 +55,8 @@ void Recorder::tick(const int16_t* counts, int64_t nowMs, int64_t stepMs) {
         // run; were it full, its last entry would take the newest counts.
         Change& c = log_[size_t(changes_ < kChangeCapacity ? changes_++ : changes_ - 1)];
         c.tick = ticks_;
+        c.ms = lastMs_;
+        c.beforeMs = beforeMs;
         std::copy(counts, counts + values_, c.values);
     }
 }

@@ -21,9 +21,12 @@ class Recorder {
     static constexpr int kTickCapacity = 100000;  // ticks kept one by one
     static constexpr int kChangeCapacity = 1024;  // changes of the counts in a run
 
-    // The counts after a tick, or at the run start for tick 0.
+    // The counts after a tick, or at the run start for tick 0, with the
+    // animation time of that tick and of the one before it (where the
+    // earlier counts were last seen).
     struct Change {
         uint32_t tick = 0;
+        uint32_t ms = 0, beforeMs = 0;
         int16_t values[kMaxValues] = {};
     };
 
@@ -33,6 +36,10 @@ class Recorder {
     // run), their values at the start, the clock now, and whether the
     // animation is frozen.
     void start(int values, const int16_t* first, int64_t nowMs, bool frozen);
+    // The run is over (the initial situation): what it recorded stays, to be
+    // shown and saved, until the next start; ticks are no longer taken.
+    void stop() { stopped_ = true; }
+    bool stopped() const { return stopped_; }
     // Frozen time is not animation time.
     void freeze(int64_t nowMs);
     void thaw(int64_t nowMs);
@@ -90,7 +97,7 @@ class Recorder {
     int changes_ = 1;
     uint32_t ticks_ = 0, stride_ = 1, run_ = 0, lastMs_ = 0;
     int64_t elapsedMs_ = 0, markMs_ = 0;
-    bool frozen_ = false;
+    bool frozen_ = false, stopped_ = false;
 };
 
 }  // namespace sim

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "window/Recorder.h"
 #include "toolkit/Color.h"
+#include "window/Recorder.h"
 #include "window/Table.h"
 
 namespace sim {
@@ -96,8 +96,10 @@ struct SimulationState {
         colorSurface{170, 255, 185}, colorOrange{255, 100, 0}, colorPink{255, 130, 255},
         colorSky{0, 190, 255}, colorBlue{0, 60, 255}, colorBorder{0, 0, 255};
 
-    // The counts of the run, once a tick.
+    // The counts of the run, once a tick, and the reaction they are of: the
+    // last run's, kept after the initial situation until the next run starts.
     sim::Recorder recorder;
+    std::string recordedCode;
 };
 
 }  // namespace sim

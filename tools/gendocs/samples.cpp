@@ -46,20 +46,22 @@ QHash<QString, int> parseDump(const QString& line) {
     return boxes;
 }
 
-// The data file: a header of quoted names, then "tick,seconds,amounts...".
-void parseCsv(const QString& text, Series& s) {
+// The data file: a byte-order mark, a header of quoted names, then
+// "tick,milliseconds,amounts..." from the run start (tick 0).
+void parseCsv(QString text, Series& s) {
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     if (lines.isEmpty()) throw Error(QStringLiteral("samples: an empty data file"));
     QStringList header = lines.first().split(QLatin1Char(','));
     for (QString& name : header) name.remove(QLatin1Char('"'));
     if (header.size() < 3 || header[0] != QLatin1String("pas") ||
-        header[1] != QLatin1String("temps_s"))
+        header[1] != QLatin1String("temps_ms"))
         throw Error(QStringLiteral("samples: an unknown data file: ") + lines.first());
     s.species = header.mid(2);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList cells = lines[i].split(QLatin1Char(','));
         bool ok = cells.size() == header.size();
-        if (ok) s.seconds.append(cells[1].toDouble(&ok));
+        if (ok) s.seconds.append(cells[1].toLong(&ok) / 1000.0);
         QList<int> row;
         for (qsizetype c = 2; ok && c < cells.size(); ++c) row.append(cells[c].toInt(&ok));
         if (!ok) throw Error(QStringLiteral("samples: a bad row in the data file: ") + lines[i]);
@@ -179,8 +181,10 @@ const Series& Samples::series(const QString& name) {
         if (line.startsWith(QLatin1Char('{'))) boxes = parseDump(line);
     QList<int> first;
     for (const QString& species : s.species) first.append(boxes.value(species, -1));
-    s.seconds.prepend(0);
-    s.amounts.prepend(first);
+    // The start as the boxes show it: a box not yet written has no number.
+    if (s.amounts.isEmpty() || s.seconds.first() != 0)
+        throw Error(QStringLiteral("samples: run %1 has no starting row").arg(name));
+    s.amounts.first() = first;
     if (s.seconds.last() < ms / 1000.0 - 1e-9)
         throw Error(QStringLiteral("samples: run %1 was recorded only up to %2 s")
                         .arg(name)

@@ -308,8 +308,8 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
     if (name == "menus") return menus();
     if (name == "series") {
         // The recorded species and how many ticks are kept.
-        QJsonArray columns{"pas", "temps_s"};
-        for (const engine::Species& s : engine::RecordedSpecies(f.sim.reactionCode))
+        QJsonArray columns{"pas", engine::kCsvTimeColumn};
+        for (const engine::Species& s : engine::RecordedSpecies(f.sim.recordedCode))
             columns.append(qs(s.name));
         return QJsonObject{{"columns", columns}, {"rows", f.sim.recorder.rows()}};
     }
