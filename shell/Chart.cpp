@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "shell/Failure.h"
 #include "toolkit/Files.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -11,8 +12,6 @@
 namespace shell {
 
 namespace {
-
-const char* const kFailed = "El procés requerit ha fallat";
 
 double Linear(int channel) {
     const double c = channel / 255.0;
@@ -114,10 +113,15 @@ void ChartModel::rebuild(const Reaccions& f) {
 
 bool SaveBytes(const std::string& path, const std::string& bytes) {
     // Nothing to write (a picture that could not be encoded) fails as well.
-    if (!bytes.empty() &&
-        tk::saveFile(QString::fromStdString(path), QByteArray::fromStdString(bytes)))
+    if (bytes.empty()) {
+        ShowFailure(FailureText("No s'ha pogut preparar el contingut de " + path + ".",
+                                "Torneu-ho a provar."));
+        return false;
+    }
+    int error = 0;
+    if (tk::saveFile(QString::fromStdString(path), QByteArray::fromStdString(bytes), &error))
         return true;
-    tk::desktop().messageBox(kFailed, "Brenova");
+    ShowFailure(WriteFailureText(path, error));
     return false;
 }
 

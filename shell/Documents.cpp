@@ -1,5 +1,8 @@
 #include "shell/Documents.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
@@ -11,11 +14,13 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QUrl>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
+#include "shell/Failure.h"
 #include "toolkit/Files.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -26,47 +31,102 @@ void (*showNewForm)(tk::Form&) = nullptr;
 
 namespace {
 
-const char kFailure[] = "El procés requerit ha fallat";
-const char kAppName[] = "Brenova";
 const char kReportTitle[] = "Tipus de reaccions químiques";
 
 const char kNotes[] = "Arxius_models/Dades.txt";
 const char kExampleReport[] = "Arxius_models/InformExemBrenova.odt";
 const char kBlankForm[] = "Arxius_models/InformFitxa.html";
 
+// The programs that open each kind of document, for the failure message.
+const char kPdfReader[] = "un lector de PDF (per exemple Evince, Okular o el navegador web)";
+const char kWordProcessor[] =
+    "un processador de textos que obri documents OpenDocument (per exemple LibreOffice Writer)";
+const char kTextEditor[] = "un editor de text (per exemple Gedit, Kate o Mousepad)";
+
 // The documents that open as they are shipped.
 struct Shipped {
     const char* menu;
+    const char* title;
     const char* path;
 };
 const Shipped kShipped[] = {
-    {"FinPre", "Arxius_models/T_Brenova_presentacio.pdf"},
-    {"FinTeo", "Arxius_models/T_Brenova.pdf"},
-    {"FinProp", "Arxius_models/P_Brenova.pdf"},
-    {"FinGuia", "Arxius_models/G_Brenova.pdf"},
+    {"FinPre", "Presentació", "Arxius_models/T_Brenova_presentacio.pdf"},
+    {"FinTeo", "Introducció teòrica", "Arxius_models/T_Brenova.pdf"},
+    {"FinProp", "Propostes de treball", "Arxius_models/P_Brenova.pdf"},
+    {"FinGuia", "Guia didàctica", "Arxius_models/G_Brenova.pdf"},
 };
 
 // The largest shipped document or form that is read.
 const qint64 kMaxDocument = 64 << 20;
 
+const char kReinstall[] =
+    "Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula.";
+
+std::string Quoted(const char* title) {
+    return std::string("«") + title + "»";
+}
+
+std::string Absolute(const QString& path) {
+    return QFileInfo(path).absoluteFilePath().toStdString();
+}
+
+// Why a shipped file cannot be read, or empty when it can be: missing, not a
+// regular file (a folder, a pipe, a device: reading it could hold up the
+// window), unreadable or too long.
+std::string ShippedProblem(const QString& path, QByteArray* bytes = nullptr) {
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0)
+        return errno == ENOENT ? "el fitxer no hi és" : "no s'hi pot accedir";
+    if (!S_ISREG(st.st_mode)) return "no és un fitxer normal";
+    if (st.st_size > kMaxDocument) return "és massa gran";
+    if (::access(native.constData(), R_OK) != 0) return "no teniu permís per llegir-lo";
+    if (bytes && !tk::readRegularFile(path, *bytes, kMaxDocument)) return "no s'ha pogut llegir";
+    return {};
+}
+
+std::string ShippedFailure(const char* title, const QString& path, const std::string& problem) {
+    return FailureText(
+        "No s'ha pogut obrir " + Quoted(title) + " (" + Absolute(path) + "): " + problem + ".",
+        kReinstall);
+}
+
+// The failure of the desktop's application: the document is there, so the
+// program that opens its kind is missing or failed.
+std::string OpenFailure(const char* title, const QString& path, const char* program,
+                        const std::string& copyNote = {}) {
+    return FailureText("No s'ha pogut obrir " + Quoted(title) + " (" + Absolute(path) + ").",
+                       std::string("Per obrir-lo cal ") + program +
+                           " com a aplicació predeterminada d'aquest tipus de document.",
+                       copyNote);
+}
+
 bool Open(const QString& path) {
     return tk::desktop().openDocument(path.toStdString());
 }
 
-// A shipped document opens only if it is a regular file: what is not (a
-// pipe, a device) could hold up whatever reads it.
-bool OpenShipped(const QString& path) {
-    return QFileInfo(path).isFile() && Open(path);
-}
-
 // A folder of the user's, made if it is not there yet; empty when it cannot
-// be, or when there is no home to hold it.
-QString UserFolder(QStandardPaths::StandardLocation where) {
-    if (tk::homeFolder().isEmpty()) return {};
+// be, or when there is no home to hold it, and then why says why.
+QString UserFolder(QStandardPaths::StandardLocation where, std::string& why) {
+    if (tk::homeFolder().isEmpty()) {
+        why = "No hi ha cap carpeta personal on desar-la (la variable HOME no indica cap carpeta).";
+        return {};
+    }
     QString folder = QStandardPaths::writableLocation(where);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    if (folder.isEmpty()) {
+        why = "No hi ha cap carpeta on desar-la.";
+        return {};
+    }
+    if (!QDir().mkpath(folder)) {
+        why = "No s'ha pogut crear la carpeta " + folder.toStdString() + ".";
+        return {};
+    }
     return folder;
 }
+
+const char kFolderRemedy[] =
+    "Comproveu que la carpeta de documents existeix, que hi podeu escriure i que el disc té "
+    "espai lliure.";
 
 // The date and time that name a copy, e.g. "2026-12-22 10.15.03".
 QString Stamp() {
@@ -79,12 +139,13 @@ QString Stamp() {
 
 // Writes a report into a name in the folder that no file has yet,
 // "<base>.odt", "<base> (2).odt", ..., whole or not at all; the path of the
-// copy, or empty when it cannot be written.
-QString WriteCopy(const QString& folder, const QString& base, const QByteArray& bytes) {
+// copy, or empty when it cannot be written, and then error says why.
+QString WriteCopy(const QString& folder, const QString& base, const QByteArray& bytes, int& error) {
+    error = EEXIST;
     for (int n = 1; n <= 1000; ++n) {
         const QString path =
             folder + "/" + base + (n == 1 ? QString() : QString(" (%1)").arg(n)) + ".odt";
-        switch (tk::createNewFile(path, bytes)) {
+        switch (tk::createNewFile(path, bytes, &error)) {
             case tk::Creation::Created:
                 return path;
             case tk::Creation::NameTaken:
@@ -96,52 +157,105 @@ QString WriteCopy(const QString& folder, const QString& base, const QByteArray& 
     return {};
 }
 
+std::string CopyFailure(const char* title, const QString& folder, int error) {
+    return FailureText("No s'ha pogut desar la còpia de " + Quoted(title) + " a " +
+                           folder.toStdString() + ": " +
+                           tk::describeWriteError(error).toStdString() + ".",
+                       kFolderRemedy);
+}
+
+std::string CopyNote(const QString& copy) {
+    return "La còpia s'ha desat a " + copy.toStdString() + "; la podeu obrir des d'allà.";
+}
+
+// Opens a report: a fresh copy of its bytes in the user's documents folder.
+std::string OpenCopy(const char* title, const QString& base, const QByteArray& bytes) {
+    std::string why;
+    QString folder = UserFolder(QStandardPaths::DocumentsLocation, why);
+    if (folder.isEmpty())
+        return FailureText("No s'ha pogut desar la còpia de " + Quoted(title) + ".", why,
+                           kFolderRemedy);
+    int error = 0;
+    QString copy = WriteCopy(folder, base, bytes, error);
+    if (copy.isEmpty()) return CopyFailure(title, folder, error);
+    if (!Open(copy)) return OpenFailure(title, copy, kWordProcessor, CopyNote(copy));
+    return {};
+}
+
+const char kNotesTitle[] = "Document de text";
+const char kExampleTitle[] = "Exemple d'informe";
+const char kFormTitle[] = "Fitxa per emplenar";
+
 // The user's own notes, first copied from the shipped ones, so they are kept
-// even where the program's folder cannot be written. A link that leads
-// nowhere in their place counts as no notes, and the notes are made anew.
-bool OpenNotes() {
+// even where the program's folder cannot be written. A link in their place,
+// which the editor would write through, counts as no notes: it is removed
+// and the notes are made anew.
+std::string OpenNotes() {
     tk::desktop().setClipboardText("");
-    QString folder = UserFolder(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty()) return false;
-    QString notes = folder + "/Dades.txt";
-    QFileInfo info(notes);
-    if (info.isSymLink() && !info.exists() && !QFile::remove(notes)) return false;
+    std::string why;
+    QString folder = UserFolder(QStandardPaths::AppDataLocation, why);
+    if (folder.isEmpty())
+        return FailureText("No s'han pogut preparar les anotacions.", why, kFolderRemedy);
+    QString trust;
+    if (!tk::isTrustedPath(folder, &trust))
+        return FailureText("No s'han pogut preparar les anotacions a " + folder.toStdString() +
+                               ": la carpeta no és només vostra (" + trust.toStdString() + ").",
+                           "Aviseu qui té cura dels ordinadors de l'aula.");
+    const QString notes = folder + "/Dades.txt";
+    if (QFileInfo(notes).isSymLink() && !QFile::remove(notes))
+        return FailureText("No s'ha pogut treure l'enllaç " + notes.toStdString() +
+                               " que ocupa el lloc de les anotacions.",
+                           "Esborreu-lo i torneu-ho a provar.");
     if (!QFileInfo::exists(notes)) {
         QByteArray shipped;
-        if (!tk::readRegularFile(kNotes, shipped, kMaxDocument)) return false;
+        const std::string problem = ShippedProblem(kNotes, &shipped);
+        if (!problem.empty()) return ShippedFailure(kNotesTitle, kNotes, problem);
         // A name taken meanwhile holds notes made by another copy: those open.
-        if (tk::createNewFile(notes, shipped) == tk::Creation::Failed) return false;
+        int error = 0;
+        if (tk::createNewFile(notes, shipped, &error) == tk::Creation::Failed)
+            return FailureText("No s'han pogut desar les anotacions a " + notes.toStdString() +
+                                   ": " + tk::describeWriteError(error).toStdString() + ".",
+                               kFolderRemedy);
     }
-    return Open(notes);
+    if (!Open(notes)) return OpenFailure(kNotesTitle, notes, kTextEditor);
+    return {};
 }
 
 // The example report opens as a fresh copy: the shipped one stays as it is.
 // A shipped report that is not a whole document is not copied.
-bool OpenExampleReport() {
+std::string OpenExampleReport() {
     QByteArray report;
-    if (!tk::readRegularFile(kExampleReport, report, kMaxDocument) || !tk::isWholeOdfText(report))
-        return false;
-    QString folder = UserFolder(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) return false;
-    QString copy = WriteCopy(folder, "Brenova - Exemple d'informe " + Stamp(), report);
-    return !copy.isEmpty() && Open(copy);
+    std::string problem = ShippedProblem(kExampleReport, &report);
+    if (problem.empty() && !tk::isWholeOdfText(report)) problem = "el document està malmès";
+    if (!problem.empty()) return ShippedFailure(kExampleTitle, kExampleReport, problem);
+    return OpenCopy(kExampleTitle, "Brenova - Exemple d'informe " + Stamp(), report);
 }
 
 // The blank form opens as a fresh copy with the title on its first line; the
 // title is also left on the clipboard.
-bool OpenBlankForm() {
+std::string OpenBlankForm() {
     tk::desktop().setClipboardText(kReportTitle);
+    const std::string problem = ShippedProblem(kBlankForm);
+    if (!problem.empty()) return ShippedFailure(kFormTitle, kBlankForm, problem);
     QTextDocument doc;
-    if (!LoadFilledForm(doc, kBlankForm, kReportTitle)) return false;
+    if (!LoadFilledForm(doc, kBlankForm, kReportTitle))
+        return ShippedFailure(kFormTitle, kBlankForm, "no s'ha pogut llegir");
     QByteArray report;
     QBuffer buffer(&report);
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&doc) || !tk::isWholeOdfText(report)) return false;
-    QString folder = UserFolder(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) return false;
-    QString copy = WriteCopy(folder, "Brenova - Informe " + Stamp(), report);
-    return !copy.isEmpty() && Open(copy);
+    if (!writer.write(&doc) || !tk::isWholeOdfText(report))
+        return ShippedFailure(kFormTitle, kBlankForm, "no s'ha pogut convertir en document");
+    return OpenCopy(kFormTitle, "Brenova - Informe " + Stamp(), report);
+}
+
+// A shipped document opens only if it is a regular file: what is not (a
+// pipe, a device) could hold up whatever reads it.
+std::string OpenShipped(const Shipped& doc) {
+    const std::string problem = ShippedProblem(doc.path);
+    if (!problem.empty()) return ShippedFailure(doc.title, doc.path, problem);
+    if (!Open(doc.path)) return OpenFailure(doc.title, doc.path, kPdfReader);
+    return {};
 }
 
 // The OpenDocument writer reads only the single font family of a format,
@@ -186,22 +300,22 @@ bool LoadFilledForm(QTextDocument& doc, const std::string& sourcePath, const std
 }
 
 void DocumentCommand(Reaccions&, const std::string& menuName) {
-    bool done = false;
+    std::string failure;
     if (menuName == "ArxiuText") {
-        done = OpenNotes();
+        failure = OpenNotes();
     } else if (menuName == "ArxiuInformExem") {
-        done = OpenExampleReport();
+        failure = OpenExampleReport();
     } else if (menuName == "ArxiuInformFitxa") {
-        done = OpenBlankForm();
+        failure = OpenBlankForm();
     } else {
         const Shipped* doc = nullptr;
         for (const Shipped& s : kShipped)
             if (menuName == s.menu) doc = &s;
         if (!doc) throw std::invalid_argument("no document for the menu item " + menuName);
-        done = OpenShipped(doc->path);
+        failure = OpenShipped(*doc);
     }
-    // The one failure message; whatever runs in the window goes on.
-    if (!done) tk::desktop().messageBox(kFailure, kAppName);
+    // One message, which names the file; whatever runs in the window goes on.
+    if (!failure.empty()) ShowFailure(failure);
 }
 
 namespace {

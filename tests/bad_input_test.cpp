@@ -245,8 +245,13 @@ TEST(MissingDocuments, EachCommandShowsTheFailureOnce) {
         shell::WireMainWindow(f);
         f.load(window::StartUpResult{});
         shell::DocumentCommand(f, command);
-        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{"El procés requerit ha fallat"})
+        ASSERT_EQ(env.desktop.messages.size(), 1u) << command;
+        EXPECT_EQ(env.desktop.messages[0].substr(0, env.desktop.messages[0].find('\n')),
+                  "El procés requerit ha fallat")
             << command;
+        EXPECT_NE(env.desktop.messages[0].find(dir.path().toStdString() + "/Arxius_models/"),
+                  std::string::npos)
+            << env.desktop.messages[0];
         f.menu.SintFeO->onClick();
         EXPECT_EQ(f.sim.reactionCode, "FeO") << command;
     }

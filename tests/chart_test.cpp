@@ -250,16 +250,24 @@ TEST(Chart, AFailedSaveSaysSoAndLeavesNoFile) {
         const char* name;
         std::string path;
         std::string bytes;
+        const char* cause;
     } cases[] = {
-        {"folder that is a file", dir.filePath("fitxer/dades.csv").toStdString(), "x"},
-        {"folder that does not exist", dir.filePath("cap/dades.csv").toStdString(), "x"},
-        {"a picture that could not be encoded", dir.filePath("grafic.png").toStdString(), ""},
+        {"folder that is a file", dir.filePath("fitxer/dades.csv").toStdString(), "x",
+         "no és una carpeta"},
+        {"folder that does not exist", dir.filePath("cap/dades.csv").toStdString(), "x",
+         "la carpeta no existeix"},
+        {"a folder under the name", dir.path().toStdString(), "x", "ja hi ha una carpeta"},
+        {"a picture that could not be encoded", dir.filePath("grafic.png").toStdString(), "",
+         "No s'ha pogut preparar"},
     };
     for (const Case& c : cases) {
         w.env.desktop.messages.clear();
         EXPECT_FALSE(shell::SaveBytes(c.path, c.bytes)) << c.name;
-        EXPECT_EQ(w.env.desktop.messages, std::vector<std::string>{"El procés requerit ha fallat"})
-            << c.name;
+        ASSERT_EQ(w.env.desktop.messages.size(), 1u) << c.name;
+        const std::string& m = w.env.desktop.messages[0];
+        EXPECT_EQ(m.substr(0, m.find('\n')), "El procés requerit ha fallat") << c.name;
+        EXPECT_NE(m.find(c.path), std::string::npos) << m;
+        EXPECT_NE(m.find(c.cause), std::string::npos) << m;
     }
     EXPECT_FALSE(shell::SaveData(w.f, dir.filePath("fitxer/dades.csv").toStdString()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),

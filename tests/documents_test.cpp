@@ -32,6 +32,20 @@ namespace {
 const std::string kFailure = "El procés requerit ha fallat";
 const std::string kTitle = "Tipus de reaccions químiques";
 
+// Exactly one message, the failure: the caption on its first line, then
+// every one of the pieces (the file, the cause, what to do).
+testing::AssertionResult OneFailure(const std::vector<std::string>& messages,
+                                    const std::vector<std::string>& pieces) {
+    if (messages.size() != 1) return testing::AssertionFailure() << messages.size() << " messages";
+    const std::string& m = messages[0];
+    if (m.substr(0, m.find('\n')) != kFailure)
+        return testing::AssertionFailure() << "first line is not the caption: " << m;
+    for (const std::string& p : pieces)
+        if (m.find(p) == std::string::npos)
+            return testing::AssertionFailure() << "no \"" << p << "\" in: " << m;
+    return testing::AssertionSuccess();
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
@@ -196,7 +210,9 @@ TEST_F(Documents, MissingProposalsShowTheFailureOnceAndTheWindowGoesOn) {
     QFile::remove(work("Arxius_models/P_Brenova.pdf"));
     ASSERT_TRUE(f.tmrRellotge.enabled());
     f.menu.FinProp->onClick();
-    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_TRUE(OneFailure(env.desktop.messages, {"«Propostes de treball»",
+                                                  work("Arxius_models/P_Brenova.pdf").toStdString(),
+                                                  "no hi és", "Torneu a instal·lar Brenova"}));
     EXPECT_TRUE(f.tmrRellotge.enabled());
     EXPECT_EQ(f.tmrRellotge.interval(), 50);
 
@@ -208,7 +224,9 @@ TEST_F(Documents, MissingProposalsShowTheFailureOnceAndTheWindowGoesOn) {
 TEST_F(Documents, AnApplicationThatFailsShowsTheFailure) {
     env.desktop.openSucceeds = false;
     f.menu.FinTeo->onClick();
-    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_TRUE(OneFailure(env.desktop.messages, {"«Introducció teòrica»",
+                                                  work("Arxius_models/T_Brenova.pdf").toStdString(),
+                                                  "cal un lector de PDF"}));
 }
 
 TEST_F(Documents, NotesAreTheUsersOwnCopyAndTheClipboardIsEmptied) {
@@ -239,7 +257,8 @@ TEST_F(Documents, NotesWithoutTheShippedFileFailButStillEmptyTheClipboard) {
     f.menu.ArxiuText->onClick();
     EXPECT_EQ(env.desktop.clipboard, "");
     EXPECT_TRUE(env.desktop.opened.empty());
-    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_TRUE(OneFailure(env.desktop.messages,
+                           {"«Document de text»", work("Arxius_models/Dades.txt").toStdString()}));
 }
 
 TEST_F(Documents, ExampleReportOpensAFreshCopyEachTime) {
@@ -272,7 +291,10 @@ TEST_F(Documents, ACopyOfAReadOnlyExampleCanBeWritten) {
 TEST_F(Documents, MissingExampleShowsTheFailure) {
     QFile::remove(work("Arxius_models/InformExemBrenova.odt"));
     f.menu.ArxiuInformExem->onClick();
-    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_TRUE(
+        OneFailure(env.desktop.messages,
+                   {"«Exemple d'informe»",
+                    work("Arxius_models/InformExemBrenova.odt").toStdString(), "no hi és"}));
     EXPECT_TRUE(env.desktop.opened.empty());
     EXPECT_TRUE(copiesInDocuments().empty());
 }
@@ -304,7 +326,9 @@ TEST_F(Documents, BlankFormLeavesTheTitleOnTheClipboardAndMakesTwoCopies) {
 TEST_F(Documents, BlankFormWithoutItsSourceShowsTheFailure) {
     QFile::remove(work("Arxius_models/InformFitxa.html"));
     f.menu.ArxiuInformFitxa->onClick();
-    EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+    EXPECT_TRUE(OneFailure(env.desktop.messages,
+                           {"«Fitxa per emplenar»",
+                            work("Arxius_models/InformFitxa.html").toStdString(), "no hi és"}));
     EXPECT_EQ(env.desktop.clipboard, kTitle);
     EXPECT_TRUE(env.desktop.opened.empty());
     EXPECT_TRUE(copiesInDocuments().empty());
@@ -313,9 +337,14 @@ TEST_F(Documents, BlankFormWithoutItsSourceShowsTheFailure) {
 TEST_F(Documents, UnwritableDocumentsFolderShowsTheFailure) {
     // A file where the documents folder should be.
     WriteFile(home() + "/Documents", "no és una carpeta");
-    f.menu.ArxiuInformFitxa->onClick();
-    f.menu.ArxiuInformExem->onClick();
-    EXPECT_EQ(env.desktop.messages, (std::vector<std::string>{kFailure, kFailure}));
+    for (tk::MenuItem* item : {f.menu.ArxiuInformFitxa, f.menu.ArxiuInformExem}) {
+        env.desktop.messages.clear();
+        item->onClick();
+        EXPECT_TRUE(OneFailure(env.desktop.messages,
+                               {"No s'ha pogut crear la carpeta " + documentsFolder().toStdString(),
+                                "carpeta de documents"}))
+            << item->name;
+    }
     EXPECT_TRUE(env.desktop.opened.empty());
 }
 
@@ -346,7 +375,8 @@ TEST_F(Documents, AFullDiskLeavesNoFileAndShowsTheFailureOnce) {
         env.desktop.messages.clear();
         env.desktop.opened.clear();
         c.item->onClick();
-        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure});
+        EXPECT_TRUE(OneFailure(env.desktop.messages,
+                               {c.folder.toStdString(), "no hi ha prou espai al disc"}));
         EXPECT_TRUE(env.desktop.opened.empty());
         EXPECT_EQ(disk.entries().join(", ").toStdString(), "");
     }
@@ -368,26 +398,36 @@ TEST_F(Documents, ABrokenExampleIsNotCopied) {
         WriteFile(work("Arxius_models/InformExemBrenova.odt"), bytes);
         env.desktop.messages.clear();
         f.menu.ArxiuInformExem->onClick();
-        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure}) << what;
+        EXPECT_TRUE(OneFailure(env.desktop.messages, {"«Exemple d'informe»", "malmès"})) << what;
     }
     EXPECT_TRUE(env.desktop.opened.empty());
     EXPECT_TRUE(copiesInDocuments().empty());
 }
 
-// A link that leads nowhere in place of the notes: the notes are made anew.
-TEST_F(Documents, NotesInPlaceOfALinkToNowhereAreMadeAnew) {
+// A link in place of the notes, leading nowhere or to another file of the
+// user's that the editor would then write to: the link goes, and the notes
+// are made anew; the file it led to is left as it was.
+TEST_F(Documents, NotesInPlaceOfALinkAreMadeAnew) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::link(tmp_.path() + "/gone/Dades.txt", folder + "/Dades.txt"));
-    for (int click = 0; click < 2; ++click) {
-        f.menu.ArxiuText->onClick();
-        EXPECT_TRUE(env.desktop.messages.empty()) << "click " << click;
+    const QString victim = tmp_.path() + "/victim.txt";
+    WriteFile(victim, "the user's own file");
+    for (const QString& target : {tmp_.path() + "/gone/Dades.txt", victim}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(folder + "/Dades.txt");
+        ASSERT_TRUE(QFile::link(target, folder + "/Dades.txt"));
+        env.desktop.opened.clear();
+        for (int click = 0; click < 2; ++click) {
+            f.menu.ArxiuText->onClick();
+            EXPECT_TRUE(env.desktop.messages.empty()) << "click " << click;
+        }
+        EXPECT_EQ(env.desktop.opened,
+                  std::vector<std::string>(2, (folder + "/Dades.txt").toStdString()));
+        EXPECT_FALSE(QFileInfo(folder + "/Dades.txt").isSymLink());
+        EXPECT_EQ(ReadFile(folder + "/Dades.txt"), "Anotacions:\r\n");
     }
-    EXPECT_EQ(env.desktop.opened,
-              std::vector<std::string>(2, (folder + "/Dades.txt").toStdString()));
-    EXPECT_FALSE(QFileInfo(folder + "/Dades.txt").isSymLink());
-    EXPECT_EQ(ReadFile(folder + "/Dades.txt"), "Anotacions:\r\n");
     EXPECT_FALSE(QFileInfo::exists(tmp_.path() + "/gone"));
+    EXPECT_EQ(ReadFile(victim), "the user's own file");
 }
 
 // A link planted under the name a copy is about to take is never written
@@ -433,7 +473,9 @@ TEST_F(Documents, APipeInPlaceOfAShippedFileDoesNotHoldUpTheWindow) {
             item->onClick();
             EXPECT_FALSE(watch.caughtAReader()) << name << " was opened and waited on";
         }
-        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure}) << name;
+        EXPECT_TRUE(OneFailure(env.desktop.messages, {(work("Arxius_models/") + name).toStdString(),
+                                                      "no és un fitxer normal"}))
+            << name;
     }
     EXPECT_TRUE(copiesInDocuments().empty());
 }
@@ -446,7 +488,7 @@ TEST_F(Documents, WithoutAHomeNothingIsWrittenAtTheRoot) {
     for (tk::MenuItem* item : {f.menu.ArxiuText, f.menu.ArxiuInformExem, f.menu.ArxiuInformFitxa}) {
         env.desktop.messages.clear();
         item->onClick();
-        EXPECT_EQ(env.desktop.messages, std::vector<std::string>{kFailure}) << item->name;
+        EXPECT_TRUE(OneFailure(env.desktop.messages, {"HOME"})) << item->name;
     }
     EXPECT_TRUE(env.desktop.opened.empty());
     EXPECT_EQ(root.made().join(", ").toStdString(), "");

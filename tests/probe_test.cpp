@@ -257,7 +257,9 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
     EXPECT_TRUE(lines[13].startsWith("12,600,")) << lines[13].toStdString();
 
     // The failed write: a message, and nothing left beside the good file.
-    EXPECT_EQ(json(r.lines[1])["messages"].toArray(), QJsonArray{"El procés requerit ha fallat"});
+    const QJsonArray messages = json(r.lines[1])["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].toString().startsWith("El procés requerit ha fallat\n"));
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     EXPECT_EQ(files, (QStringList{"Optim_boles.txt", "dades.csv", "fitxer"}));

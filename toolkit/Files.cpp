@@ -1,16 +1,20 @@
 #include "toolkit/Files.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace tk {
 
@@ -33,11 +37,164 @@ bool WriteAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// The permissions a new file gets from the user's file creation mask.
-mode_t NewFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// A descriptor closed when it goes out of scope.
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// A name no file is likely to have: ".<name>.<12 random letters>", as
+// mkstemp makes them.
+QByteArray HiddenName(const QByteArray& name) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[12] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes)) {
+        // Without the system's randomness the time and the process tell names apart.
+        const unsigned long long mix = (unsigned long long)(::getpid()) * 2654435761u ^
+                                       (unsigned long long)(::clock()) ^
+                                       (unsigned long long)(&bytes);
+        for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = (unsigned char)(mix >> (i * 5));
+    }
+    QByteArray hidden = "." + name.left(200) + ".";
+    for (unsigned char b : bytes) hidden += letters[b % (sizeof letters - 1)];
+    return hidden;
+}
+
+// The folder a path names a file in, opened, so that every later step works
+// in that same folder, and the file's name in it.
+bool OpenFolderOf(const QString& path, Fd& folder, QByteArray& name, int& error) {
+    const QFileInfo info(path);
+    name = Native(info.fileName());
+    if (path.isEmpty() || name.isEmpty() || name == "." || name == "..") {
+        error = EISDIR;
+        return false;
+    }
+    folder.fd = ::open(Native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd < 0) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+// A file being written in a folder: unnamed where the file system allows it,
+// so that nothing is left behind whatever ends the program; else hidden,
+// under a random name, and removed when it is not kept.
+class Scratch {
+  public:
+    Scratch(int folder, const QByteArray& name) : folder_(folder) {
+        fd_.fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_.fd >= 0) {
+            // Naming it later goes through /proc; without /proc, a named file.
+            if (::access("/proc/self/fd", X_OK) == 0) return;
+            ::close(fd_.fd);
+            fd_.fd = -1;
+        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            error_ = errno;
+            return;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray hidden = HiddenName(name);
+            fd_.fd = ::openat(folder, hidden.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_.fd >= 0) {
+                hidden_ = hidden;
+                return;
+            }
+            if (errno != EEXIST) break;
+        }
+        error_ = errno;
+    }
+    ~Scratch() {
+        if (!hidden_.isEmpty()) ::unlinkat(folder_, hidden_.constData(), 0);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    int fd() const { return fd_.fd; }
+    int error() const { return error_; }
+
+    // Writes the bytes and puts them on the disk; true when all of them are there.
+    bool write(const QByteArray& bytes) {
+        if (fd_.fd < 0) return false;
+        struct stat st;
+        errno = 0;
+        if (!WriteAll(fd_.fd, bytes) || ::fsync(fd_.fd) != 0 || ::fstat(fd_.fd, &st) != 0)
+            return fail(errno ? errno : EIO);
+        if (st.st_size != bytes.size()) return fail(EIO);
+        return true;
+    }
+    bool setMode(mode_t mode) { return ::fchmod(fd_.fd, mode) == 0 || fail(errno); }
+
+    // Gives the file a name that nothing holds, not even a link: EEXIST when
+    // something does.
+    bool name(const QByteArray& target) {
+        if (hidden_.isEmpty()) {
+            char proc[64];
+            std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd_.fd);
+            if (::linkat(AT_FDCWD, proc, folder_, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            return fail(errno);
+        }
+        // A rename that never replaces, or a hard link where the file system
+        // has no such rename.
+        if (::renameat2(folder_, hidden_.constData(), folder_, target.constData(),
+                        RENAME_NOREPLACE) == 0) {
+            hidden_.clear();
+            return true;
+        }
+        if (errno != EINVAL && errno != ENOSYS) return fail(errno);
+        if (::linkat(folder_, hidden_.constData(), folder_, target.constData(), 0) != 0)
+            return fail(errno);
+        return true;
+    }
+
+    // Puts the file in the place of whatever holds the name: the entry is
+    // replaced, never written to, so a link there is replaced too.
+    bool replace(const QByteArray& target) {
+        if (hidden_.isEmpty()) {
+            // An unnamed file cannot replace anything: it is named first.
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                const QByteArray hidden = HiddenName(target);
+                if (name(hidden)) {
+                    hidden_ = hidden;
+                    break;
+                }
+                if (error_ != EEXIST) return false;
+            }
+            if (hidden_.isEmpty()) return false;
+        }
+        if (::renameat(folder_, hidden_.constData(), folder_, target.constData()) != 0)
+            return fail(errno);
+        hidden_.clear();
+        return true;
+    }
+
+  private:
+    bool fail(int error) {
+        error_ = error;
+        return false;
+    }
+    int folder_;
+    Fd fd_;
+    QByteArray hidden_;
+    int error_ = 0;
+};
+
+// The error of an entry that a new file could not take the place of.
+int EntryError(int folder, const QByteArray& name, int error) {
+    struct stat st;
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return error;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    // In a folder with the sticky bit, another user's file cannot be replaced.
+    if ((error == EPERM || error == EACCES) && st.st_uid != ::geteuid()) return kOtherUsersName;
+    return error;
 }
 
 }  // namespace
@@ -66,7 +223,44 @@ bool isPrivateFolder(const QString& path, QString* why) {
     if (st.st_uid != ::geteuid()) return fail("és d'un altre usuari");
     if ((st.st_mode & 07777) != 0700)
         return fail(QString("té el mode %1 i no 700").arg(st.st_mode & 07777, 0, 8));
+    QString parent;
+    if (!isTrustedPath(QFileInfo(path).absolutePath(), &parent)) {
+        if (why) *why = parent;
+        return false;
+    }
     return true;
+}
+
+bool isTrustedPath(const QString& folder, QString* why) {
+    char real[PATH_MAX];
+    if (!::realpath(Native(folder).constData(), real)) {
+        if (why) *why = folder + ": " + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // From the folder up to the root: whoever may rename an entry of one of
+    // these folders can put a folder of their own in its place.
+    QByteArray path(real);
+    for (;;) {
+        struct stat st;
+        const QString shown = QFile::decodeName(path);
+        if (::lstat(path.constData(), &st) != 0) {
+            if (why) *why = shown + ": " + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        const bool groupOwn = st.st_gid == ::getegid();
+        const bool othersWrite = (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !groupOwn);
+        if (st.st_uid != 0 && st.st_uid != ::geteuid()) {
+            if (why) *why = shown + ": és d'un altre usuari";
+            return false;
+        }
+        if (othersWrite && !(st.st_mode & S_ISVTX)) {
+            if (why) *why = shown + ": altres usuaris hi poden escriure";
+            return false;
+        }
+        if (path == "/") return true;
+        const qsizetype slash = path.lastIndexOf('/');
+        path.truncate(slash > 0 ? slash : 1);
+    }
 }
 
 PrivateFolder privateFolder() {
@@ -144,46 +338,109 @@ bool readRegularFile(const QString& path, QByteArray& out, qint64 maxBytes, bool
     return true;
 }
 
-bool saveFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return false;
-    QSaveFile file(path);
-    // Unbuffered, a failed write shows at once: a buffered one may be lost
-    // unnoticed when the file is committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        file.commit();
+bool saveFile(const QString& path, const QByteArray& bytes, int* error) {
+    int e = 0;
+    auto fail = [&](int why) {
+        if (error) *error = why ? why : EIO;
         return false;
-    }
-    return file.commit();
+    };
+    Fd folder;
+    QByteArray name;
+    if (!OpenFolderOf(path, folder, name, e)) return fail(e);
+    struct stat old;
+    const bool had = ::fstatat(folder.fd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (had && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    Scratch scratch(folder.fd, name);
+    if (scratch.fd() < 0) return fail(scratch.error());
+    // A file of the user's keeps who may read it.
+    if (had && S_ISREG(old.st_mode) && old.st_uid == ::geteuid() &&
+        !scratch.setMode(old.st_mode & 07777))
+        return fail(scratch.error());
+    if (!scratch.write(bytes)) return fail(scratch.error());
+    if (!scratch.replace(name)) return fail(EntryError(folder.fd, name, scratch.error()));
+    ::fsync(folder.fd);  // the new name on the disk too, where the file system can
+    if (error) *error = 0;
+    return true;
 }
 
-Creation createNewFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    QByteArray temp = Native(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return Creation::Failed;
-    struct stat st;
-    bool whole = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0 &&
-                 ::fstat(fd, &st) == 0 && st.st_size == bytes.size();
-    whole = (::close(fd) == 0) && whole;
-    if (!whole) {
-        ::unlink(temp.constData());
-        return Creation::Failed;
+bool saveFileFrom(const QString& path, const std::function<bool(const QString& scratch)>& write,
+                  int* error, qint64 maxBytes) {
+    // A folder of the user's alone: nobody can put a link where the library writes.
+    const PrivateFolder own = privateFolder();
+    QByteArray folder =
+        Native((own.path.isEmpty() ? QDir::tempPath() : own.path) + "/.brenova-XXXXXX");
+    if (!::mkdtemp(folder.data())) {
+        if (error) *error = errno;
+        return false;
     }
-    // The name is given only if nothing has it: a rename that never replaces,
-    // or a hard link where the file system has no such rename.
-    const QByteArray target = Native(path);
-    if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
-        return Creation::Created;
-    int error = errno;
-    if (error == EINVAL || error == ENOSYS) {
-        error = ::link(temp.constData(), target.constData()) == 0 ? 0 : errno;
+    const QString scratchFolder = QFile::decodeName(folder);
+    const QString scratch = scratchFolder + "/" + QFileInfo(path).fileName();
+    QByteArray bytes;
+    int e = EIO;
+    const bool written = write && write(scratch);
+    if (written) {
+        struct stat st;
+        if (::stat(Native(scratch).constData(), &st) == 0 && st.st_size > maxBytes)
+            e = EFBIG;
+        else if (!readRegularFile(scratch, bytes, maxBytes))
+            e = errno ? errno : EIO;
+        else
+            e = 0;
     }
-    ::unlink(temp.constData());
-    if (error == 0) return Creation::Created;
-    return error == EEXIST ? Creation::NameTaken : Creation::Failed;
+    QDir(scratchFolder).removeRecursively();
+    if (e != 0) {
+        if (error) *error = e;
+        return false;
+    }
+    return saveFile(path, bytes, error);
+}
+
+Creation createNewFile(const QString& path, const QByteArray& bytes, int* error) {
+    int e = 0;
+    auto fail = [&](int why) {
+        if (error) *error = why ? why : EIO;
+        return why == EEXIST ? Creation::NameTaken : Creation::Failed;
+    };
+    Fd folder;
+    QByteArray name;
+    if (!OpenFolderOf(path, folder, name, e)) return fail(e);
+    Scratch scratch(folder.fd, name);
+    if (scratch.fd() < 0) return fail(scratch.error());
+    if (!scratch.write(bytes)) return fail(scratch.error());
+    if (!scratch.name(name)) return fail(scratch.error());
+    ::fsync(folder.fd);
+    if (error) *error = 0;
+    return Creation::Created;
+}
+
+QString describeWriteError(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "no hi ha prou espai al disc";
+        case EROFS:
+            return "el disc és només de lectura";
+        case EACCES:
+        case EPERM:
+            return "no teniu permís per escriure en aquesta carpeta";
+        case ENOENT:
+            return "la carpeta no existeix";
+        case ENOTDIR:
+            return "una part del camí no és una carpeta";
+        case EISDIR:
+            return "ja hi ha una carpeta amb aquest nom";
+        case kOtherUsersName:
+            return "ja hi ha un fitxer amb aquest nom que és d'un altre usuari";
+        case ELOOP:
+            return "el camí passa per massa enllaços";
+        case ENAMETOOLONG:
+            return "el nom és massa llarg";
+        case EIO:
+            return "el disc ha donat un error d'escriptura";
+        default:
+            return QString("error del sistema número %1").arg(error);
+    }
 }
 
 bool isWholeOdfText(const QByteArray& bytes) {

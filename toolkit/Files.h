@@ -4,6 +4,7 @@
 // can neither freeze a program nor leave a broken file behind.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace tk {
 
@@ -28,8 +29,15 @@ PrivateFolder privateFolder();
 void settleRuntimeFolder();
 
 // Whether a folder is a folder (not a link) owned by this user with mode
-// 0700; if not, why not.
+// 0700, in a trusted path; if not, why not.
 bool isPrivateFolder(const QString& path, QString* why = nullptr);
+
+// Whether no other user can rename, replace or remove what a folder holds:
+// every folder from the root down to it (links resolved) belongs to root or
+// to this user, and one that others may write to has the sticky bit (a
+// folder writable by its group counts as others' unless the group is this
+// user's own); if not, why not.
+bool isTrustedPath(const QString& folder, QString* why = nullptr);
 
 // "<stem>-<uid><suffix>": a name that carries this user's id.
 QString userName(const QString& stem, const QString& suffix);
@@ -40,15 +48,34 @@ QString userName(const QString& stem, const QString& suffix);
 // read or is too long.
 bool readRegularFile(const QString& path, QByteArray& out, qint64 maxBytes, bool prefix = false);
 
-// Writes a file whole or not at all: the bytes go to a temporary file in the
-// same folder that takes the file's place only once it is complete.
-bool saveFile(const QString& path, const QByteArray& bytes);
+// Writes a file whole or not at all, never through a link: the bytes go to
+// an unnamed file in the same folder (a hidden one with a random name where
+// the file system has no unnamed files) that takes the name only once it is
+// complete and on the disk. What held the name before, a link too, is
+// replaced, not written to; a file of the user's keeps its permissions. On
+// failure nothing is left and error, if given, holds the system's error
+// number (describeWriteError words it).
+bool saveFile(const QString& path, const QByteArray& bytes, int* error = nullptr);
 
-// Creates a file that must not exist yet, whole or not at all: written to a
-// temporary file in the same folder and then given the name only if nothing
-// holds it, not even a link, so it is never written through a link.
+// The same for a library that writes a file only by its name: write gets the
+// path of a file in a new folder of this user's alone, writes it and says
+// whether it did; that file, at most maxBytes long, then takes path's place
+// as saveFile does. The scratch folder is removed whatever happens.
+bool saveFileFrom(const QString& path, const std::function<bool(const QString& scratch)>& write,
+                  int* error = nullptr, qint64 maxBytes = qint64(512) << 20);
+
+// Creates a file that must not exist yet, whole or not at all, in the same
+// way: the complete file is given the name only if nothing holds it, not
+// even a link, so it is never written through a link.
 enum class Creation { Created, NameTaken, Failed };
-Creation createNewFile(const QString& path, const QByteArray& bytes);
+Creation createNewFile(const QString& path, const QByteArray& bytes, int* error = nullptr);
+
+// The error of a name that another user's file holds in a folder with the
+// sticky bit, where this user cannot replace it.
+constexpr int kOtherUsersName = -1;
+
+// Why a write failed, in Catalan, from its error number: "el disc és ple".
+QString describeWriteError(int error);
 
 // Whether bytes are a whole OpenDocument text: a consistent zip archive whose
 // every member reads back with its checksum, "mimetype" first and naming a
