@@ -53,6 +53,8 @@ void StartRun(window::Reaccions& f) {
         s.floorGrid.recreate(sim::Int(s.boxDepth / s.baseDiameter * 1.81));
     else
         s.floorGrid.destroy();
+    // The time controls follow the container's new place.
+    f.showTimeControls();
 }
 
 void DrawContainer(window::Reaccions& f) {

@@ -23,6 +23,7 @@ void FreezeCommand(window::Reaccions& f) {
         f.menu.AccionsCongelar->caption = "Congelar Imatge";
     }
     f.menu.AccionsAvancar->enabled = !f.tmrRellotge.enabled();
+    f.showTimeControls();
 }
 
 void StepCommand(window::Reaccions& f) {

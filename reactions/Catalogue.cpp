@@ -319,6 +319,7 @@ void RestoreInitialSituation(window::Reaccions& f) {
 
     f.picRadis->visible = !initial;
     f.picBrenova->visible = initial;
+    f.showTimeControls();
 }
 
 }  // namespace reactions

@@ -27,7 +27,7 @@ void ShowZeros(Reaccions& f) {
 // The start button shows what a click on it does next.
 void ShowButton(Reaccions& f) {
     const bool counting = f.Crono.enabled();
-    f.cmdIniciCrono->caption = counting ? "■" : "▶";
+    f.cmdIniciCrono->icon = counting ? tk::ButtonIcon::Stop : tk::ButtonIcon::Play;
     f.cmdIniciCrono->accessibleName = counting ? "Aturar el cronòmetre" : "Iniciar el cronòmetre";
 }
 

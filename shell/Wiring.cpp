@@ -74,6 +74,15 @@ void WireMainWindow(Reaccions& f) {
     f.cmdIniciCrono->onClick = [&f] { ChronoStartStop(f); };
     f.cmdTancarCrono->onClick = [&f] { ChronoClose(f); };
     f.picCrono->describe = [&f] { return ChronoSpoken(f); };
+    // The time controls are their menu items' commands.
+    auto as = [](tk::Button* b, tk::MenuItem* item) {
+        b->onClick = [item] {
+            if (item->enabled && item->onClick) item->onClick();
+        };
+    };
+    as(f.cmdPausa, m.AccionsCongelar);
+    as(f.cmdPas, m.AccionsAvancar);
+    as(f.cmdReiniciar, m.AccionsReiniciar);
     f.Crono.onTick = [&f] { ChronoTick(f); };
     f.tmrRellotge.onTick = [&f] { engine::AnimationTick(f); };
     f.VScrollVel->onChange = [&f] { engine::SpeedChanged(f); };

@@ -153,15 +153,19 @@ TEST_F(Chrono, ACountThatPassesMidnightGoesOn) {
 // The start button shows what its next click does, in its symbol and its name.
 TEST_F(Chrono, TheStartButtonShowsStartOrStop) {
     f.menu.EinesCrono->onClick();
-    auto button = [&] { return f.cmdIniciCrono->caption + " " + f.cmdIniciCrono->accessibleName; };
-    EXPECT_EQ(button(), "▶ Iniciar el cronòmetre");
+    using tk::ButtonIcon;
+    auto shows = [&](ButtonIcon icon, const char* name) {
+        EXPECT_EQ(f.cmdIniciCrono->icon, icon);
+        EXPECT_EQ(f.cmdIniciCrono->accessibleName, name);
+    };
+    shows(ButtonIcon::Play, "Iniciar el cronòmetre");
     start();
-    EXPECT_EQ(button(), "■ Aturar el cronòmetre");
+    shows(ButtonIcon::Stop, "Aturar el cronòmetre");
     start();
-    EXPECT_EQ(button(), "▶ Iniciar el cronòmetre");
+    shows(ButtonIcon::Play, "Iniciar el cronòmetre");
     start();
     f.cmdTancarCrono->onClick();
-    EXPECT_EQ(button(), "▶ Iniciar el cronòmetre");
+    shows(ButtonIcon::Play, "Iniciar el cronòmetre");
 }
 
 // The run's commands: back to the start closes the panel, a restart of the

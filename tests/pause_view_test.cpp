@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,9 +47,10 @@ TEST_F(PauseKeys, SpaceFreezesWhateverControlHasTheKeyboard) {
     ASSERT_TRUE(view.isActiveWindow());
     std::vector<QWidget*> focusable{view.canvas()};
     for (QWidget* c : view.canvas()->findChildren<QWidget*>())
-        if (c->isVisibleTo(&view) && (c->focusPolicy() & Qt::TabFocus)) focusable.push_back(c);
-    // The chronometer's two buttons and the speed bar at least.
-    ASSERT_GE(focusable.size(), 4u);
+        if (c->isVisibleTo(&view) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+            focusable.push_back(c);
+    // The chronometer's two buttons, the pause and restart buttons and the speed bar.
+    ASSERT_GE(focusable.size(), 6u);
     const std::string chrono = w.f.lblMinuts->caption;
     for (QWidget* c : focusable) {
         SCOPED_TRACE(c->metaObject()->className() + (" " + c->accessibleName().toStdString()));
@@ -123,6 +125,48 @@ TEST_F(PauseKeys, AMenuClosedWithEscapeLeavesNoItemForSpaceOrEnter) {
         press(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_TRUE(running());
     }
+}
+
+// The time controls are real buttons: a click is their command, and they
+// show its state to the eye and to a screen reader.
+TEST_F(PauseKeys, TheTimeButtonsAreRealButtonsThatFollowTheirState) {
+    auto button = [&](const char* name) -> QPushButton* {
+        for (auto* b : view.canvas()->findChildren<QPushButton*>())
+            if (b->isVisibleTo(&view) && b->accessibleName() == name) return b;
+        return nullptr;
+    };
+    QPushButton* pause = button("Congelar la imatge");
+    QPushButton* step = button("Avançar un pas");
+    QPushButton* restart = button("Reiniciar la reacció");
+    ASSERT_TRUE(pause && step && restart);
+    for (QPushButton* b : {pause, step, restart}) EXPECT_FALSE(b->toolTip().isEmpty());
+    EXPECT_FALSE(step->isEnabled());
+    pause->click();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(pause->accessibleName(), "Descongelar la imatge");
+    EXPECT_TRUE(step->isEnabled());
+    const int rows = w.s.recorder.rows();
+    step->click();
+    EXPECT_EQ(w.s.recorder.rows(), rows + 1);
+    // The sign shows: dark red letters on its yellow.
+    QImage img(view.size(), QImage::Format_RGB32);
+    view.render(&img);
+    const double k = view.scale();
+    const QPointF at = view.canvas()->geometry().topLeft() + view.origin();
+    const tk::PictureBox& sign = *w.f.picPausa;
+    int red = 0;
+    for (int y = int(at.y() + sign.top * k); y < int(at.y() + (sign.top + sign.height) * k); ++y)
+        for (int x = int(at.x() + sign.left * k); x < int(at.x() + (sign.left + sign.width) * k);
+             ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qRed(c) > 120 && qGreen(c) < 60 && qBlue(c) < 60) ++red;
+        }
+    EXPECT_GT(red, 40);
+    pause->click();
+    EXPECT_TRUE(running());
+    EXPECT_FALSE(step->isEnabled());
+    restart->click();
+    EXPECT_LE(w.s.recorder.rows(), 1);
 }
 
 }  // namespace

@@ -23,12 +23,14 @@
 
 namespace {
 
-// The canvas painted whole into an image of the device's pixels.
+// The canvas painted whole into an image of the device's pixels. Its real
+// widgets (buttons, scroll bars) paint themselves, so they are left out.
+constexpr QWidget::RenderFlags kCanvasOnly = QWidget::DrawWindowBackground;
 QImage Whole(tk::FormCanvas& canvas, qreal ratio) {
     QImage img(canvas.size() * ratio, QImage::Format_RGB32);
     img.setDevicePixelRatio(ratio);
     img.fill(Qt::magenta);
-    canvas.render(&img);
+    canvas.render(&img, QPoint(), QRegion(), kCanvasOnly);
     return img;
 }
 
@@ -47,6 +49,7 @@ int Differences(const QImage& a, const QImage& b) {
 struct FrameCase {
     const char* reaction;
     qreal ratio;
+    bool frozen = false;  // stepped one tick at a time under the "En pausa" sign
 };
 
 void PrintTo(const FrameCase& c, std::ostream* os) {
@@ -68,6 +71,7 @@ TEST_P(FramesTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
     QImage kept = Whole(canvas, ratio);
     bench::ChooseReaction(w.f, GetParam().reaction);
     ASSERT_EQ(w.s.reactionCode, GetParam().reaction);
+    if (GetParam().frozen) w.f.menu.AccionsCongelar->onClick();
     long repainted = 0;
     for (int frame = 0; frame < 40; ++frame) {
         for (int t = 0; t < 16; ++t) w.f.tmrRellotge.onTick();
@@ -75,7 +79,7 @@ TEST_P(FramesTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
         const QRegion changed = canvas.lastChanges();
         for (const QRect& r : changed) repainted += long(r.width()) * r.height();
         // Qt renders a region with its bounds' corner at the offset given.
-        canvas.render(&kept, changed.boundingRect().topLeft(), changed);
+        canvas.render(&kept, changed.boundingRect().topLeft(), changed, kCanvasOnly);
         if (frame % 13 == 12) {
             ASSERT_EQ(Differences(kept, Whole(canvas, ratio)), 0) << "frame " << frame;
         }
@@ -88,10 +92,12 @@ TEST_P(FramesTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Reactions, FramesTest,
                          ::testing::Values(FrameCase{"FeO", 1}, FrameCase{"HgO", 1},
-                                           FrameCase{"ZnHCl", 1}, FrameCase{"NaClAgNO3", 2}),
+                                           FrameCase{"ZnHCl", 1}, FrameCase{"NaClAgNO3", 2},
+                                           FrameCase{"NH3", 1, true}),
                          [](const auto& info) {
                              return std::string(info.param.reaction) +
-                                    (info.param.ratio == 1 ? "_1x" : "_2x");
+                                    (info.param.ratio == 1 ? "_1x" : "_2x") +
+                                    (info.param.frozen ? "_frozen" : "");
                          });
 
 // A small form: a label far from a picture box that holds a circle.

@@ -55,6 +55,8 @@ class Control {
     // than a fixed name (a drawing with its counts, a clock); asked only when
     // a reader wants it. It wins over accessibleName.
     std::function<std::string()> describe;
+    // The short help the view shows when the pointer rests on the control.
+    std::string toolTip;
 
     // Moves to (left, top) and keeps the size.
     void move(float l, float t) {
@@ -131,6 +133,10 @@ class TextBox : public Control {
     bool readOnly = false;
 };
 
+// A symbol a button shows before its caption (alone, without one), drawn as
+// vectors in the button's text colour.
+enum class ButtonIcon { None, Play, Pause, Stop, Step, Restart };
+
 class Button : public Control {
   public:
     explicit Button(std::string n) : Control(Kind::Button, std::move(n)) {
@@ -138,6 +144,16 @@ class Button : public Control {
     }
     std::unique_ptr<Control> clone() const override { return std::make_unique<Button>(*this); }
     std::string caption;
+    ButtonIcon icon = ButtonIcon::None;
+    // A disabled button is shown greyed and takes no click.
+    bool enabled = true;
+    // Clicks it when it is enabled.
+    void press() {
+        if (enabled && onClick) onClick();
+    }
+    // The square of the icon, in twips from the button's top-left corner.
+    float iconSide() const { return height * 0.5f; }
+    float iconLeft() const { return caption.empty() ? (width - iconSide()) / 2 : height * 0.3f; }
 };
 
 class ScrollBar : public Control {

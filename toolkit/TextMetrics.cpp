@@ -160,11 +160,19 @@ bool textPlacement(const Control& c, TextPlacement& out) {
             out.width -= 120;
             return true;
         }
-        case Kind::Button:
-            out.text = &static_cast<const Button&>(c).caption;
+        case Kind::Button: {
+            auto& b = static_cast<const Button&>(c);
+            out.text = &b.caption;
             out.align = Align::Center;
             out.centreVertically = true;
+            if (b.icon != ButtonIcon::None) {
+                // The caption goes after the icon.
+                const float after = b.iconLeft() + b.iconSide() + b.height * 0.15f;
+                out.left += after;
+                out.width -= after + b.height * 0.15f;
+            }
             return true;
+        }
         default:
             return false;
     }

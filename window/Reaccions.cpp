@@ -1,5 +1,7 @@
 #include "window/Reaccions.h"
 
+#include <algorithm>
+
 namespace window {
 
 using tk::Rgb;
@@ -134,7 +136,7 @@ void Reaccions::buildControls() {
 
     auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
     inici.move(2400, 960, 375, 375);
-    inici.caption = "▶";
+    inici.icon = tk::ButtonIcon::Play;
     inici.accessibleName = "Iniciar el cronòmetre";
     cmdIniciCrono = &inici;
     auto& tancar = make<tk::Button>(store_, picCrono, "cmdTancarCrono");
@@ -143,6 +145,38 @@ void Reaccions::buildControls() {
     tancar.backColor = Rgb(224, 224, 224);
     tancar.accessibleName = "Tancar el cronòmetre";
     cmdTancarCrono = &tancar;
+
+    // The time controls under the container, and the sign of a frozen picture
+    // over its corner: shown while a reaction is chosen (showTimeControls).
+    auto timeButton = [&](const char* name, tk::ButtonIcon icon, const char* caption,
+                          const char* tip) {
+        auto& b = make<tk::Button>(store_, this, name);
+        b.icon = icon;
+        b.caption = caption;
+        b.toolTip = tip;
+        b.font = font("MS Sans Serif", 10, true);
+        b.visible = false;
+        return &b;
+    };
+    cmdPausa = timeButton("cmdPausa", tk::ButtonIcon::Pause, "Pausa", "Congela la imatge (Espai)");
+    cmdPas = timeButton("cmdPas", tk::ButtonIcon::Step, "Un pas",
+                        "Avança un pas la imatge congelada (Fletxa dreta)");
+    cmdReiniciar = timeButton("cmdReiniciar", tk::ButtonIcon::Restart, "Reiniciar",
+                              "Reinicia la reacció des del començament (Ctrl+R)");
+    cmdPas->accessibleName = "Avançar un pas";
+    cmdReiniciar->accessibleName = "Reiniciar la reacció";
+    auto& pausa = make<tk::PictureBox>(store_, this, "picPausa");
+    pausa.backColor = Rgb(255, 255, 192);
+    pausa.border = true;
+    pausa.visible = false;
+    picPausa = &pausa;
+    auto& lpausa = make<tk::Label>(store_, picPausa, "lblPausa");
+    lpausa.caption = "En pausa";
+    lpausa.alignment = tk::Align::Center;
+    lpausa.backColor = pausa.backColor;
+    lpausa.foreColor = Rgb(170, 0, 0);
+    lpausa.font = font("Arial", 12, true);
+    lblPausa = &lpausa;
 
     auto& vel = make<tk::ScrollBar>(store_, this, "VScrollVel");
     vel.move(10080, 3360, 375, 2295);
@@ -419,6 +453,35 @@ void Reaccions::LayoutForScreen() {
         withFont(l);
     all(cmdIniciCrono);
     withFont(cmdTancarCrono);
+}
+
+void Reaccions::showTimeControls() {
+    const bool run = !sim.reactionCode.empty();
+    const bool frozen = !tmrRellotge.enabled();
+    const float s = sim.screenScale;
+    // A row centred under the container, below the legend, on every profile.
+    const float w[3] = {1500 * s, 1250 * s, 1450 * s}, gap = 150 * s, h = 480 * s;
+    float left = Caja->left + Caja->width / 2 - (w[0] + w[1] + w[2] + 2 * gap) / 2;
+    left = std::max(left, 100 * s);
+    tk::Button* row[3] = {cmdPausa, cmdPas, cmdReiniciar};
+    for (int i = 0; i < 3; ++i) {
+        row[i]->move(left, 10050 * s, w[i], h);
+        row[i]->font.size = 10 * s;
+        row[i]->visible = run;
+        left += w[i] + gap;
+    }
+    cmdPausa->icon = frozen ? tk::ButtonIcon::Play : tk::ButtonIcon::Pause;
+    cmdPausa->caption = frozen ? "Continuar" : "Pausa";
+    cmdPausa->accessibleName = frozen ? "Descongelar la imatge" : "Congelar la imatge";
+    cmdPausa->toolTip =
+        frozen ? "Torna a posar en moviment la imatge (Espai)" : "Congela la imatge (Espai)";
+    cmdPas->enabled = frozen;
+    // Over the container's top-left corner, in front of it.
+    picPausa->move(Caja->left + 45 * s, Caja->top + 45 * s, 1350 * s, 420 * s);
+    lblPausa->move(0, 60 * s, picPausa->width, 300 * s);
+    lblPausa->setFontSize(12 * s);
+    picPausa->visible = run && frozen;
+    if (picPausa->visible) picPausa->zOrder(0);
 }
 
 void Reaccions::showSpeedBar(bool shown) {

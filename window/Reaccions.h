@@ -60,6 +60,13 @@ class Reaccions : public tk::Form {
     tk::Label* lblSegons = nullptr;
     tk::Label* lblCent = nullptr;
     tk::Label* lblCentTitol = nullptr;
+    // The time controls: freeze or resume, one step, restart (as their menu items).
+    tk::Button* cmdPausa = nullptr;
+    tk::Button* cmdPas = nullptr;
+    tk::Button* cmdReiniciar = nullptr;
+    // "En pausa" over the container while the picture is frozen.
+    tk::PictureBox* picPausa = nullptr;
+    tk::Label* lblPausa = nullptr;
     tk::ScrollBar* VScrollVel = nullptr;
     tk::Label* lblVelocitat = nullptr;
     // The two ends of the speed bar say which way is faster.
@@ -93,6 +100,10 @@ class Reaccions : public tk::Form {
 
     // Shows or hides the speed bar with its label and the texts at its ends.
     void showSpeedBar(bool shown);
+    // Brings the time controls and the frozen sign in line with the run: shown
+    // while a reaction is chosen, under the container as it now lies; the
+    // pause button and the sign follow the animation timer.
+    void showTimeControls();
 
     // Form fields shared by the layout, the container drawing and the shell.
     float layoutHeight = 9700;

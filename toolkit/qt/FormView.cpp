@@ -262,7 +262,8 @@ class FormButton : public QPushButton {
         setAutoDefault(true);  // Enter and Return press it too
     }
     QColor face;
-    const Button* model = nullptr;  // whose caption it paints, laid out at the design size
+    const Button* model = nullptr;       // whose caption it paints, laid out at the design size
+    ButtonIcon icon = ButtonIcon::None;  // the icon it painted last
     double k = 1.0 / 15.0;
 
   protected:
@@ -287,13 +288,69 @@ class FormButton : public QPushButton {
         p.setBrush(isDown() ? face.darker(115) : face);
         p.setPen(QPen(QColor(110, 110, 110), 1));
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        p.setPen(palette().color(QPalette::ButtonText));
+        const QColor ink =
+            isEnabled() ? palette().color(QPalette::ButtonText) : QColor(150, 150, 150);
+        p.setPen(ink);
         if (model) {
             p.translate(-model->left * k, -model->top * k);
             paintText(p, *model, k, logicalDpiY());
             p.resetTransform();
+            drawIcon(p, ink);
         }
         if (hasFocus()) drawFocusFrame(p, *this);
+    }
+
+  private:
+    void drawIcon(QPainter& p, const QColor& ink) {
+        const double side = model->iconSide() * k;
+        const QRectF r(model->iconLeft() * k, (height() - side) / 2, side, side);
+        auto bar = [&](double from, double to) {
+            p.fillRect(
+                QRectF(r.left() + r.width() * from, r.top(), r.width() * (to - from), r.height()),
+                ink);
+        };
+        auto triangle = [&](double from, double to) {
+            const double x0 = r.left() + r.width() * from, x1 = r.left() + r.width() * to;
+            const QPointF pts[] = {{x0, r.top()}, {x1, r.center().y()}, {x0, r.bottom()}};
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawPolygon(pts, 3);
+        };
+        switch (model->icon) {
+            case ButtonIcon::None:
+                break;
+            case ButtonIcon::Play:
+                triangle(0.1, 0.95);
+                break;
+            case ButtonIcon::Pause:
+                bar(0.12, 0.42);
+                bar(0.58, 0.88);
+                break;
+            case ButtonIcon::Stop:
+                p.fillRect(r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08,
+                                      -r.height() * 0.08),
+                           ink);
+                break;
+            case ButtonIcon::Step:
+                triangle(0.05, 0.7);
+                bar(0.76, 0.96);
+                break;
+            case ButtonIcon::Restart: {
+                // An open circle with an arrowhead at its end.
+                const double w = std::max(1.5, side * 0.16);
+                p.setPen(QPen(ink, w, Qt::SolidLine, Qt::FlatCap));
+                p.setBrush(Qt::NoBrush);
+                const QRectF ring = r.adjusted(w, w, -w, -w);
+                p.drawArc(ring, 100 * 16, 290 * 16);
+                const QPointF end(ring.center().x(), ring.top());
+                const QPointF pts[] = {end + QPointF(-w * 1.9, 0), end + QPointF(w * 0.9, -w * 1.7),
+                                       end + QPointF(w * 0.9, w * 1.7)};
+                p.setPen(Qt::NoPen);
+                p.setBrush(ink);
+                p.drawPolygon(pts, 3);
+                break;
+            }
+        }
     }
 };
 
@@ -1532,7 +1589,7 @@ void FormCanvas::syncWidgets() {
                 if (!w) {
                     auto* q = new FormButton(this);
                     QObject::connect(q, &QPushButton::clicked, q, [b] {
-                        if (b->onClick) b->onClick();
+                        b->press();
                         delivered();
                     });
                     w = q;
@@ -1544,11 +1601,15 @@ void FormCanvas::syncWidgets() {
                 if (q->accessibleName() != name) q->setAccessibleName(name);
                 const QFont font = qfont(b->font, k, logicalDpiY());
                 if (q->font() != font) q->setFont(font);
-                if (q->model != b || q->k != k) {
+                if (q->model != b || q->k != k || q->icon != b->icon) {
                     q->model = b;
                     q->k = k;
+                    q->icon = b->icon;
                     q->update();
                 }
+                if (q->isEnabled() != b->enabled) q->setEnabled(b->enabled);
+                if (const QString tip = QString::fromStdString(b->toolTip); q->toolTip() != tip)
+                    q->setToolTip(tip);
                 if (q->face != qc(b->backColor)) {
                     q->face = qc(b->backColor);
                     q->update();
@@ -1580,6 +1641,8 @@ void FormCanvas::syncWidgets() {
                 }
                 const QString name = spokenText(*sb);
                 if (q->accessibleName() != name) q->setAccessibleName(name);
+                if (const QString tip = QString::fromStdString(sb->toolTip); q->toolTip() != tip)
+                    q->setToolTip(tip);
                 place(*q, geo, vis);
             } else if (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine) {
                 auto* tb = static_cast<TextBox*>(ch);

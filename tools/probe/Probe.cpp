@@ -160,13 +160,24 @@ QJsonObject control(tk::Control& c) {
     o["FontSize"] = c.font.size;
     o["BackColor"] = rgb(c.backColor);
     o["ZOrder"] = c.zIndex();
+    // What assistive technology reads and the pointer's help, where the control has them.
+    if (c.describe)
+        o["Spoken"] = qs(c.describe());
+    else if (!c.accessibleName.empty())
+        o["Spoken"] = qs(c.accessibleName);
+    if (!c.toolTip.empty()) o["ToolTip"] = qs(c.toolTip);
     switch (c.kind) {
         case tk::Kind::Label:
             o["Caption"] = qs(static_cast<tk::Label&>(c).caption);
             break;
-        case tk::Kind::Button:
-            o["Caption"] = qs(static_cast<tk::Button&>(c).caption);
+        case tk::Kind::Button: {
+            auto& b = static_cast<tk::Button&>(c);
+            o["Caption"] = qs(b.caption);
+            o["Enabled"] = b.enabled;
+            static const char* const icons[] = {"", "Play", "Pause", "Stop", "Step", "Restart"};
+            o["Icon"] = icons[int(b.icon)];
             break;
+        }
         case tk::Kind::TextBox:
             o["Text"] = qs(static_cast<tk::TextBox&>(c).text);
             break;
@@ -425,6 +436,8 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
                 if (!c) c = form->findControl(name);
             if (!c || c->kind != tk::Kind::Button)
                 err << "no button " << name << "\n";
+            else if (!static_cast<tk::Button*>(c)->enabled)
+                err << "button " << name << " is disabled\n";
             else if (c->onClick)
                 c->onClick();
         } else if (cmd == "key") {

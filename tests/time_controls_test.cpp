@@ -1,0 +1,137 @@
+// The time controls under the container: three buttons that are the commands
+// of "Congelar imatge", "Avançar un pas" and "Reiniciar la reacció", follow
+// their state, lie in the space the layout leaves free, and the "En pausa"
+// sign of a frozen picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/Headless.h"
+#include "tests/Window.h"
+
+namespace {
+
+struct TimeControls : ::testing::Test {
+    TimeControls() { w.env.timers.watch(w.f.tmrRellotge); }
+    bool shown() const {
+        return f.cmdPausa->visible && f.cmdPas->visible && f.cmdReiniciar->visible;
+    }
+    bool hidden() const {
+        return !f.cmdPausa->visible && !f.cmdPas->visible && !f.cmdReiniciar->visible &&
+               !f.picPausa->visible;
+    }
+    LoadedWindow w;
+    window::Reaccions& f = w.f;
+};
+
+TEST_F(TimeControls, ShownWhileAReactionRunsHiddenInTheInitialSituation) {
+    EXPECT_TRUE(hidden());
+    f.menu.SintNH3->onClick();
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(f.picPausa->visible);
+    f.menu.AccionsInici->onClick();
+    EXPECT_TRUE(hidden());
+    // Frozen in the initial situation: no sign over a container that is not there.
+    f.menu.SintNH3->onClick();
+    f.cmdPausa->press();
+    EXPECT_TRUE(f.picPausa->visible);
+    f.menu.AccionsInici->onClick();
+    EXPECT_TRUE(hidden());
+    f.menu.DescomHI->onClick();
+    EXPECT_TRUE(f.picPausa->visible) << "a reaction chosen while frozen stays frozen";
+}
+
+TEST_F(TimeControls, ThePauseButtonIsTheFreezeCommandAndShowsItsState) {
+    f.menu.SintNH3->onClick();
+    tk::Button& pause = *f.cmdPausa;
+    EXPECT_EQ(pause.icon, tk::ButtonIcon::Pause);
+    EXPECT_EQ(pause.accessibleName, "Congelar la imatge");
+    EXPECT_FALSE(f.cmdPas->enabled);
+    pause.press();
+    EXPECT_FALSE(f.tmrRellotge.enabled());
+    EXPECT_EQ(f.menu.AccionsCongelar->caption, "Descongelar Imatge");
+    EXPECT_EQ(pause.icon, tk::ButtonIcon::Play);
+    EXPECT_EQ(pause.caption, "Continuar");
+    EXPECT_EQ(pause.accessibleName, "Descongelar la imatge");
+    EXPECT_TRUE(f.cmdPas->enabled);
+    EXPECT_TRUE(f.menu.AccionsAvancar->enabled);
+    EXPECT_TRUE(f.picPausa->visible);
+    EXPECT_EQ(f.lblPausa->caption, "En pausa");
+    // The menu item and the key move the button as well.
+    f.pressKey("Space");
+    EXPECT_TRUE(f.tmrRellotge.enabled());
+    EXPECT_EQ(pause.icon, tk::ButtonIcon::Pause);
+    EXPECT_FALSE(f.cmdPas->enabled);
+    EXPECT_FALSE(f.picPausa->visible);
+    f.menu.AccionsCongelar->onClick();
+    EXPECT_EQ(pause.caption, "Continuar");
+    EXPECT_TRUE(f.picPausa->visible);
+}
+
+TEST_F(TimeControls, TheStepButtonTicksOnceOnlyWhileFrozen) {
+    f.menu.SintNH3->onClick();
+    w.env.timers.advance(500);
+    const int rows = w.s.recorder.rows();
+    f.cmdPas->press();  // running: disabled, nothing happens
+    EXPECT_EQ(w.s.recorder.rows(), rows);
+    f.cmdPausa->press();
+    const float x = w.s.posX[0];
+    f.cmdPas->press();
+    EXPECT_EQ(w.s.recorder.rows(), rows + 1);
+    EXPECT_NE(w.s.posX[0], x);
+    f.cmdPas->press();
+    EXPECT_EQ(w.s.recorder.rows(), rows + 2);
+    EXPECT_FALSE(f.tmrRellotge.enabled()) << "a step leaves the picture frozen";
+}
+
+TEST_F(TimeControls, TheRestartButtonIsTheRestartCommand) {
+    f.menu.SintNH3->onClick();
+    f.menu.EinesAugmentar->onClick();
+    w.env.timers.advance(3000);
+    ASSERT_GT(w.s.recorder.rows(), 10);
+    const int16_t particles = w.s.nReactionParticles;
+    f.cmdReiniciar->press();
+    EXPECT_LE(w.s.recorder.rows(), 1) << "the recording starts afresh";
+    EXPECT_EQ(w.s.nReactionParticles, particles) << "a restart keeps the options";
+    EXPECT_EQ(w.s.reactionCode, "NH3");
+    EXPECT_TRUE(shown());
+}
+
+// In every reaction on every profile the row lies under the container, on
+// the window, and over no other control that shows; the sign lies over the
+// container's top-left corner.
+TEST(TimeControlsPlace, UnderTheContainerOverNothingElse) {
+    for (float scale : {1.0f, 1.125f, 0.78125f}) {
+        for (const char* code : bench::kReactions) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(scale));
+            LoadedWindow w(scale);
+            window::Reaccions& f = w.f;
+            bench::ChooseReaction(f, code);
+            f.menu.AccionsCongelar->onClick();
+            f.menu.EinesCrono->onClick();
+            f.menu.EinesVel->onClick();
+            const tk::PictureBox& caja = *f.Caja;
+            auto overlaps = [](const tk::Control& a, const tk::Control& b) {
+                return a.left < b.left + b.width && b.left < a.left + a.width &&
+                       a.top < b.top + b.height && b.top < a.top + a.height;
+            };
+            for (tk::Button* b : {f.cmdPausa, f.cmdPas, f.cmdReiniciar}) {
+                EXPECT_GE(b->top, caja.top + caja.height) << b->name;
+                EXPECT_LE(b->top + b->height, f.viewHeight) << b->name;
+                EXPECT_GE(b->left, 0) << b->name;
+                EXPECT_LE(b->left + b->width, f.viewWidth) << b->name;
+                for (tk::Control* c : f.children()) {
+                    if (c == b || !c->visible) continue;
+                    EXPECT_FALSE(overlaps(*b, *c)) << b->name << " over " << c->fullName();
+                }
+            }
+            EXPECT_TRUE(f.picPausa->visible);
+            EXPECT_GE(f.picPausa->left, caja.left);
+            EXPECT_GE(f.picPausa->top, caja.top);
+            EXPECT_LT(f.picPausa->left + f.picPausa->width, caja.left + caja.width / 2);
+            EXPECT_EQ(f.picPausa->zIndex(), 0) << "in front of the container";
+        }
+    }
+}
+
+}  // namespace
