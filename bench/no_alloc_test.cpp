@@ -1,6 +1,7 @@
 // A tick allocates nothing: for every reaction at 81 and at 400 particles,
 // 1000 ticks after a warm-up go without a single call of operator new, the
-// ticks with reaction events and the recording of every tick included.
+// ticks with reaction events and the recording of every tick included; nor
+// does a timeout that runs a batch of owed ticks, dropping some.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,13 +64,32 @@ TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
     EXPECT_EQ(f->sim.recorder.changes() - changesBefore, eventTicks)
         << "every tick with events is recorded";
     RecordProperty("ticksWithEvents", eventTicks);
+
+    // Timeouts at the fastest speed that come late, as behind a slow
+    // repaint: each runs the ticks the clock owes, at most a batch, and a
+    // long stall drops the rest.
+    f->VScrollVel->setValue(1);
+    ASSERT_EQ(f->tmrRellotge.interval(), 1);
+    f->tmrRellotge.timeout();
+    const uint32_t ticksBefore = f->sim.recorder.ticks();
+    const int64_t lates[] = {7, 30, 200, 1};
+    bench::AllocationCount::start();
+    for (int64_t late : lates) {
+        env.clock.nowMs += late;
+        f->tmrRellotge.timeout();
+    }
+    EXPECT_EQ(bench::AllocationCount::stop(), 0) << "in timeouts that ran batches of ticks";
+    EXPECT_EQ(f->sim.recorder.ticks() - ticksBefore, 7u + 30 + 50 + 1);
+    EXPECT_EQ(f->sim.pacer.dropped(), 150);
 }
 
 std::string Name(const testing::TestParamInfo<Case>& info) {
     return std::string(info.param.code) + "_" + std::to_string(info.param.side * info.param.side);
 }
 // A failure names its case as the test name does.
-void PrintTo(const Case& c, std::ostream* os) { *os << Name({c, 0}); }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << Name({c, 0});
+}
 
 INSTANTIATE_TEST_SUITE_P(Reactions, NoAllocation,
                          testing::Values(Case{"FeO", 9}, Case{"NH3", 9}, Case{"HI", 9},

@@ -102,7 +102,7 @@ void StartRecording(window::Reaccions& f) {
     }
     int16_t first[sim::Recorder::kMaxValues] = {};
     const int n = RecordedCounts(f, first);
-    f.sim.recorder.start(n, first, tk::clock().monotonicMs(), !f.tmrRellotge.enabled());
+    f.sim.recorder.start(n, first);
     f.sim.recordedCode = f.sim.reactionCode;
 }
 
@@ -119,15 +119,7 @@ void RecordTick(window::Reaccions& f) {
         const int16_t* latest = r.latest();
         counts[n] = std::equal(counts, counts + n, latest) ? latest[n] : PlateMetal(f);
     }
-    r.tick(counts, tk::clock().monotonicMs(), f.tmrRellotge.interval());
-}
-
-void RecordFreeze(window::Reaccions& f, bool frozen) {
-    const int64_t now = tk::clock().monotonicMs();
-    if (frozen)
-        f.sim.recorder.freeze(now);
-    else
-        f.sim.recorder.thaw(now);
+    r.tick(counts, f.tmrRellotge.interval());
 }
 
 namespace {

@@ -71,10 +71,9 @@ struct ElementCount {
 std::vector<ElementCount> ElementTotals(const std::string& code, const int16_t* counts);
 
 // The recording follows the run: started by every run start (and emptied by
-// the initial situation), fed by every tick, paused while frozen.
+// the initial situation), fed by every tick with the timer's interval.
 void StartRecording(window::Reaccions& f);
 void RecordTick(window::Reaccions& f);
-void RecordFreeze(window::Reaccions& f, bool frozen);
 
 // The recorded data as a file: UTF-8 with a byte-order mark,
 // comma-separated, lines ending CR LF; a header of quoted names ("pas",

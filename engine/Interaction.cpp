@@ -15,15 +15,14 @@ namespace engine {
 void FreezeCommand(window::Reaccions& f) {
     if (f.tmrRellotge.enabled()) {
         f.tmrRellotge.setEnabled(false);
-        RecordFreeze(f, true);
         f.menu.AccionsCongelar->caption = "Descongelar Imatge";
     } else {
         f.tmrRellotge.setEnabled(true);
-        RecordFreeze(f, false);
         f.menu.AccionsCongelar->caption = "Congelar Imatge";
     }
     f.menu.AccionsAvancar->enabled = !f.tmrRellotge.enabled();
     f.showTimeControls();
+    ShowPace(f);
 }
 
 void StepCommand(window::Reaccions& f) {

@@ -1,9 +1,12 @@
 // One tick of the animation timer.
 #include "engine/Tick.h"
 
+#include <cstdio>
+
 #include "engine/Counting.h"
 #include "engine/Rules.h"
 #include "engine/Traces.h"
+#include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
 namespace engine {
@@ -14,6 +17,27 @@ void AnimationTick(window::Reaccions& f) {
     f.shpCara[0].zOrder(0);
     RecordTick(f);
     TraceTick(f);
+}
+
+void AnimationTimeout(window::Reaccions& f) {
+    tk::Timer& t = f.tmrRellotge;
+    const int n = f.sim.pacer.due(tk::clock().monotonicMs(), t.interval(), t.starts());
+    for (int i = 0; i < n && t.enabled(); ++i) AnimationTick(f);
+    ShowPace(f);
+}
+
+void PaceWarning(const window::Reaccions& f, char* out) {
+    out[0] = '\0';
+    if (f.tmrRellotge.enabled() && f.sim.pacer.behind())
+        std::snprintf(out, size_t(kPaceTextSize),
+                      "L'ordinador no arriba a aquesta velocitat: va a %d passos per segon",
+                      f.sim.pacer.ticksPerSecond());
+}
+
+void ShowPace(window::Reaccions& f) {
+    char text[kPaceTextSize];
+    PaceWarning(f, text);
+    if (f.Caja->accessibleDescription != text) f.Caja->accessibleDescription = text;
 }
 
 }  // namespace engine

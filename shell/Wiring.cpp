@@ -85,6 +85,7 @@ void WireMainWindow(Reaccions& f) {
     as(f.cmdReiniciar, m.AccionsReiniciar);
     f.Crono.onTick = [&f] { ChronoTick(f); };
     f.tmrRellotge.onTick = [&f] { engine::AnimationTick(f); };
+    f.tmrRellotge.onTimeout = [&f] { engine::AnimationTimeout(f); };
     f.VScrollVel->onChange = [&f] { engine::SpeedChanged(f); };
     f.Caja->onMouseDown = [&f](tk::MouseButton b, int shift, float x, float y) {
         engine::CajaMouseDown(f, b, shift, x, y);

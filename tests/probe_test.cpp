@@ -265,3 +265,27 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
     EXPECT_EQ(files, (QStringList{"Optim_boles.txt", "dades.csv", "fitxer"}));
     EXPECT_TRUE(r.errors.contains("cannot write")) << r.errors.toStdString();
 }
+
+// `stall` holds the clock's timers up as a busy machine does: the animation
+// catches up what it can, and a second of dropped ticks shows in `dump pace`,
+// while `tick` stays one tick each.
+TEST_F(Probe, AStalledLoopDropsTicksAndSaysSo) {
+    QString script = "menu Síntesi > Amoníac\nscroll 1\nadvance 100\ndump pace series\n";
+    for (int i = 0; i < 20; ++i) script += "stall 69\nadvance 1\n";
+    script += "dump pace\ntick 5\ndump series\nadvance 1500\ndump pace\n";
+    ProbeRun r = runProbe({"--count-file", countFile(400)}, script);
+    ASSERT_EQ(r.lines.size(), 4) << r.errors.toStdString();
+    const QJsonObject before = json(r.lines[0])["pace"].toObject();
+    EXPECT_FALSE(before["behind"].toBool());
+    EXPECT_EQ(before["warning"].toString(), "");
+    EXPECT_EQ(json(r.lines[0])["series"].toObject()["rows"].toInt(), 100);
+    const QJsonObject slow = json(r.lines[1])["pace"].toObject();
+    EXPECT_TRUE(slow["behind"].toBool());
+    EXPECT_EQ(slow["dropped"].toInt(), 20 * 19);
+    EXPECT_EQ(slow["warning"].toString(),
+              QString("L'ordinador no arriba a aquesta velocitat: va a %1 passos per segon")
+                  .arg(slow["ticksPerSecond"].toInt()));
+    EXPECT_NEAR(slow["ticksPerSecond"].toInt(), 51 * 1000 / 70, 10);
+    EXPECT_EQ(json(r.lines[2])["series"].toObject()["rows"].toInt(), 100 + 20 * 51 + 5);
+    EXPECT_FALSE(json(r.lines[3])["pace"].toObject()["behind"].toBool());
+}

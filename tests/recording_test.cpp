@@ -33,19 +33,17 @@ std::vector<RowSeen> Rows(const Recorder& r) {
     return out;
 }
 
-TEST(Recorder, FrozenTimeIsNotAnimationTimeAndAStepLastsItsInterval) {
+TEST(Recorder, TheTimeOfATickIsTheSumOfTheIntervalsOfTheTicksRun) {
     Recorder r;
     const int16_t counts[2] = {10, 0};
-    r.start(2, counts, 1000, false);
-    r.tick(counts, 1050, 50);
-    r.tick(counts, 1100, 50);
-    r.freeze(1120);
-    r.tick(counts, 3000, 40);  // one step while frozen
-    r.thaw(9000);
-    r.tick(counts, 9030, 50);
+    r.start(2, counts);
+    r.tick(counts, 50);
+    r.tick(counts, 50);
+    r.tick(counts, 40);  // the speed changed
+    r.tick(counts, 50);
     const std::vector<RowSeen> rows = Rows(r);
     ASSERT_EQ(rows.size(), 4u);
-    const uint32_t want[4] = {50, 100, 160, 190};
+    const uint32_t want[4] = {50, 100, 140, 190};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(rows[size_t(i)].tick, uint32_t(i + 1));
         EXPECT_EQ(rows[size_t(i)].ms, want[i]) << "tick " << i + 1;
@@ -56,7 +54,7 @@ TEST(Recorder, FrozenTimeIsNotAnimationTimeAndAStepLastsItsInterval) {
 TEST(Recorder, EveryRowHasTheCountsOfItsTick) {
     Recorder r;
     int16_t c[3] = {5, 0, 7};
-    r.start(3, c, 0, false);
+    r.start(3, c);
     std::vector<std::vector<int16_t>> fed;
     for (int t = 1; t <= 40; ++t) {
         if (t == 1 || t == 13 || t == 14 || t == 40) {
@@ -64,7 +62,7 @@ TEST(Recorder, EveryRowHasTheCountsOfItsTick) {
             c[1] = int16_t(c[1] + 1);
         }
         fed.push_back({c[0], c[1], c[2]});
-        r.tick(c, t * 10, 10);
+        r.tick(c, 10);
     }
     const std::vector<RowSeen> rows = Rows(r);
     ASSERT_EQ(rows.size(), fed.size());
@@ -78,16 +76,15 @@ TEST(Recorder, EveryRowHasTheCountsOfItsTick) {
 TEST(Recorder, ANewStartForgetsTheRun) {
     Recorder r;
     const int16_t a[1] = {3}, b[1] = {9};
-    r.start(1, a, 0, false);
-    for (int t = 1; t <= 5; ++t) r.tick(b, t, 1);
+    r.start(1, a);
+    for (int t = 1; t <= 5; ++t) r.tick(b, 1);
     const uint32_t run = r.run();
-    r.start(1, a, 100, true);
+    r.start(1, a);
     EXPECT_NE(r.run(), run);
     EXPECT_EQ(r.rows(), 0);
     EXPECT_EQ(r.ticks(), 0u);
     EXPECT_EQ(r.changes(), 1);
-    EXPECT_TRUE(r.frozen());
-    r.tick(a, 200, 30);
+    r.tick(a, 30);
     EXPECT_EQ(r.rowMs(0), 30u);
 }
 
@@ -97,12 +94,12 @@ TEST(Recorder, LongRunsAreThinnedEvenlyWithinAMegabyte) {
     EXPECT_LE(Recorder::storageBytes(), 1000000u);
     Recorder r;
     int16_t c[1] = {0};
-    r.start(1, c, 0, false);
+    r.start(1, c);
     for (const uint32_t ticks : {99999u, 100000u, 100001u, 250001u, 250002u}) {
         bench::AllocationCount::start();
         while (r.ticks() < ticks) {
             if (r.ticks() % 5000 == 0) c[0] = int16_t(c[0] + 1);
-            r.tick(c, int64_t(r.ticks() + 1) * 20, 20);
+            r.tick(c, 20);
         }
         EXPECT_EQ(bench::AllocationCount::stop(), 0) << ticks;
 

@@ -178,12 +178,14 @@ void PictureBox::setBackColor(Rgb c) {
 void Timer::setInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
+    ++starts_;
     if (changed) changed(*this);
 }
 
 void Timer::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    if (on) ++starts_;
     if (changed) changed(*this);
 }
 

@@ -57,6 +57,9 @@ class Control {
     std::function<std::string()> describe;
     // The short help the view shows when the pointer rests on the control.
     std::string toolTip;
+    // A state of the control that assistive technology reads besides its
+    // name (empty: none).
+    std::string accessibleDescription;
 
     // Moves to (left, top) and keeps the size.
     void move(float l, float t) {
@@ -282,17 +285,32 @@ class Timer {
   public:
     explicit Timer(std::string n) : name(std::move(n)) {}
     std::string name;
+    // One tick of the timer.
     std::function<void()> onTick;
+    // What a timeout runs when set (a timer that keeps to the clock runs the
+    // ticks it owes); otherwise a timeout is one onTick.
+    std::function<void()> onTimeout;
     int interval() const { return interval_; }
     bool enabled() const { return enabled_; }
     void setInterval(int ms);
     void setEnabled(bool on);
+    // A number that changes whenever the timer starts or its interval
+    // changes, so a timeout can tell that its time counts afresh.
+    uint32_t starts() const { return starts_; }
+    // What the driver of the timers calls when the timer is due.
+    void timeout() {
+        if (onTimeout)
+            onTimeout();
+        else if (onTick)
+            onTick();
+    }
     // Set by whatever drives the timers, to hear of changes.
     std::function<void(Timer&)> changed;
 
   private:
     int interval_ = 0;
     bool enabled_ = false;
+    uint32_t starts_ = 0;
 };
 
 struct MenuItem {

@@ -27,9 +27,12 @@ void VirtualTimers::advance(int64_t ms) {
                 (!next || e.due < next->due))
                 next = &e;
         if (!next) break;
-        clock_.nowMs = next->due;
-        next->due += std::max(1, next->timer->interval());
-        if (next->timer->onTick) next->timer->onTick();
+        const int64_t at = std::max(clock_.nowMs, next->due);
+        const int64_t step = std::max(1, next->timer->interval());
+        clock_.nowMs = at;
+        next->due += step;
+        if (next->due <= at) next->due += ((at - next->due) / step + 1) * step;
+        next->timer->timeout();
     }
     clock_.nowMs = target;
 }

@@ -16,6 +16,10 @@ class VirtualTimers {
     void watch(Timer& t);
     // Moves the clock forward by ms, firing every enabled timer when due.
     void advance(int64_t ms);
+    // Moves the clock forward by ms firing nothing, as a busy machine does:
+    // a timer that fell due meanwhile fires once at the next advance, late,
+    // and then keeps its own beat again.
+    void stall(int64_t ms) { clock_.nowMs += ms; }
 
   private:
     struct Entry {

@@ -42,6 +42,9 @@ void Reaccions::buildControls() {
     caja.move(840, 120, 4575, 6135);
     caja.backColor = Rgb(192, 255, 255);
     caja.trails = &traces;
+    caja.accessibleName = "Recipient de la reacció";
+    // Room for a state it tells, so telling it does not allocate.
+    caja.accessibleDescription.reserve(128);
     Caja = &caja;
 
     auto atom = [&](tk::ControlArray<tk::Shape>& arr, const char* name, float l, float t, float d,

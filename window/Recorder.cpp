@@ -7,7 +7,7 @@ namespace sim {
 Recorder::Recorder()
     : tick_(size_t(kTickCapacity) + 1), ms_(size_t(kTickCapacity) + 1), log_(kChangeCapacity) {}
 
-void Recorder::start(int values, const int16_t* first, int64_t nowMs, bool frozen) {
+void Recorder::start(int values, const int16_t* first) {
     values_ = std::clamp(values, 0, kMaxValues);
     kept_ = 0;
     pending_ = false;
@@ -16,35 +16,16 @@ void Recorder::start(int values, const int16_t* first, int64_t nowMs, bool froze
     lastMs_ = 0;
     ++run_;
     elapsedMs_ = 0;
-    markMs_ = nowMs;
-    frozen_ = frozen;
     stopped_ = false;
     log_[0] = Change{};
     std::copy(first, first + values_, log_[0].values);
     changes_ = 1;
 }
 
-void Recorder::freeze(int64_t nowMs) {
-    if (frozen_) return;
-    elapsedMs_ += nowMs - markMs_;
-    frozen_ = true;
-}
-
-void Recorder::thaw(int64_t nowMs) {
-    if (!frozen_) return;
-    markMs_ = nowMs;
-    frozen_ = false;
-}
-
-void Recorder::tick(const int16_t* counts, int64_t nowMs, int64_t stepMs) {
+void Recorder::tick(const int16_t* counts, int64_t intervalMs) {
     if (stopped_) return;
     const uint32_t beforeMs = lastMs_;
-    if (frozen_) {
-        elapsedMs_ += stepMs;
-    } else {
-        elapsedMs_ += nowMs - markMs_;
-        markMs_ = nowMs;
-    }
+    elapsedMs_ += std::max<int64_t>(intervalMs, 0);
     ++ticks_;
     lastMs_ = uint32_t(std::max<int64_t>(elapsedMs_, 0));
     keep(ticks_, lastMs_);

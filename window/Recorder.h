@@ -1,6 +1,8 @@
 #pragma once
-// The counts of a run, once a tick, with the tick number and the animation
-// time. Storage is set aside once: a tick writes into it and never allocates.
+// The counts of a run, once a tick, with the tick number and the simulated
+// time: the sum of the intervals of the ticks run, so frozen time does not
+// count, a step counts its interval, and a machine that drops ticks does not
+// stretch the data. Storage is set aside once: a tick writes into it and never allocates.
 //
 // Counts change only at reaction events, and every event uses up particles,
 // so a run has at most a few hundred changes however long it lasts. The
@@ -33,23 +35,17 @@ class Recorder {
     Recorder();
 
     // A new run with `values` counts a tick (at most kMaxValues; 0 for no
-    // run), their values at the start, the clock now, and whether the
-    // animation is frozen.
-    void start(int values, const int16_t* first, int64_t nowMs, bool frozen);
+    // run) and their values at the start.
+    void start(int values, const int16_t* first);
     // The run is over (the initial situation): what it recorded stays, to be
     // shown and saved, until the next start; ticks are no longer taken.
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
-    // Frozen time is not animation time.
-    void freeze(int64_t nowMs);
-    void thaw(int64_t nowMs);
-    // One tick with the counts after it. A tick while frozen (one step at a
-    // time) lasts stepMs of animation time.
-    void tick(const int16_t* counts, int64_t nowMs, int64_t stepMs);
+    // One tick of intervalMs with the counts after it.
+    void tick(const int16_t* counts, int64_t intervalMs);
 
     int values() const { return values_; }
-    bool frozen() const { return frozen_; }
-    // Ticks since the run start, and the animation time of the last one.
+    // Ticks since the run start, and the simulated time of the last one.
     uint32_t ticks() const { return ticks_; }
     uint32_t elapsedMs() const { return lastMs_; }
     // A number that changes with every start, so a reader can tell a new run.
@@ -57,7 +53,7 @@ class Recorder {
     // Every kept tick is one in `stride` ticks (1 until the storage first fills).
     uint32_t stride() const { return stride_; }
 
-    // The kept ticks, oldest first: tick number and animation time.
+    // The kept ticks, oldest first: tick number and simulated time.
     int rows() const { return kept_ + (pending_ ? 1 : 0); }
     uint32_t rowTick(int i) const { return tick_[size_t(i)]; }
     uint32_t rowMs(int i) const { return ms_[size_t(i)]; }
@@ -96,8 +92,8 @@ class Recorder {
     bool pending_ = false;
     int changes_ = 1;
     uint32_t ticks_ = 0, stride_ = 1, run_ = 0, lastMs_ = 0;
-    int64_t elapsedMs_ = 0, markMs_ = 0;
-    bool frozen_ = false, stopped_ = false;
+    int64_t elapsedMs_ = 0;
+    bool stopped_ = false;
 };
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/Color.h"
+#include "window/Pacer.h"
 #include "window/Recorder.h"
 #include "window/Table.h"
 
@@ -100,6 +101,8 @@ struct SimulationState {
     // last run's, kept after the initial situation until the next run starts.
     sim::Recorder recorder;
     std::string recordedCode;
+    // How the animation timer's timeouts keep to the clock.
+    sim::Pacer pacer;
 };
 
 }  // namespace sim

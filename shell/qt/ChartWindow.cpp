@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "engine/Tick.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -94,7 +95,13 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     buttons->addWidget(saveData_);
     buttons->addWidget(saveChart_);
     under->addLayout(buttons);
+    warning_ = new QLabel;
+    warning_->setWordWrap(true);
+    warning_->setStyleSheet("color: #a00000; font-weight: bold;");
+    warning_->hide();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(warning_);
     layout->addWidget(view_, 1);
     layout->addLayout(under);
 
@@ -120,6 +127,13 @@ void ChartWindow::place() {
 void ChartWindow::refresh() {
     if (!isVisible()) return;
     if (model_.update(f_, tk::clock().monotonicMs())) draw();
+    char text[engine::kPaceTextSize];
+    engine::PaceWarning(f_, text);
+    const QString warning = QString::fromUtf8(text);
+    if (warning_->text() != warning) {
+        warning_->setText(warning);
+        warning_->setVisible(!warning.isEmpty());
+    }
 }
 
 void ChartWindow::draw() {

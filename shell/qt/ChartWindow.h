@@ -26,6 +26,7 @@ class ChartWindow : public QWidget {
     const ChartModel& model() const { return model_; }
     const std::vector<QLineSeries*>& series() const { return series_; }
     QTableWidget* table() const { return table_; }
+    QLabel* warning() const { return warning_; }
     QChartView* view() const { return view_; }
     // The picture "Desa el gràfic…" saves: the chart at twice its size on screen.
     QImage picture() const;
@@ -50,6 +51,7 @@ class ChartWindow : public QWidget {
     QValueAxis* axisX_;
     QValueAxis* axisY_;
     QLabel* caption_;
+    QLabel* warning_;  // that the machine does not keep up with the speed
     QTableWidget* table_;
     QPushButton* saveData_;
     QPushButton* saveChart_;

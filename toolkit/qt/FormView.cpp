@@ -431,6 +431,8 @@ class ControlAccessible : public QAccessibleInterface {
                 return spokenText(*control_);
             case QAccessible::Value:
                 return shownText(*control_);
+            case QAccessible::Description:
+                return QString::fromStdString(control_->accessibleDescription);
             default:
                 return {};
         }
@@ -935,8 +937,9 @@ std::vector<Control*> FormCanvas::textControls() const {
                 (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine)) {
                 if (!spokenText(*ch).isEmpty()) out.push_back(ch);
             } else if (ch->kind == Kind::PictureBox) {
-                // A box that describes itself (the container, the chronometer) is read too.
-                if (ch->describe) out.push_back(ch);
+                // A box that describes itself (the container, the chronometer)
+                // or has a name of its own is read as a whole too.
+                if (ch->describe || !ch->accessibleName.empty()) out.push_back(ch);
                 walk(*static_cast<PictureBox*>(ch));
             }
         }
@@ -977,7 +980,8 @@ QAccessibleInterface* FormCanvas::accessibleFor(Control* c) {
         accessible_.erase(it);
     }
     auto* a = new ControlAccessible(this, c);
-    accessible_[c] = {QAccessible::registerAccessibleInterface(a), spokenText(*c).toStdString()};
+    accessible_[c] = {QAccessible::registerAccessibleInterface(a), spokenText(*c).toStdString(),
+                      c->accessibleDescription};
     return a;
 }
 
@@ -995,6 +999,11 @@ void FormCanvas::announceChanges() {
         if (now != it->second.text) {
             it->second.text = now;
             QAccessibleEvent e(a, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+        if (it->first->accessibleDescription != it->second.description) {
+            it->second.description = it->first->accessibleDescription;
+            QAccessibleEvent e(a, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&e);
         }
         ++it;

@@ -217,7 +217,8 @@ class FormCanvas : public QWidget {
     std::map<Control*, QPointer<QWidget>> widgets_;
     struct Accessible {
         unsigned id;
-        std::string text;  // what it last said, to tell a reader of a change
+        std::string text;         // what it last said, to tell a reader of a change
+        std::string description;  // the same for its description
     };
     std::map<const Control*, Accessible> accessible_;
     void announceChanges();

@@ -8,7 +8,7 @@ void TimerDriver::drive(Timer& t) {
     timers_.emplace_back(&t, q);
     QObject::connect(q, &QTimer::timeout, this, [this, &t] {
         if (!t.enabled()) return;
-        if (t.onTick) t.onTick();
+        t.timeout();
         if (afterTick_) afterTick_();
     });
     auto previous = t.changed;

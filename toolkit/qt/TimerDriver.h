@@ -10,12 +10,13 @@
 namespace tk {
 
 class TimerDriver : public QObject {
-public:
-    // afterTick runs after every tick (the views repaint there).
+  public:
+    // afterTick runs after every timeout, once however many ticks it ran
+    // (the views repaint there).
     explicit TimerDriver(std::function<void()> afterTick) : afterTick_(std::move(afterTick)) {}
     void drive(Timer& t);
 
-private:
+  private:
     void apply(Timer& t, QTimer& q);
     std::function<void()> afterTick_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;

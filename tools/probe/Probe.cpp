@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Counting.h"
+#include "engine/Tick.h"
 #include "shell/Chart.h"
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
@@ -324,6 +325,15 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
             columns.append(qs(s.name));
         return QJsonObject{{"columns", columns}, {"rows", f.sim.recorder.rows()}};
     }
+    if (name == "pace") {
+        // How the animation keeps to the clock, and what the window says of it.
+        char warning[engine::kPaceTextSize];
+        engine::PaceWarning(f, warning);
+        return QJsonObject{{"behind", f.sim.pacer.behind()},
+                           {"ticksPerSecond", f.sim.pacer.ticksPerSecond()},
+                           {"dropped", double(f.sim.pacer.dropped())},
+                           {"warning", QString::fromUtf8(warning)}};
+    }
     for (tk::Timer* t : f.timers)
         if (t->name == name) return timer(*t);
     // A control, or every member of a control array.
@@ -416,6 +426,10 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
             long ms = 0;
             in >> ms;
             timers_.advance(ms);
+        } else if (cmd == "stall") {
+            long ms = 0;
+            in >> ms;
+            timers_.stall(ms);
         } else if (cmd == "tick") {
             long n = 1;
             in >> n;

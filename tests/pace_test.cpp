@@ -1,0 +1,155 @@
+// The animation keeps to the clock: a timeout runs the ticks owed since the
+// last one run, at most a batch, dropping the rest; frozen time owes nothing,
+// a step is one tick, the recording's time is the sum of the intervals, and
+// the window says when ticks have been dropped for over a second.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/Headless.h"
+#include "engine/Tick.h"
+#include "shell/qt/ChartWindow.h"
+#include "tests/Window.h"
+#include "window/Pacer.h"
+
+namespace {
+
+struct PaceCase {
+    const char* what;
+    int interval;
+    std::vector<int64_t> at;  // when the timeouts come, the first starting the timer
+    std::vector<int> ran;     // the ticks each runs
+    int64_t dropped;
+};
+
+TEST(Pacer, ATimeoutRunsTheTicksTheClockOwesAtMostABatch) {
+    const PaceCase cases[] = {
+        {"on time", 50, {1000, 1050, 1100, 1150}, {1, 1, 1, 1}, 0},
+        {"late at 1 ms", 1, {0, 1, 2, 12, 13}, {1, 1, 1, 10, 1}, 0},
+        {"late by more than 50 ms", 1, {0, 200, 201}, {1, 50, 1}, 150},
+        {"at 20 ms a batch is two ticks", 20, {0, 100, 120}, {1, 2, 1}, 3},
+        {"at 100 ms a stall of half a tick loses none", 100, {0, 150, 200, 300}, {1, 1, 1, 1}, 0},
+        {"a hair early", 50, {0, 49, 99, 150, 200}, {1, 1, 1, 1, 1}, 0},
+        {"early owes nothing", 10, {0, 3, 10, 20}, {1, 0, 1, 1}, 0},
+        {"late, then on its beat", 5, {0, 17, 20, 25}, {1, 3, 1, 1}, 0},
+    };
+    for (const PaceCase& c : cases) {
+        sim::Pacer p;
+        std::vector<int> ran;
+        for (int64_t t : c.at) ran.push_back(p.due(t, c.interval, 1));
+        EXPECT_EQ(ran, c.ran) << c.what;
+        EXPECT_EQ(p.dropped(), c.dropped) << c.what;
+    }
+}
+
+TEST(Pacer, CountsAfreshWhenTheTimerStartsOrItsIntervalChanges) {
+    sim::Pacer p;
+    EXPECT_EQ(p.due(0, 1, 1), 1);
+    EXPECT_EQ(p.due(10, 1, 1), 10);
+    EXPECT_EQ(p.due(60000, 1, 2), 1) << "started again after a minute";
+    EXPECT_EQ(p.due(60001, 1, 2), 1);
+    EXPECT_EQ(p.due(60200, 50, 2), 1) << "a new interval";
+    EXPECT_EQ(p.due(60250, 50, 2), 1);
+}
+
+class Paced : public testing::Test {
+  protected:
+    void SetUp() override {
+        bench::ChooseReaction(f, "NH3");
+        f.VScrollVel->setValue(1);
+        w.env.timers.watch(f.tmrRellotge);
+    }
+    uint32_t ticks() const { return f.sim.recorder.ticks(); }
+    std::string description() const { return f.Caja->accessibleDescription; }
+    LoadedWindow w{1, 400};
+    window::Reaccions& f = w.f;
+};
+
+TEST_F(Paced, ALateTimeoutRunsWhatTheClockOwesAtMostFiftyMilliseconds) {
+    w.env.timers.advance(1000);
+    EXPECT_EQ(ticks(), 1000u);
+    // Painting held the loop up 30 ms: the next timeout catches up, and the
+    // timer keeps its beat after it.
+    w.env.timers.stall(30);
+    w.env.timers.advance(1);
+    EXPECT_EQ(ticks(), 1031u);
+    EXPECT_EQ(f.sim.recorder.elapsedMs(), 1031u);
+    // Half a second lost: one batch of 50 ticks, the rest dropped.
+    w.env.timers.stall(500);
+    w.env.timers.advance(1);
+    EXPECT_EQ(ticks(), 1082u);
+    EXPECT_EQ(f.sim.pacer.dropped(), 450);
+    // The recording's time is the ticks run, not the clock.
+    EXPECT_EQ(f.sim.recorder.elapsedMs(), 1082u);
+    EXPECT_EQ(description(), "") << "a single stall is no warning";
+}
+
+TEST_F(Paced, FrozenTimeOwesNothingAndAStepIsOneTickOfItsInterval) {
+    f.VScrollVel->setValue(40);
+    w.env.timers.advance(200);
+    ASSERT_EQ(ticks(), 5u);
+    f.menu.AccionsCongelar->onClick();
+    w.env.timers.advance(60000);
+    EXPECT_EQ(ticks(), 5u);
+    f.menu.AccionsAvancar->onClick();
+    EXPECT_EQ(ticks(), 6u);
+    f.menu.AccionsCongelar->onClick();
+    w.env.timers.advance(40);
+    EXPECT_EQ(ticks(), 7u) << "a minute frozen is owed nothing";
+    w.env.timers.advance(40);
+    EXPECT_EQ(ticks(), 8u);
+    // The speed changed half way: each tick counts the interval it had.
+    f.VScrollVel->setValue(10);
+    w.env.timers.advance(30);
+    EXPECT_EQ(ticks(), 11u);
+    const uint32_t want[] = {40, 80, 120, 160, 200, 240, 280, 320, 330, 340, 350};
+    for (int i = 0; i < f.sim.recorder.rows(); ++i)
+        EXPECT_EQ(f.sim.recorder.rowMs(i), want[i]) << "tick " << i + 1;
+}
+
+TEST_F(Paced, TheWindowSaysSoWhileTicksAreDroppedForOverASecond) {
+    shell::ChartWindow chart(f);
+    chart.show();
+    // Every 70 ms the loop is held up 69 ms: a batch of 50, a tick, 19 dropped.
+    auto slowly = [&](int64_t ms) {
+        for (int64_t t = 0; t < ms; t += 70) {
+            w.env.timers.stall(69);
+            w.env.timers.advance(1);
+        }
+    };
+    w.env.timers.advance(100);
+    slowly(980);
+    EXPECT_FALSE(f.sim.pacer.behind());
+    EXPECT_EQ(description(), "") << "dropping for under a second";
+    slowly(210);
+    ASSERT_TRUE(f.sim.pacer.behind());
+    const std::string prefix = "L'ordinador no arriba a aquesta velocitat: va a ";
+    const std::string said = description();
+    ASSERT_EQ(said.substr(0, prefix.size()), prefix) << said;
+    EXPECT_EQ(said.substr(said.size() - 17), " passos per segon") << said;
+    const int rate = std::atoi(said.c_str() + prefix.size());
+    EXPECT_NEAR(rate, 51 * 1000 / 70, 10) << said;
+    chart.refresh();
+    EXPECT_TRUE(chart.warning()->isVisible());
+    EXPECT_EQ(chart.warning()->text().toStdString(), said);
+
+    // Frozen, it does not run, so it is not slow.
+    f.menu.AccionsCongelar->onClick();
+    EXPECT_EQ(description(), "");
+    f.menu.AccionsCongelar->onClick();
+
+    // Slow again, then keeping up: the warning stays a second, then goes.
+    slowly(1200);
+    ASSERT_NE(description(), "");
+    w.env.timers.advance(900);
+    EXPECT_NE(description(), "") << "900 ms without a drop";
+    w.env.timers.advance(200);
+    EXPECT_EQ(description(), "");
+    chart.refresh();
+    EXPECT_FALSE(chart.warning()->isVisible());
+}
+
+}  // namespace
