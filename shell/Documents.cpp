@@ -441,6 +441,85 @@ const std::string& HelpText() {
     return text;
 }
 
+const std::string& HelpAdditions() {
+    static const std::string text = [] {
+        static const char* const lines[] = {
+            "",
+            "",
+            "Altres ordres i controls:",
+            "",
+            "-- Arxiu > Sortir (Ctrl+Q): ",
+            "    Tanca el programa.",
+            "",
+            "-- Arxiu > Elaboració d'informe (Word) > ",
+            "    Exemple o Fitxa per emplenar: obre una ",
+            "    còpia nova a la carpeta de documents.",
+            "",
+            "-- Accions > Reiniciar la reacció (Ctrl+R): ",
+            "    Torna a començar la reacció escollida amb ",
+            "    les mateixes opcions. El cronòmetre, si ",
+            "    compta, torna a zero.",
+            "",
+            "-- Accions > Congelar imatge (Espai): ",
+            "    Amb la imatge aturada es veu el rètol ",
+            "    \"En pausa\"; Descongelar Imatge la torna ",
+            "    a posar en moviment.",
+            "",
+            "-- Accions > Avançar un pas (Fletxa dreta): ",
+            "    Amb la imatge congelada, mou les ",
+            "    partícules un sol pas.",
+            "",
+            "-- Accions > Mostrar trajectòries: ",
+            "    Dibuixa el camí recent de cada partícula ",
+            "    marcada. Abans cal activar Marcar/Desmarcar ",
+            "    partícules i clicar a sobre d'alguna.",
+            "",
+            "-- Eines > Nombre de partícules: ",
+            "    Predeterminat, Augmentar o Disminuir.",
+            "",
+            "-- Eines > Diàmetre: ",
+            "    Predeterminat, 1,5:1 o Afinar, amb ",
+            "    (+) (Ctrl+A) i (-) (Ctrl+D).",
+            "",
+            "-- Eines > Gràfic (Ctrl+G): ",
+            "    Obre una finestra amb el nombre de ",
+            "    partícules de cada espècie al llarg del ",
+            "    temps; Desa les dades… i Desa el gràfic… ",
+            "    en guarden una còpia.",
+            "",
+            "-- Botons sota el recipient: ",
+            "    Pausa o Continuar, Un pas i Reiniciar fan ",
+            "    el mateix que Congelar imatge, Avançar un ",
+            "    pas i Reiniciar la reacció.",
+            "",
+            "-- Finestra > Quant a Brenova: ",
+            "    La versió, la llicència i la carpeta on es ",
+            "    desen els documents.",
+            "",
+            "",
+            "Tecles:",
+            "",
+            "    Espai: Congelar imatge / Descongelar",
+            "    Fletxa dreta: Avançar un pas",
+            "    Ctrl+R: Reiniciar la reacció",
+            "    Ctrl+G: Gràfic",
+            "    Ctrl+A, Ctrl+D: Afinar el diàmetre",
+            "    F1: Ajuda",
+            "    Esc: tanca el cronòmetre o l'ajuda",
+            "    Ctrl+Q: Sortir",
+            "    Alt + la lletra subratllada: obre el menú",
+            "    Tab: passa d'un botó al següent",
+            "    Fletxes amunt i avall, Re Pàg, Av Pàg: ",
+            "    mouen la barra de velocitat o el text ",
+            "    de l'ajuda",
+        };
+        std::string t;
+        for (const char* line : lines) t += std::string(line) + "\r\n";
+        return t;
+    }();
+    return text;
+}
+
 frmAjuda::frmAjuda() : tk::Form("frmAjuda") {
     caption = "Ajuda";
     borderStyle = tk::BorderStyle::FixedSingle;
@@ -455,9 +534,11 @@ frmAjuda::frmAjuda() : tk::Form("frmAjuda") {
     t.readOnly = true;
     t.font.name = "Arial";
     t.font.size = 9.75f;
-    t.text = HelpText();
+    t.text = HelpText() + HelpAdditions();
     t.accessibleName = "Ajuda";
     txtAjuda = &t;
+    // Open, the text has the keyboard: the arrows and page keys scroll it.
+    initialFocus = &t;
     // Escape closes the window.
     onKey = [this](const std::string& key) {
         if (key != "Esc") return false;
@@ -486,6 +567,19 @@ void frmAjuda::load(float s) {
     screenWidth = Reaccions::ScreenWidth * s;
     screenHeight = Reaccions::ScreenHeight * s;
     loaded = true;
+}
+
+std::string AboutText() {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return std::string("Brenova ") + BRENOVA_VERSION +
+           "\n\nSimulador de reaccions químiques per a l'aula de secundària.\n\n"
+           "Llicència: GNU General Public License, versió 3 o posterior (GPL-3.0-or-later).\n\n"
+           "Les còpies dels informes es desen a la carpeta de documents:\n" +
+           (docs.isEmpty() ? std::string("(no se'n coneix cap)") : docs.toStdString());
+}
+
+void AboutCommand(Reaccions&) {
+    tk::desktop().messageBox(AboutText(), "Quant a Brenova");
 }
 
 frmAjuda* helpWindow() {

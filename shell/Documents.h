@@ -19,6 +19,9 @@ std::string CurrentFolder();
 // Commands of "Arxiu" and "Finestra" and the help window.
 void DocumentCommand(Reaccions& f, const std::string& menuName);  // ArxiuText, FinPre, ...
 void HelpCommand(Reaccions& f);                                   // "Ajuda"
+void AboutCommand(Reaccions& f);                                  // "Quant a Brenova"
+// What "Quant a Brenova" says: the release, the licence, the documents' folder.
+std::string AboutText();
 
 // The blank report form read from its HTML source, with the title written at
 // the start of its first line; false when the source cannot be read.
@@ -26,6 +29,9 @@ bool LoadFilledForm(QTextDocument& doc, const std::string& sourcePath, const std
 
 // The help text, exactly as the help window shows it.
 const std::string& HelpText();
+// What the help window adds after that text: the commands, buttons and keys
+// added since, and a table of keys.
+const std::string& HelpAdditions();
 
 // The help window.
 class frmAjuda : public tk::Form {

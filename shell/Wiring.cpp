@@ -31,6 +31,7 @@ void WireMainWindow(Reaccions& f) {
     doc(m.FinProp);
     doc(m.FinGuia);
     on(m.Ajuda, HelpCommand);
+    on(m.FinQuant, AboutCommand);
 
     f.initialSituation = [&f] { reactions::InitialSituationCommand(f); };
     // Back to the start the chronometer closes, so it does not cover the

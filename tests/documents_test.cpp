@@ -611,7 +611,49 @@ TEST(HelpWindow, IsAFixedWindowWithAReadOnlyScrollingText) {
     EXPECT_TRUE(t.readOnly);
     EXPECT_EQ(t.font.name, "Arial");
     EXPECT_EQ(t.backColor, tk::Rgb(250, 235, 255));
-    EXPECT_EQ(t.text, shell::HelpText());
+    EXPECT_EQ(t.text, shell::HelpText() + shell::HelpAdditions());
+}
+
+TEST(AboutWindow, NamesTheReleaseTheLicenceAndTheDocumentsFolder) {
+    TestEnv env;
+    window::Reaccions f;
+    shell::WireMainWindow(f);
+    EXPECT_EQ(f.menu.FinQuant->caption, "Quant a Brenova");
+    f.menu.FinQuant->onClick();
+    ASSERT_EQ(env.desktop.messages.size(), 1u);
+    const std::string& m = env.desktop.messages[0];
+    EXPECT_NE(m.find(std::string("Brenova ") + BRENOVA_VERSION), std::string::npos) << m;
+    EXPECT_NE(m.find("GPL-3.0-or-later"), std::string::npos) << m;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(docs.isEmpty());
+    EXPECT_NE(m.find(docs.toStdString()), std::string::npos) << m;
+}
+
+// Every menu command and menu of the main window is named in the help window
+// (the letters compared without regard to case), and the additions come after
+// the text as it stands, in lines joined as it joins them.
+TEST(HelpWindow, NamesEveryMenuCommand) {
+    window::Reaccions f;
+    const QString help = QString::fromStdString(shell::frmAjuda().txtAjuda->text).toLower();
+    std::function<void(const tk::MenuItem&)> walk = [&](const tk::MenuItem& m) {
+        for (const auto& item : m.items) {
+            const QString caption = QString::fromStdString(item->plainCaption()).trimmed();
+            EXPECT_TRUE(help.contains(caption.toLower())) << caption.toStdString();
+            if (!item->shortcut.empty()) {
+                const std::string key = item->shortcut == "Space"   ? "Espai"
+                                        : item->shortcut == "Right" ? "Fletxa dreta"
+                                                                    : item->shortcut;
+                EXPECT_TRUE(help.contains(QString::fromStdString(key).toLower())) << item->shortcut;
+            }
+            walk(*item);
+        }
+    };
+    walk(f.menuBar);
+    const std::string& more = shell::HelpAdditions();
+    ASSERT_GE(more.size(), 2u);
+    EXPECT_EQ(more.substr(more.size() - 2), "\r\n");
+    EXPECT_EQ(std::count(more.begin(), more.end(), '\r'),
+              std::count(more.begin(), more.end(), '\n'));
 }
 
 int viewsMade = 0;

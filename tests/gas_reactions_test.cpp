@@ -649,7 +649,9 @@ struct LongRun {
     int particles, ticks;
 };
 // A failure names its run as the test name does.
-void PrintTo(const LongRun& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const LongRun& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class GasLongRun : public ::testing::TestWithParam<LongRun> {};
 

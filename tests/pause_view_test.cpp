@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "shell/Documents.h"
 #include "tests/Window.h"
 #include "toolkit/qt/FormView.h"
 
@@ -167,6 +169,27 @@ TEST_F(PauseKeys, TheTimeButtonsAreRealButtonsThatFollowTheirState) {
     EXPECT_FALSE(step->isEnabled());
     restart->click();
     EXPECT_LE(w.s.recorder.rows(), 1);
+}
+
+// The help window opens with its text holding the keyboard: the page keys scroll it.
+TEST(HelpView, TheTextTakesTheKeyboardSoThePageKeysScrollIt) {
+    TestEnv env;
+    shell::frmAjuda help;
+    help.load(1);
+    tk::FormWindow view(help);
+    help.show();
+    for (int i = 0; i < 100 && !view.isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(view.isActiveWindow());
+    auto* text = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    ASSERT_NE(text, nullptr) << "the text has the keyboard";
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    press(text, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    const int paged = bar->value();
+    press(text, Qt::Key_Down);
+    press(text, Qt::Key_Down);
+    EXPECT_GE(bar->value(), paged);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ std::string RunName(const testing::TestParamInfo<Run>& info) {
            "_" + kProfiles[info.param.profile].name;
 }
 // A failure names its run as the test name does.
-void PrintTo(const Run& r, std::ostream* os) { *os << RunName({r, 0}); }
+void PrintTo(const Run& r, std::ostream* os) {
+    *os << RunName({r, 0});
+}
 
 int SoakTicks(int16_t side) {
     if (const char* v = std::getenv("BRENOVA_SOAK_TICKS")) {

@@ -30,7 +30,9 @@ std::string RunName(const testing::TestParamInfo<Run>& info) {
     return std::string(info.param.code) + "_" + std::to_string(info.param.count);
 }
 // A failure names its run as the test name does.
-void PrintTo(const Run& r, std::ostream* os) { *os << RunName({r, 0}); }
+void PrintTo(const Run& r, std::ostream* os) {
+    *os << RunName({r, 0});
+}
 
 class SolutionSoak : public testing::TestWithParam<Run> {
   protected:

@@ -400,6 +400,9 @@ class Form : public Container {
     // them to pressKey before any widget sees them, and to the widget only
     // when nothing took them.
     std::vector<std::string> windowKeys;
+    // The control that takes the keyboard when the window opens (the help
+    // window's text, so that its keys scroll it); none: the window itself.
+    const Control* initialFocus = nullptr;
     // A key pressed in the window, by its Qt name ("Space", "Ctrl+R", "Esc"):
     // the menu item with that shortcut, when it and every menu above it are
     // enabled and visible, is clicked; otherwise onKey has it. True when

@@ -309,6 +309,7 @@ void Reaccions::buildMenus() {
     m.FinTeo = &m.Finestra->add("FinTeo", "Introducció teòrica");
     m.FinProp = &m.Finestra->add("FinProp", "Propostes de treball");
     m.FinGuia = &m.Finestra->add("FinGuia", "Guia didàctica");
+    m.FinQuant = &m.Finestra->add("FinQuant", "Quant a Brenova");
 
     m.Ajuda = &bar.add("Ajuda", "A&juda");
     m.Ajuda->shortcut = "F1";

@@ -94,7 +94,7 @@ class Reaccions : public tk::Form {
         tk::MenuItem *Descom, *DescomHI, *DescomHgO;
         tk::MenuItem *Despla, *DesplaFeCuSO4, *DesplaZnHCl;
         tk::MenuItem *DDespla, *DDesplaNaClAgNO3, *DDesplaNa2SO4BaNO32;
-        tk::MenuItem *Finestra, *FinPre, *FinTeo, *FinProp, *FinGuia;
+        tk::MenuItem *Finestra, *FinPre, *FinTeo, *FinProp, *FinGuia, *FinQuant;
         tk::MenuItem* Ajuda;
     } menu{};
 

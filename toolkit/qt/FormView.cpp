@@ -791,6 +791,7 @@ void FormWindow::applyWindowState() {
             if (!appliedVisible_ && form_.windowState != WindowState::Minimized) {
                 raise();
                 activateWindow();
+                focusPending_ = form_.initialFocus != nullptr;
             }
         }
     } else if (isVisible()) {
@@ -855,6 +856,10 @@ void FormWindow::sync() {
         }
     }
     canvas_->syncWidgets();
+    if (focusPending_) {
+        if (QWidget* w = canvas_->widgetOf(form_.initialFocus)) w->setFocus(Qt::OtherFocusReason);
+        focusPending_ = false;
+    }
     canvas_->markChanges();
     // A control that had the keyboard and went away leaves it to the canvas.
     if (isActiveWindow()) {
@@ -946,6 +951,11 @@ std::vector<Control*> FormCanvas::textControls() const {
     };
     walk(form_);
     return out;
+}
+
+QWidget* FormCanvas::widgetOf(const Control* c) const {
+    auto it = widgets_.find(const_cast<Control*>(c));
+    return it == widgets_.end() ? nullptr : it->second.data();
 }
 
 bool FormCanvas::holds(const Control* c) const {

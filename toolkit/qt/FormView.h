@@ -84,6 +84,7 @@ class FormWindow : public QWidget {
     // keyboard, which goes back where it was.
     void leaveMenuBar();
     QPointer<QWidget> focusBeforeMenu_;
+    bool focusPending_ = false;  // the window has just opened: its initial focus is to be set
     Form& form_;
     QMenuBar* bar_ = nullptr;
     FormCanvas* canvas_ = nullptr;
@@ -115,6 +116,8 @@ class FormCanvas : public QWidget {
     QRectF controlRect(const Control& c) const;
     // Whether the control is still one of the form's (arrays unload members).
     bool holds(const Control* c) const;
+    // The real widget that shows a control (button, scroll bar, multi-line text), if any.
+    QWidget* widgetOf(const Control* c) const;
     // The accessibility interface of a painted control, made on first use.
     QAccessibleInterface* accessibleFor(Control* c);
     // Compares what each control paints with what it painted at the last
