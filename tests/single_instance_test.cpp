@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <cstring>
@@ -123,9 +124,10 @@ TEST_F(SingleInstance, ALaterCopyBringsTheFirstToTheFront) {
     EXPECT_TRUE(SpinUntil([&] { return activated == 1; }));
 }
 
-// A full or read-only private folder keeps the lock from being taken; that
-// is no sign of another copy, and with none answering the copy starts. A copy
-// that already serves there is still found.
+// A read-only private folder keeps the lock from being taken; that is no
+// sign of another copy, and with none answering the copy starts. A full one
+// does not: the lock needs no room on the disk. A copy that already serves
+// there is still found.
 TEST_F(SingleInstance, ALockThatCannotBeTakenIsNotAnotherCopy) {
     struct Case {
         const char* what;
@@ -133,7 +135,7 @@ TEST_F(SingleInstance, ALockThatCannotBeTakenIsNotAnotherCopy) {
         bool firstCopyRuns;
         Role role;
     } cases[] = {
-        {"full folder", false, false, Role::Alone},
+        {"full folder", false, false, Role::Primary},
         {"read-only folder", true, false, Role::Alone},
         {"full folder, a copy serving", false, true, Role::AnotherCopy},
     };
@@ -154,6 +156,97 @@ TEST_F(SingleInstance, ALockThatCannotBeTakenIsNotAnotherCopy) {
             EXPECT_NE(copy.why().toStdString(), "");
         }
     }
+}
+
+// Whatever a copy that is gone left at the lock's place, or what another
+// host or a broken environment put there: with nobody answering, the lock is
+// taken over at once, never through a link, and the next copy finds this one.
+TEST_F(SingleInstance, WhatADeadCopyLeftIsTakenOver) {
+    const QString uid = QString::number(::geteuid());
+    const QString lock = folder() + "/brenova-test-" + uid + ".lock";
+    const QString elsewhere = dir.filePath("elsewhere");
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"an empty file", [&] { return QFile(lock).open(QIODevice::WriteOnly); }},
+        {"garbage",
+         [&] {
+             QFile f(lock);
+             return f.open(QIODevice::WriteOnly) && f.write(QByteArray(3000, '\x9c')) == 3000;
+         }},
+        {"another host's lock of a process that may run there",
+         [&] {
+             QFile f(lock);
+             return f.open(QIODevice::WriteOnly) && f.write("1\nBrenova\naltra-maquina\n") > 0;
+         }},
+        {"a lock of a process of this host that has ended",
+         [&] {
+             QFile f(lock);
+             return f.open(QIODevice::WriteOnly) && f.write("999999\nBrenova\n") > 0;
+         }},
+        {"a link to a file of the user's",
+         [&] {
+             QFile f(elsewhere);
+             return f.open(QIODevice::WriteOnly) && f.write("keep") == 4 &&
+                    QFile::link(elsewhere, lock);
+         }},
+        {"a link that leads nowhere", [&] { return QFile::link(dir.filePath("gone"), lock); }},
+        {"a named pipe", [&] { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }},
+        {"an empty folder", [&] { return QDir().mkpath(lock); }},
+        {"a socket file nobody listens on, beside a stale lock",
+         [&] {
+             // Bound and closed: the socket's file stays, and nobody listens.
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             const QByteArray path =
+                 QFile::encodeName(folder() + "/brenova-test-" + uid + ".socket");
+             std::strncpy(a.sun_path, path.constData(), sizeof a.sun_path - 1);
+             const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+             ::close(fd);
+             QFile f(lock);
+             return bound && QFileInfo::exists(QString::fromUtf8(path)) &&
+                    f.open(QIODevice::WriteOnly);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0700), 0);
+        QFile::remove(elsewhere);
+        ASSERT_TRUE(c.plant());
+        QElapsedTimer t;
+        t.start();
+        {
+            shell::SingleInstance copy("brenova-test");
+            EXPECT_EQ(copy.claim(), Role::Primary) << copy.why().toStdString();
+            EXPECT_LT(t.elapsed(), 1000);
+            EXPECT_TRUE(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
+            shell::SingleInstance later("brenova-test");
+            EXPECT_EQ(later.claim(), Role::AnotherCopy);
+        }
+        // Ended, the copy leaves neither its lock nor its socket.
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList());
+        if (QFileInfo::exists(elsewhere)) {
+            QFile f(elsewhere);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "keep");
+        }
+    }
+}
+
+// A lock that a process holds while it does not answer (a copy that hangs)
+// is not taken from it: this copy starts alone and says why.
+TEST_F(SingleInstance, ALockHeldByACopyThatDoesNotAnswerIsLeftToIt) {
+    shell::InstanceLock hung(folder() + "/brenova-test-" + QString::number(::geteuid()) + ".lock");
+    ASSERT_EQ(hung.take(), shell::InstanceLock::State::Taken);
+    shell::SingleInstance copy("brenova-test");
+    EXPECT_EQ(copy.claim(), Role::Alone);
+    EXPECT_EQ(copy.why().toStdString(), "una altra còpia té el bloqueig i no respon");
+    EXPECT_TRUE(hung.taken());
 }
 
 // About a thousand connections that send nothing, with the process allowed

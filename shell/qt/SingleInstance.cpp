@@ -1,5 +1,11 @@
 #include "shell/qt/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <QVariant>
@@ -93,6 +99,64 @@ void ActivationServer::drop(QLocalSocket* s) {
     s->deleteLater();
 }
 
+InstanceLock::~InstanceLock() {
+    if (fd_ < 0) return;
+    // Removed while still held: a copy that opened it meanwhile sees it gone.
+    ::unlink(QFile::encodeName(path_).constData());
+    ::close(fd_);
+}
+
+InstanceLock::State InstanceLock::take() {
+    if (fd_ >= 0) return State::Taken;
+    const QByteArray path = QFile::encodeName(path_);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        // Not through a link, and without waiting on a pipe.
+        const int fd =
+            ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error_ = errno;
+            return errno == ELOOP || errno == EISDIR || errno == ENXIO ? State::Stale
+                                                                       : State::Failed;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            ::close(fd);
+            error_ = EINVAL;
+            return State::Stale;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            error_ = errno;
+            ::close(fd);
+            return error_ == EWOULDBLOCK ? State::Held : State::Failed;
+        }
+        // The copy that held it may have removed it as it ended: then the
+        // lock is on a file nobody else will open, and a new one is made.
+        struct stat now;
+        if (::stat(path.constData(), &now) != 0 || now.st_ino != st.st_ino ||
+            now.st_dev != st.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        // Who holds it, for a person who looks; nothing reads it.
+        const QByteArray owner = QByteArray::number(qint64(::getpid())) + "\n";
+        if (::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const ssize_t n = ::write(fd, owner.constData(), size_t(owner.size()));
+        }
+        fd_ = fd;
+        return State::Taken;
+    }
+    error_ = EAGAIN;
+    return State::Failed;
+}
+
+bool InstanceLock::removeStale() {
+    const QByteArray path = QFile::encodeName(path_);
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return ::rmdir(path.constData()) == 0;
+    return ::unlink(path.constData()) == 0;
+}
+
 const QByteArray SingleInstance::kActivate = "activate\n";
 
 SingleInstance::SingleInstance(const QString& key) {
@@ -103,8 +167,7 @@ SingleInstance::SingleInstance(const QString& key) {
     }
     socketPath_ = folder.path + "/" + tk::userName(key, ".socket");
     lockPath_ = folder.path + "/" + tk::userName(key, ".lock");
-    lock_ = std::make_unique<QLockFile>(lockPath_);
-    lock_->setStaleLockTime(0);  // a lock of a process that died is taken over
+    lock_ = std::make_unique<InstanceLock>(lockPath_);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -119,24 +182,38 @@ void SingleInstance::serve() {
 }
 
 SingleInstance::Role SingleInstance::claim() {
-    if (lock_ && lock_->tryLock(0)) {
+    using State = InstanceLock::State;
+    State state = lock_ ? lock_->take() : State::Failed;
+    // A copy that runs holds the lock: it may still be starting, so it is
+    // given time to answer.
+    if (state == State::Held || state == State::Stale) {
+        if (activatePrimary(state == State::Held ? 2000 : 0)) return Role::AnotherCopy;
+        // Nobody answers: what is no lock is removed, and the lock taken;
+        // a holder that ended meanwhile let it go.
+        if (state == State::Stale && !lock_->removeStale()) {
+            why_ = lockPath_ + ": no es pot treure el que ocupa el lloc del bloqueig";
+            serve();
+            return Role::Alone;
+        }
+        state = lock_->take();
+    }
+    if (state == State::Taken) {
         serve();
         return Role::Primary;
     }
-    // The lock is held by a copy that runs, or it cannot be taken at all (no
-    // private folder, a full or read-only one): only an answer tells.
-    const bool held = lock_ && lock_->error() == QLockFile::LockFailedError;
-    if (!socketPath_.isEmpty() && activatePrimary(held ? 2000 : 0)) return Role::AnotherCopy;
+    if (!socketPath_.isEmpty() && state == State::Failed && activatePrimary(0))
+        return Role::AnotherCopy;
     if (lock_) {
-        switch (lock_->error()) {
-            case QLockFile::LockFailedError:
+        switch (state) {
+            case State::Held:
                 why_ = "una altra còpia té el bloqueig i no respon";
                 break;
-            case QLockFile::PermissionError:
-                why_ = lockPath_ + ": no es pot escriure a la carpeta";
+            case State::Stale:
+                why_ = lockPath_ + ": el que ocupa el lloc del bloqueig no és un fitxer";
                 break;
             default:
-                why_ = lockPath_ + ": no es pot crear el bloqueig";
+                why_ = lockPath_ +
+                       ": no es pot crear el bloqueig: " + tk::describeWriteError(lock_->error());
                 break;
         }
     }

@@ -3,7 +3,6 @@
 // socket, both in the user's private folder and named by the user's id; a
 // later copy asks it to come to the front and then ends.
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +42,36 @@ class ActivationServer : public QObject {
     std::deque<QPointer<QLocalSocket>> open_;
 };
 
+// The first copy's lock: an advisory lock (flock) on a regular file of the
+// private folder, held as long as the copy runs. The system lets it go when
+// its process ends however it ends, so whatever a dead copy left (a file
+// empty, garbage, written on another host) is simply taken over.
+class InstanceLock {
+  public:
+    explicit InstanceLock(const QString& path) : path_(path) {}
+    ~InstanceLock();  // a lock held is removed with its file
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    enum class State {
+        Taken,   // this copy holds it now
+        Held,    // a process that runs holds it
+        Stale,   // what lies at the path is no lock (a link, a folder, a pipe, another user's file)
+        Failed,  // the file cannot be made (a read-only folder, no private folder)
+    };
+    State take();
+    // Removes what lies at the path when it is no lock: a file, a link
+    // (never what it leads to), a pipe or an empty folder.
+    bool removeStale();
+    bool taken() const { return fd_ >= 0; }
+    int error() const { return error_; }
+
+  private:
+    QString path_;
+    int fd_ = -1;
+    int error_ = 0;
+};
+
 class SingleInstance : public QObject {
   public:
     // key names the program; the lock and socket are per user.
@@ -74,7 +103,7 @@ class SingleInstance : public QObject {
     QString socketPath_;
     QString lockPath_;
     QString why_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<ActivationServer> server_;
 };
 
