@@ -1,6 +1,7 @@
 #include "launcher/OptimBoles.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "toolkit/Files.h"
 #include "toolkit/Services.h"
@@ -35,10 +36,31 @@ std::string CountFileText(float tickTimeLimit, sim::i16 count) {
     return ShortNumberText(tickTimeLimit) + "\r\n" + ShortNumberText(count) + "\r\n";
 }
 
-bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count) {
+bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count, int* error) {
     // A reader never sees the file half written, and a failure leaves what was there.
     return tk::saveFile(QString::fromStdString(path),
-                        QByteArray::fromStdString(CountFileText(tickTimeLimit, count)));
+                        QByteArray::fromStdString(CountFileText(tickTimeLimit, count)), error);
+}
+
+void Optim_Boles::SaveCount() {
+    int error = 0;
+    if (countFile.empty() || WriteCountFile(countFile, tickTimeLimit, nCircles, &error)) return;
+    // The count of an earlier measurement must not stand in for this one:
+    // without a file the simulator takes its default count.
+    std::error_code ec;
+    std::filesystem::remove(countFile, ec);
+    std::string text = "No s'ha pogut desar el nombre de partícules mesurat (" +
+                       std::to_string(nCircles) + ") a " + countFile + ": " +
+                       tk::describeWriteError(error).toStdString() + ".\n\n";
+    if (ec)
+        text += "Tampoc s'ha pogut esborrar el recompte anterior (" +
+                tk::describeWriteError(ec.value()).toStdString() +
+                "): el simulador farà servir el nombre de partícules d'una mesura anterior.";
+    else
+        text += "El simulador farà servir 81 partícules. Allibereu espai a la carpeta " +
+                std::filesystem::path(countFile).parent_path().string() +
+                " i torneu a obrir Quilmara per mesurar-ho de nou.";
+    tk::desktop().messageBox(text, "Quilmara");
 }
 
 Optim_Boles::Optim_Boles() : tk::Form("Optim_Boles") {
@@ -135,9 +157,8 @@ void Optim_Boles::tick() {
             batchStart = clockSeconds();
             batchTicks = 0;
         } else {
-            // A failed write leaves no file: the simulator then takes its default count.
-            WriteCountFile(countFile, tickTimeLimit, nCircles);
             tmrRelloOptim.setEnabled(false);
+            SaveCount();
             if (showModels) showModels();
             hide();
         }

@@ -19,8 +19,10 @@ std::string CountFileText(float tickTimeLimit, sim::i16 count);
 // A number as the file holds it: a blank before a value of zero or more and no
 // zero before the decimal point (0.07 gives " .07", 250 gives " 250").
 std::string ShortNumberText(float v);
-// Writes the count file whole or not at all; false when it cannot be written.
-bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count);
+// Writes the count file whole or not at all; false when it cannot be
+// written, and then error, if given, holds the system's error number.
+bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count,
+                    int* error = nullptr);
 
 class Optim_Boles : public tk::Form {
   public:
@@ -53,6 +55,9 @@ class Optim_Boles : public tk::Form {
 
   private:
     static float clockSeconds();
+    // Writes the count reached; when it cannot, no older count stays in its
+    // place and the user is told.
+    void SaveCount();
     void moveCircle(sim::i16 i);
     std::vector<std::unique_ptr<tk::Control>> store_;
 };

@@ -296,6 +296,27 @@ TEST(QuilmaraRun, UnwritableCountFileStillReachesTheTitleWindow) {
     EXPECT_FALSE(app->optim.visible);
 }
 
+// A full runtime folder that still holds the count of an earlier
+// measurement: that count goes, so the simulator takes its default rather
+// than a count this machine did not measure, and the launcher says why.
+TEST(QuilmaraRun, AFailedSaveLeavesNoOlderCountInUse) {
+    TempDir dir;
+    ScratchMount disk(QString::fromStdString(dir.file("runtime")));
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const std::string path = dir.file("runtime/Optim_boles.txt");
+    ASSERT_TRUE(WriteCountFile(path, 0.07f, 400));
+    ASSERT_TRUE(disk.fill());
+    LauncherRun run(path);
+    run.env.timers.advance(30000);
+    EXPECT_TRUE(run.app.models.visible);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(run.env.desktop.messages.size(), 1u);
+    const std::string& m = run.env.desktop.messages[0];
+    for (const std::string& piece :
+         {path, std::string("no hi ha prou espai al disc"), std::string("81 partícules")})
+        EXPECT_NE(m.find(piece), std::string::npos) << m;
+}
+
 TEST(QuilmaraRun, CountFileLivesUntilTheLauncherEnds) {
     TempDir dir;
     std::string path = dir.file("Optim_boles.txt");
