@@ -308,7 +308,12 @@ void Models::StartSimulator() {
     std::string failure = tk::desktop().startProgram(paths::Simulator, folder);
     tk::desktop().setPointer(tk::Pointer::Arrow);
     if (!failure.empty()) {
-        tk::desktop().messageBox(failure, "Quilmara");
+        const std::filesystem::path program = std::filesystem::absolute(paths::Simulator, ec);
+        tk::desktop().messageBox("No s'ha pogut obrir el simulador Brenova.\n\n" +
+                                     program.lexically_normal().string() + ": " + failure +
+                                     ".\n\nTorneu a instal·lar Brenova o aviseu qui té cura "
+                                     "dels ordinadors de l'aula.",
+                                 "Quilmara");
         tk::desktop().setPointer(tk::Pointer::Arrow);
     }
 }

@@ -34,7 +34,7 @@ bool RecordingDesktop::openDocument(const std::string& path) {
 std::string RecordingDesktop::startProgram(const std::string& program, const std::string&) {
     started.push_back(program);
     if (!startFailure.empty()) return startFailure;
-    if (failMissingFiles && !std::filesystem::exists(program)) return "No such file or directory";
+    if (failMissingFiles && !std::filesystem::exists(program)) return kNoSuchProgram;
     return {};
 }
 

@@ -23,6 +23,9 @@ class Random {
     virtual void reseedFromClock() = 0;
 };
 
+// Why a program that is not there cannot be started.
+inline constexpr const char* kNoSuchProgram = "el fitxer no existeix";
+
 enum class Pointer { Arrow, Hourglass, Cross, Custom };
 
 // What the programs ask of the desktop beyond their own windows.
@@ -32,8 +35,8 @@ class Desktop {
     virtual void messageBox(const std::string& text, const std::string& title) = 0;
     // Opens a document with the desktop's default application; false on failure.
     virtual bool openDocument(const std::string& path) = 0;
-    // Starts a program with its working folder; empty on success, else the
-    // platform's description of the failure.
+    // Starts a program with its working folder; empty on success, else why
+    // not, in Catalan ("el fitxer no existeix").
     virtual std::string startProgram(const std::string& program, const std::string& workingDir) = 0;
     virtual void setClipboardText(const std::string& text) = 0;
     virtual std::string clipboardText() const = 0;

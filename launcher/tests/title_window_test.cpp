@@ -11,6 +11,7 @@
 #include "launcher/StartUp.h"
 #include "launcher/tests/Support.h"
 #include "tests/Env.h"
+#include "toolkit/qt/QtServices.h"
 
 namespace quilmara {
 namespace {
@@ -243,13 +244,37 @@ TEST_F(QuilmaraTitleWindow, MissingSimulatorShowsWhyAndRestoresTheArrow) {
     ASSERT_EQ(desktop.pointer, tk::Pointer::Custom);
     m.lblSubtitol->onClick();
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0], "No such file or directory");
+    const std::string program =
+        (std::filesystem::current_path() / "Arxius_models/Brenova").string();
+    EXPECT_EQ(desktop.messages[0], "No s'ha pogut obrir el simulador Brenova.\n\n" + program +
+                                       ": el fitxer no existeix.\n\nTorneu a instal·lar Brenova o "
+                                       "aviseu qui té cura dels ordinadors de l'aula.");
     EXPECT_EQ(desktop.pointer, tk::Pointer::Arrow);
     EXPECT_FALSE(m.tmrRellotge.enabled());
-    desktop.startFailure = "Permission denied";
+    desktop.startFailure = "no és un programa que es pugui executar";
     m.menu.ModelP->onClick();
     ASSERT_EQ(desktop.messages.size(), 2u);
-    EXPECT_EQ(desktop.messages[1], "Permission denied");
+    EXPECT_NE(desktop.messages[1].find(program + ": no és un programa que es pugui executar."),
+              std::string::npos);
+}
+
+// The desktop's own reasons a program does not start are Catalan, whatever
+// the system's language.
+TEST(QuilmaraDesktop, APlaceWithoutAProgramSaysWhyInCatalan) {
+    TempDir dir;
+    testing::writeText(dir.file("text"), "not a program");
+    std::filesystem::create_directory(dir.file("folder"));
+    std::filesystem::create_symlink(dir.file("gone"), dir.file("link"));
+    struct Case {
+        const char* name;
+        const char* why;
+    } cases[] = {{"missing", "el fitxer no existeix"},
+                 {"text", "no és un programa que es pugui executar"},
+                 {"folder", "és una carpeta, no un programa"},
+                 {"link", "és un enllaç que no porta enlloc"}};
+    tk::QtDesktop desktop;
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop.startProgram(dir.file(c.name), dir.path().string()), c.why) << c.name;
 }
 
 TEST_F(QuilmaraTitleWindow, NearerOfTwoOverlappingBallsGoesInFront) {

@@ -10,8 +10,6 @@
 #include <QProcess>
 #include <QTime>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
 
 namespace tk {
 
@@ -20,8 +18,8 @@ double SystemClock::secondsSinceMidnight() const {
 }
 
 void QtDesktop::messageBox(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -33,15 +31,14 @@ bool QtDesktop::openDocument(const std::string& path) {
 
 std::string QtDesktop::startProgram(const std::string& program, const std::string& workingDir) {
     QFileInfo info(QString::fromStdString(program));
-    if (!info.exists()) return std::strerror(ENOENT);
-    if (!info.isFile() || !info.isExecutable()) return std::strerror(EACCES);
+    if (!info.exists())
+        return info.isSymLink() ? "és un enllaç que no porta enlloc" : kNoSuchProgram;
+    if (info.isDir()) return "és una carpeta, no un programa";
+    if (!info.isFile() || !info.isExecutable()) return "no és un programa que es pugui executar";
     QProcess p;
     p.setProgram(info.absoluteFilePath());
     p.setWorkingDirectory(QString::fromStdString(workingDir));
-    if (!p.startDetached()) {
-        std::string why = p.errorString().toStdString();
-        return why.empty() ? std::string("The program could not be started") : why;
-    }
+    if (!p.startDetached()) return "el sistema no l'ha pogut iniciar";
     return {};
 }
 
@@ -63,8 +60,12 @@ void QtDesktop::setPointer(Pointer p, const std::string& customPicture) {
             QGuiApplication::restoreOverrideCursor();
             overridden_ = false;
             break;
-        case Pointer::Hourglass: QGuiApplication::setOverrideCursor(Qt::WaitCursor); break;
-        case Pointer::Cross: QGuiApplication::setOverrideCursor(Qt::CrossCursor); break;
+        case Pointer::Hourglass:
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            break;
+        case Pointer::Cross:
+            QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+            break;
         case Pointer::Custom: {
             QPixmap pm(QString::fromStdString(customPicture));
             if (pm.isNull())
@@ -76,6 +77,8 @@ void QtDesktop::setPointer(Pointer p, const std::string& customPicture) {
     }
 }
 
-void QtDesktop::quit(int code) { QCoreApplication::exit(code); }
+void QtDesktop::quit(int code) {
+    QCoreApplication::exit(code);
+}
 
 }  // namespace tk
