@@ -149,6 +149,61 @@ TEST_F(PrivateFolder, WhatIsNotTheUsersOwnIsRefused) {
               QStringList());
 }
 
+// The user's own folder is only as safe as the folders above it: where one
+// of them lets another user rename what it holds (writable by others without
+// the sticky bit, or another user's), the folder could be swapped for theirs,
+// so it is refused; a shared folder with the sticky bit is fine.
+TEST_F(PrivateFolder, EveryFolderAboveMustKeepOthersOut) {
+    const QString cache = home() + "/.cache";
+    const QByteArray homePath = QFile::encodeName(home());
+    const QByteArray cachePath = QFile::encodeName(cache);
+    struct Case {
+        const char* what;
+        mode_t homeMode, cacheMode;
+        uid_t cacheOwner;  // 0: this user
+        bool trusted;
+    } cases[] = {
+        {"the user's own folders", 0755, 0700, 0, true},
+        {"a cache folder anybody may write to", 0755, 0777, 0, false},
+        {"a home anybody may write to", 0777, 0755, 0, false},
+        {"a cache folder shared with the sticky bit", 0755, 01777, 0, true},
+        {"a cache folder of another user", 0755, 0755, 65534, false},
+    };
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath("nowhere")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.cacheOwner != 0 && ::geteuid() != 0) continue;  // only root can give a folder away
+        QDir(cache).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(cache));
+        ASSERT_EQ(::chmod(homePath.constData(), c.homeMode), 0);
+        ASSERT_EQ(::chmod(cachePath.constData(), c.cacheMode), 0);
+        if (c.cacheOwner != 0) {
+            ASSERT_TRUE(QDir().mkpath(fallback()));
+            ASSERT_EQ(::chmod(QFile::encodeName(fallback()).constData(), 0700), 0);
+            ASSERT_EQ(::chown(cachePath.constData(), c.cacheOwner, c.cacheOwner), 0);
+        }
+        const tk::PrivateFolder folder = tk::privateFolder();
+        const std::string countFile = tk::countFilePath();
+        ::chmod(homePath.constData(), 0755);
+        if (c.trusted) {
+            EXPECT_EQ(folder.path.toStdString(), fallback().toStdString());
+            EXPECT_EQ(folder.problem.toStdString(), "");
+        } else {
+            EXPECT_EQ(folder.path.toStdString(), "");
+            EXPECT_NE(folder.problem.toStdString(), "");
+            EXPECT_EQ(countFile, "");
+        }
+    }
+    // A runtime folder under such a folder is refused as well.
+    const QString open = dir.filePath("open");
+    ASSERT_TRUE(QDir().mkpath(open + "/runtime"));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(open + "/runtime").constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open + "/runtime"));
+    QDir(cache).removeRecursively();
+    EXPECT_EQ(tk::privateFolder().path.toStdString(), fallback().toStdString());
+}
+
 // The lock and the socket are named by the user's id, whatever USER says.
 TEST_F(PrivateFolder, LockAndSocketFollowTheUserIdNotUSER) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath("private")));
