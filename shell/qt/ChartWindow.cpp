@@ -22,6 +22,7 @@
 #include <QValueAxis>
 
 #include "engine/Tick.h"
+#include "shell/Workbook.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -48,6 +49,12 @@ QFont Sized(QFont f, double pixels, bool bold = false) {
     f.setPixelSize(std::max(9, int(std::lround(pixels))));
     f.setBold(bold);
     return f;
+}
+
+DateTime Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(),  now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
 }
 
 }  // namespace
@@ -265,27 +272,38 @@ QImage ChartWindow::picture() const {
     return image;
 }
 
-QString ChartWindow::ask(const QString& title, const QString& extension, const QString& filter) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const DateTime when{now.date().year(), now.date().month(),  now.date().day(),
-                        now.time().hour(), now.time().minute(), now.time().second()};
+QString ChartWindow::ask(const QString& title, const QString& extension, const QString& filters,
+                         QString* chosen) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString name =
-        QString::fromStdString(ProposedName(model_.reactionCode(), when, extension.toStdString()));
+        QString::fromStdString(ProposedName(model_.reactionCode(), Now(), extension.toStdString()));
     // The dialog asks before it lets a file be replaced.
-    return QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(name), filter);
+    return QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(name), filters, chosen);
 }
 
 void ChartWindow::saveData() {
-    const QString path =
-        ask(QString::fromUtf8("Desa les dades"), "csv", QString::fromUtf8("Dades CSV (*.csv)"));
-    if (!path.isEmpty()) SaveData(f_, path.toStdString());
+    // CSV first, the default; the workbook the alternative.
+    const QString csv = QString::fromUtf8("Dades CSV (*.csv)");
+    const QString xlsx = QString::fromUtf8("Llibre d'Excel (*.xlsx)");
+    QString chosen = csv;
+    QString path = ask(QString::fromUtf8("Desa les dades"), "csv", csv + ";;" + xlsx, &chosen);
+    if (path.isEmpty()) return;
+    // The type is the name's, or the chosen one's when the name still has the proposed ".csv".
+    const bool workbook = path.endsWith(".xlsx", Qt::CaseInsensitive) || chosen == xlsx;
+    if (workbook && !path.endsWith(".xlsx", Qt::CaseInsensitive)) {
+        if (path.endsWith(".csv", Qt::CaseInsensitive)) path.chop(4);
+        path += ".xlsx";
+    }
+    if (workbook)
+        SaveWorkbook(f_, path.toStdString(), Now());
+    else
+        SaveData(f_, path.toStdString());
 }
 
 void ChartWindow::saveChart() {
-    const QString path =
-        ask(QString::fromUtf8("Desa el gràfic"), "png", QString::fromUtf8("Imatges PNG (*.png)"));
+    const QString path = ask(QString::fromUtf8("Desa el gràfic"), "png",
+                             QString::fromUtf8("Imatges PNG (*.png)"), nullptr);
     if (path.isEmpty()) return;
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -42,7 +42,8 @@ class ChartWindow : public QWidget {
     void scaleFonts();
     void saveData();
     void saveChart();
-    QString ask(const QString& title, const QString& extension, const QString& filter);
+    QString ask(const QString& title, const QString& extension, const QString& filters,
+                QString* chosen);
 
     Reaccions& f_;
     ChartModel model_;

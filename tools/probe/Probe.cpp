@@ -1,5 +1,6 @@
 #include "tools/probe/Probe.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "shell/Chart.h"
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
+#include "shell/Workbook.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/Program.h"
@@ -490,6 +492,16 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
             if (path.empty())
                 err << "csv needs a file\n";
             else if (!shell::SaveData(f, path))
+                err << "cannot write " << path << "\n";
+        } else if (cmd == "xlsx") {
+            // xlsx PATH: the workbook "Desa les dades…" would write, dated now.
+            const std::string path = rest();
+            const QDateTime now = QDateTime::currentDateTime();
+            const shell::DateTime when{now.date().year(), now.date().month(),  now.date().day(),
+                                       now.time().hour(), now.time().minute(), now.time().second()};
+            if (path.empty())
+                err << "xlsx needs a file\n";
+            else if (!shell::SaveWorkbook(f, path, when))
                 err << "cannot write " << path << "\n";
         } else if (cmd == "version") {
             // version: the release the programs print for --version.

@@ -1,0 +1,21 @@
+#pragma once
+// How the chart window, the workbook and the saved picture name a reaction
+// and its recorded species for a student: words in place of the counter
+// boxes' abbreviations, charges as superscripts and the numbers of atoms
+// in a formula as subscripts.
+#include <string>
+
+namespace shell {
+
+// A recorded species' name as a legend shows it: "Ions Cl- (dsó)" is
+// "Ions Cl⁻ dissolts", "(sol)" reads "precipitats", "Molèc. H2" is
+// "Molècules H₂".
+std::string DisplayName(const std::string& speciesName);
+
+// The reaction's equation, "N₂ + 3 H₂ → 2 NH₃"; empty for an unknown code.
+std::string Equation(const std::string& reactionCode);
+
+// Its menu caption and equation: "Amoníac: N₂ + 3 H₂ → 2 NH₃".
+std::string ReactionTitle(const std::string& reactionCode);
+
+}  // namespace shell

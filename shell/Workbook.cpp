@@ -1,0 +1,146 @@
+#include "shell/Workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "engine/Counting.h"
+#include "shell/Labels.h"
+#include "toolkit/Files.h"
+#include "window/Reaccions.h"
+
+namespace shell {
+
+namespace {
+
+lxw_color_t ColourOf(tk::Rgb c) {
+    return lxw_color_t((c.r << 16) | (c.g << 8) | c.b);
+}
+
+uint8_t DashOf(engine::LineStyle s) {
+    switch (s) {
+        case engine::LineStyle::Dashed:
+            return LXW_CHART_LINE_DASH_DASH;
+        case engine::LineStyle::Dotted:
+            return LXW_CHART_LINE_DASH_ROUND_DOT;
+        default:
+            return LXW_CHART_LINE_DASH_SOLID;
+    }
+}
+
+// Fills a workbook made at path; false if the library refused something.
+bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
+           const std::string& scratch) {
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(scratch.c_str());
+    // Row by row to the file: a long run does not take its size in memory.
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+    if (!book) return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, kWorkbookSheet);
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* title = workbook_add_format(book);
+    format_set_bold(title);
+    format_set_font_size(title, 14);
+    lxw_format* date = workbook_add_format(book);
+    format_set_num_format(date, "dd/mm/yyyy hh:mm");
+    format_set_align(date, LXW_ALIGN_LEFT);
+    lxw_format* head = workbook_add_format(book);
+    format_set_bold(head);
+    format_set_align(head, LXW_ALIGN_CENTER);
+    lxw_format* count = workbook_add_format(book);
+    format_set_align(count, LXW_ALIGN_CENTER);
+    lxw_format* seconds = workbook_add_format(book);
+    format_set_num_format(seconds, "0.000");
+    format_set_align(seconds, LXW_ALIGN_CENTER);
+
+    const std::string code = f.sim.recordedCode;
+    const sim::Recorder& r = f.sim.recorder;
+    const std::vector<engine::Species> species = engine::RecordedSpecies(code);
+    worksheet_write_string(sheet, 0, 0, ("Brenova · " + ReactionTitle(code)).c_str(), title);
+    worksheet_write_string(sheet, 1, 0, "Data:", bold);
+    lxw_datetime stamp{when.year, when.month,  when.day,
+                       when.hour, when.minute, double(when.second)};
+    worksheet_write_datetime(sheet, 1, 1, &stamp, date);
+
+    const lxw_row_t header = kWorkbookHeaderRow;
+    worksheet_write_string(sheet, header, 0, "pas", head);
+    worksheet_write_string(sheet, header, 1, "temps (s)", head);
+    for (size_t i = 0; i < species.size(); ++i)
+        worksheet_write_string(sheet, header, lxw_col_t(i + 2),
+                               DisplayName(species[i].name).c_str(), bold);
+    worksheet_set_column(sheet, 0, 0, 10, nullptr);
+    worksheet_set_column(sheet, 1, 1, 17, nullptr);
+    worksheet_set_column(sheet, 2, lxw_col_t(species.size() + 1), 22, nullptr);
+    worksheet_freeze_panes(sheet, header + 1, 0);
+
+    lxw_row_t row = header + 1;
+    auto put = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
+        worksheet_write_number(sheet, row, 0, tick, count);
+        worksheet_write_number(sheet, row, 1, ms / 1000.0, seconds);
+        for (size_t i = 0; i < species.size(); ++i)
+            worksheet_write_number(sheet, row, lxw_col_t(i + 2), counts[i], count);
+        ++row;
+    };
+    if (r.values() > 0) {
+        put(0, 0, r.first());
+        r.forEachRow(put);
+    }
+    const lxw_row_t last = row - 1;
+
+    if (last > header && !species.empty()) {
+        // A line that others run along is drawn wider, as in the chart window.
+        ChartModel lines;
+        lines.rebuild(f);
+        lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER_STRAIGHT);
+        for (size_t i = 0; i < species.size(); ++i) {
+            lxw_chart_series* s = chart_add_series(chart, nullptr, nullptr);
+            const lxw_col_t column = lxw_col_t(i + 2);
+            chart_series_set_categories(s, kWorkbookSheet, header + 1, 1, last, 1);
+            chart_series_set_values(s, kWorkbookSheet, header + 1, column, last, column);
+            chart_series_set_name_range(s, kWorkbookSheet, header, column);
+            lxw_chart_line line{};
+            line.color = ColourOf(ReadableOn(species[i].colour, ChartModel::kPlot));
+            const int covered = i < lines.lines().size() ? lines.lines()[i].covered : 0;
+            line.width = float(2.25 * (1 + 1.5 * covered));
+            line.dash_type = DashOf(species[i].line);
+            chart_series_set_line(s, &line);
+        }
+        chart_title_set_name(chart, ReactionTitle(code).c_str());
+        chart_axis_set_name(chart->x_axis, "Temps (s)");
+        chart_axis_set_name(chart->y_axis, ChartModel::kAxisY);
+        chart_axis_set_min(chart->x_axis, 0);
+        chart_axis_set_min(chart->y_axis, 0);
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+        lxw_chart_options place{};
+        place.x_scale = 2;
+        place.y_scale = 1.8;
+        worksheet_insert_chart_opt(sheet, header, lxw_col_t(species.size() + 3), chart, &place);
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+}  // namespace
+
+std::string WorkbookBytes(const Reaccions& f, const DateTime& when) {
+    // The library writes a file of its own: it goes to a new folder only
+    // this user can enter, and the bytes are taken from there.
+    const tk::PrivateFolder own = tk::privateFolder();
+    QTemporaryDir scratch(
+        QDir(own.path.isEmpty() ? QDir::tempPath() : own.path).filePath("llibre-XXXXXX"));
+    if (!scratch.isValid()) return {};
+    const QString path = scratch.filePath("dades.xlsx");
+    if (!Write(f, when, path.toStdString(), scratch.path().toStdString())) return {};
+    QByteArray bytes;
+    if (!tk::readRegularFile(path, bytes, 256LL << 20)) return {};
+    return bytes.toStdString();
+}
+
+bool SaveWorkbook(const Reaccions& f, const std::string& path, const DateTime& when) {
+    return SaveBytes(path, WorkbookBytes(f, when));
+}
+
+}  // namespace shell

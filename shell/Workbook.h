@@ -1,0 +1,23 @@
+#pragma once
+// "Desa les dades…" as a workbook (.xlsx) for LibreOffice and Excel: the
+// reaction and the date above a table of typed numbers (step, time in
+// seconds, the amount of every species from the run start) and a native
+// chart of the amounts against time.
+#include <string>
+
+#include "shell/Chart.h"
+
+namespace shell {
+
+// The workbook's bytes, or none if it could not be made.
+std::string WorkbookBytes(const Reaccions& f, const DateTime& when);
+
+// Writes it to path whole or not at all; a failure shows "El procés requerit
+// ha fallat".
+bool SaveWorkbook(const Reaccions& f, const std::string& path, const DateTime& when);
+
+// Where the table lies: the header row, and the first data row (the run start).
+constexpr int kWorkbookHeaderRow = 3;
+constexpr const char* kWorkbookSheet = "Dades";
+
+}  // namespace shell

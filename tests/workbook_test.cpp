@@ -1,0 +1,170 @@
+// The workbook: read back from its zip archive, its numeric cells are the
+// recorded data from the run start, its header names every species, its
+// date cell is the date it was made for, and it holds a chart of every
+// species against the time column. The legend names a student reads.
+#include "shell/Workbook.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QDate>
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "bench/Headless.h"
+#include "engine/Counting.h"
+#include "shell/Labels.h"
+#include "tests/Window.h"
+
+namespace {
+
+// The members of a zip archive held in memory, by name.
+std::map<std::string, std::string> Unzip(const std::string& bytes) {
+    std::map<std::string, std::string> out;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        if (source) zip_source_free(source);
+        ADD_FAILURE() << "not a zip archive: " << zip_error_strerror(&error);
+        return out;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &st);
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        std::string text(size_t(st.size), '\0');
+        EXPECT_EQ(zip_fread(file, text.data(), st.size), zip_int64_t(st.size)) << st.name;
+        zip_fclose(file);
+        out[st.name] = text;
+    }
+    zip_close(archive);
+    return out;
+}
+
+// "C12" as column 2, row 11 (from 0).
+struct Cell {
+    int row, column;
+    bool operator<(const Cell& o) const { return row != o.row ? row < o.row : column < o.column; }
+};
+Cell CellOf(const std::string& ref) {
+    int column = 0;
+    size_t i = 0;
+    for (; i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i])); ++i)
+        column = column * 26 + (ref[i] - 'A' + 1);
+    return {std::stoi(ref.substr(i)) - 1, column - 1};
+}
+
+struct Sheet {
+    std::map<Cell, double> numbers;
+    std::map<Cell, std::string> texts;
+};
+Sheet ReadSheet(const std::string& xml) {
+    Sheet s;
+    static const std::regex number(R"re(<c r="([A-Z]+[0-9]+)"[^>]*><v>([^<]*)</v></c>)re");
+    static const std::regex text(
+        R"re(<c r="([A-Z]+[0-9]+)"[^>]*t="inlineStr"><is><t>([^<]*)</t>)re");
+    for (auto m = std::sregex_iterator(xml.begin(), xml.end(), number); m != std::sregex_iterator();
+         ++m)
+        s.numbers[CellOf((*m)[1])] = std::stod((*m)[2]);
+    for (auto m = std::sregex_iterator(xml.begin(), xml.end(), text); m != std::sregex_iterator();
+         ++m)
+        s.texts[CellOf((*m)[1])] = (*m)[2];
+    return s;
+}
+
+class WorkbookOfARun : public testing::TestWithParam<const char*> {};
+
+TEST_P(WorkbookOfARun, HoldsTheRecordedNumbersAndAChartOfThem) {
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, GetParam());
+    w.env.timers.watch(w.f.tmrRellotge);
+    for (int t = 0; t < 800; ++t) w.env.timers.advance(w.f.tmrRellotge.interval());
+    const sim::Recorder& r = w.s.recorder;
+    ASSERT_GT(r.changes(), 1) << "nothing reacted";
+
+    const shell::DateTime when{2026, 3, 9, 10, 30, 0};
+    const std::map<std::string, std::string> parts = Unzip(shell::WorkbookBytes(w.f, when));
+    ASSERT_TRUE(parts.count("xl/worksheets/sheet1.xml"));
+    const Sheet sheet = ReadSheet(parts.at("xl/worksheets/sheet1.xml"));
+
+    // The header, and every row from the run start with typed numbers.
+    const std::vector<engine::Species> species = engine::RecordedSpecies(GetParam());
+    const int header = shell::kWorkbookHeaderRow;
+    EXPECT_EQ(sheet.texts.at({header, 0}), "pas");
+    EXPECT_EQ(sheet.texts.at({header, 1}), "temps (s)");
+    for (size_t i = 0; i < species.size(); ++i)
+        EXPECT_EQ(sheet.texts.at({header, int(i) + 2}), shell::DisplayName(species[i].name));
+    int row = header + 1;
+    auto expectRow = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
+        ASSERT_EQ(sheet.numbers.count({row, 0}), 1u) << "row " << row;
+        EXPECT_EQ(sheet.numbers.at({row, 0}), tick);
+        EXPECT_DOUBLE_EQ(sheet.numbers.at({row, 1}), ms / 1000.0);
+        for (size_t i = 0; i < species.size(); ++i)
+            ASSERT_EQ(sheet.numbers.at({row, int(i) + 2}), counts[i]) << "tick " << tick;
+        ++row;
+    };
+    expectRow(0, 0, r.first());
+    r.forEachRow(expectRow);
+    EXPECT_EQ(sheet.numbers.count({row, 0}), 0u) << "a row after the last tick";
+    EXPECT_EQ(row - header - 1, r.rows() + 1);
+
+    // The date is a date cell: days since 30 December 1899, and the time of day.
+    const double date = QDate(1899, 12, 30).daysTo(QDate(2026, 3, 9)) + 10.5 / 24;
+    EXPECT_NEAR(sheet.numbers.at({1, 1}), date, 1e-6);
+    EXPECT_NE(sheet.texts.at({0, 0}).find(shell::Equation(GetParam())), std::string::npos);
+
+    // A chart: one series a species, its x the time column, its y the species' column.
+    ASSERT_TRUE(parts.count("xl/charts/chart1.xml"));
+    const std::string& chart = parts.at("xl/charts/chart1.xml");
+    const std::string last = std::to_string(row);
+    for (size_t i = 0; i < species.size(); ++i) {
+        const char column = char('C' + i);
+        const std::string values = std::string("Dades!$") + column + "$" +
+                                   std::to_string(header + 2) + ":$" + column + "$" + last;
+        EXPECT_NE(chart.find(values), std::string::npos) << values;
+    }
+    EXPECT_NE(chart.find("Dades!$B$" + std::to_string(header + 2) + ":$B$" + last),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, WorkbookOfARun, testing::Values("NH3", "HgO", "NaClAgNO3"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param);
+                         });
+
+TEST(Labels, NameTheSpeciesAsAStudentReadsThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ions Cl- (dsó)", "Ions Cl⁻ dissolts"},
+        {"Ions Cl- (sol)", "Ions Cl⁻ precipitats"},
+        {"Ions NO3- (dsó)", "Ions NO₃⁻ dissolts"},
+        {"Ions SO4(2-) (sol)", "Ions SO₄²⁻ precipitats"},
+        {"Ions Ba(2+) (dsó)", "Ions Ba²⁺ dissolts"},
+        {"Ions Cu2+", "Ions Cu²⁺"},
+        {"Molècules NH3", "Molècules NH₃"},
+        {"Molèc. H2 formades", "Molècules H₂ formades"},
+        {"Àtoms Cu precip.", "Àtoms Cu precipitats"},
+        {"Òxid ferrós(FeO) format", "Òxid ferrós(FeO) format"},
+        {"Molècules oxígen (gas)", "Molècules oxígen (gas)"},
+    };
+    for (const auto& [from, to] : cases) EXPECT_EQ(shell::DisplayName(from), to) << from;
+    // Every species of every reaction has a name of its own, and no box abbreviation is left.
+    for (const char* code : bench::kReactions) {
+        std::vector<std::string> names;
+        for (const engine::Species& s : engine::RecordedSpecies(code)) {
+            const std::string name = shell::DisplayName(s.name);
+            for (const char* left : {"(dsó)", "(sol)", "Molèc.", "+", "-"})
+                EXPECT_EQ(name.find(left), std::string::npos) << code << ": " << name;
+            EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << code << ": " << name;
+            names.push_back(name);
+        }
+        EXPECT_FALSE(shell::Equation(code).empty()) << code;
+    }
+}
+
+}  // namespace
