@@ -12,8 +12,8 @@ namespace shell {
 // The workbook's bytes, or none if it could not be made.
 std::string WorkbookBytes(const Reaccions& f, const DateTime& when);
 
-// Writes it to path whole or not at all; a failure shows "El procés requerit
-// ha fallat".
+// Writes it to path whole or not at all, as SaveBytes does (and says so when
+// it fails).
 bool SaveWorkbook(const Reaccions& f, const std::string& path, const DateTime& when);
 
 // Where the table lies: the header row, and the first data row (the run start).
