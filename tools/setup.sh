@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-urw-base35
   xvfb xauth poppler-utils unzip
+  libreoffice-calc-nogui locales  # tests only: the data files read back under Catalan settings
   desktop-file-utils appstream file dpkg-dev x11-utils xdotool imagemagick
 )
 missing=()
@@ -22,4 +23,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The Catalan locale the spreadsheet tests read the data files under.
+if ! locale -a 2>/dev/null | grep -qi '^ca_ES\.utf-\?8$'; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" localedef -i ca_ES -f UTF-8 ca_ES.UTF-8
 fi
