@@ -140,7 +140,7 @@ void Models::buildMenus() {
     menu.OpcionsSortir->shortcut = "Ctrl+Q";
     menu.ModelP = &menuBar.add("ModelP", "");
     menu.FinRecom = &menuBar.add("FinRecom", "Recomanacions d'ús");
-    menu.mnuAutor = &menuBar.add("mnuAutor", "Sobre aquest treball....");
+    menu.mnuAutor = &menuBar.add("mnuAutor", "Sobre aquest treball...");
 
     menu.OpcionsMinim->onClick = [this] {
         windowState = tk::WindowState::Minimized;

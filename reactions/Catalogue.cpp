@@ -181,14 +181,32 @@ using Menus = window::Reaccions::Menus;
 struct FamilyParts {
     tk::MenuItem* Menus::*menu;
     const char* picture;
+    const char* spoken;  // what the picture shows, for a screen reader
 };
 
 const FamilyParts kFamilies[] = {
-    {&Menus::Sintesi, "Arxius_models/RT_Sinte"},
-    {&Menus::Descom, "Arxius_models/RT_Descom"},
-    {&Menus::Despla, "Arxius_models/RT_Despla"},
-    {&Menus::DDespla, "Arxius_models/RT_DDespla"},
+    {&Menus::Sintesi, "Arxius_models/RT_Sinte", "Síntesi: A + B dona AB"},
+    {&Menus::Descom, "Arxius_models/RT_Descom", "Descomposició: AB dona A + B"},
+    {&Menus::Despla, "Arxius_models/RT_Despla", "Desplaçament: A + BC dona AC + B"},
+    {&Menus::DDespla, "Arxius_models/RT_DDespla", "Doble desplaçament: AB + CD dona AD + CB"},
 };
+
+// The equation each reaction's picture shows, as a screen reader says it.
+const char* SpokenEquation(const std::string& code) {
+    static const std::pair<const char*, const char*> equations[] = {
+        {"FeO", "2 Fe + O2 dona 2 FeO"},
+        {"NH3", "N2 + 3 H2 dona 2 NH3"},
+        {"HI", "2 HI dona H2 + I2"},
+        {"HgO", "2 HgO dona 2 Hg + O2"},
+        {"FeCuSO4", "Fe + CuSO4 dona FeSO4 + Cu"},
+        {"ZnHCl", "Zn + 2 HCl dona ZnCl2 + H2"},
+        {"NaClAgNO3", "NaCl + AgNO3 dona AgCl (precipitat) + NaNO3"},
+        {"Na2SO4BaNO32", "Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3"},
+    };
+    for (const auto& [c, e] : equations)
+        if (code == c) return e;
+    return "";
+}
 
 const FamilyParts& partsOf(Family family) {
     return kFamilies[int(family)];
@@ -249,6 +267,8 @@ void ReactionCommand(window::Reaccions& f, const std::string& code) {
     tk::PictureBox& ownBox = f.picRI[1];
     showPicture(familyBox, std::string(partsOf(r->family).picture) + ".bmp");
     showPicture(ownBox, "Arxius_models/RT_" + code + ".bmp");
+    familyBox.accessibleName = partsOf(r->family).spoken;
+    ownBox.accessibleName = std::string("Equació: ") + SpokenEquation(code);
     familyBox.left = (f.viewWidth - familyBox.width - ownBox.width) / 2;
     ownBox.left = familyBox.left + familyBox.width;
 

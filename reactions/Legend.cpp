@@ -30,13 +30,28 @@ class LegendWriter {
         tk::PictureBox& first = picture(symbol);
         first.left = circle.left + diameter + 10 * u_;
         first.top = circle.top - 10 * u_;
+        // A screen reader reads the species once, charge included, from its symbol.
+        first.accessibleName = std::string("Llegenda: ") + pieceText(symbol);
         if (!charge) return;
+        first.accessibleName += pieceText(charge);
         tk::PictureBox& second = picture(charge);
+        second.accessibleName.clear();
         second.left = first.left + first.width;
         second.top = circle.top - 10 * u_;
     }
 
   private:
+    // What the picture "RI_<number>" shows, as text.
+    static const char* pieceText(const char* number) {
+        static const std::pair<const char*, const char*> pieces[] = {
+            {"08", "+"},   {"09", "2+"},  {"11", "-"},  {"12", "2-"}, {"30", "H"},  {"32", "Na"},
+            {"40", "Ba"},  {"43", "Fe"},  {"44", "Cu"}, {"45", "Ag"}, {"46", "Zn"}, {"47", "Hg"},
+            {"62", "NO3"}, {"64", "SO4"}, {"66", "Cl"}, {"68", "I"},  {"69", "O"},  {"70", "N"},
+        };
+        for (const auto& [n, text] : pieces)
+            if (std::string(n) == number) return text;
+        return number;
+    }
     // The next label box with picture "RI_<number>"; a picture that cannot be read leaves it
     // empty, hidden and without width.
     tk::PictureBox& picture(const char* number) {

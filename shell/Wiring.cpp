@@ -75,6 +75,25 @@ void WireMainWindow(Reaccions& f) {
     f.cmdIniciCrono->onClick = [&f] { ChronoStartStop(f); };
     f.cmdTancarCrono->onClick = [&f] { ChronoClose(f); };
     f.picCrono->describe = [&f] { return ChronoSpoken(f); };
+    // The container read as the reaction, its counts and whether it is frozen.
+    f.Caja->describe = [&f] {
+        std::string out = "Recipient";
+        const std::string title = f.lblDS1->caption + f.lblDS2->caption;
+        if (!title.empty()) out += ": " + title;
+        for (const tk::TextBox* t : f.txt) {
+            if (!t->visible || t->text.empty()) continue;
+            std::string count = t->text;
+            count.erase(0, count.find_first_not_of(' '));
+            out += ". " + count;
+        }
+        if (!f.sim.reactionCode.empty() && !f.tmrRellotge.enabled()) out += ". En pausa";
+        return out;
+    };
+    // The speed bar as a speed, not as the timer's interval it holds.
+    f.VScrollVel->describe = [&f] {
+        return "Velocitat del procés: " + std::to_string(f.VScrollVel->value) +
+               " mil·lisegons per pas; amunt, més ràpid";
+    };
     // The time controls are their menu items' commands.
     auto as = [](tk::Button* b, tk::MenuItem* item) {
         b->onClick = [item] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QDir>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -244,6 +245,59 @@ TEST_F(Keyboard, TheCountersAndButtonsAreReadable) {
     EXPECT_TRUE(has(now, "Iniciar el cronòmetre"));
     EXPECT_TRUE(has(now, "Tancar el cronòmetre"));
     EXPECT_TRUE(has(now, "Minuts     Segons"));
+}
+
+// A screen reader hears the speed bar as a speed, the chronometer as one time,
+// the container as the reaction with its counts and its frozen state, and the
+// equation and the legend by their texts.
+TEST_F(Keyboard, TheSpeedTheTimeTheContainerAndTheFormulasAreReadAsText) {
+    // The pictures of the equation and the legend are read from the program's folder.
+    struct InAppFolder {
+        QString was = QDir::currentPath();
+        InAppFolder() { QDir::setCurrent(BRENOVA_APP_DIR); }
+        ~InAppFolder() { QDir::setCurrent(was); }
+    } in;
+    choose(m.DDesplaNaClAgNO3);
+    choose(m.EinesCrono);
+    choose(m.EinesVel);
+    tk::FormWindow view(f);
+    view.resize(1366, 768);
+    view.sync();
+    auto said = [&] {
+        std::vector<std::string> out;
+        QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(view.canvas());
+        for (int i = 0; i < canvas->childCount(); ++i)
+            out.push_back(canvas->child(i)->text(QAccessible::Name).toStdString());
+        return out;
+    };
+    auto starting = [](const std::vector<std::string>& v, const std::string& s) {
+        for (const std::string& x : v)
+            if (x.rfind(s, 0) == 0) return x;
+        return std::string();
+    };
+    w.env.timers.advance(2000);
+    f.VScrollVel->setValue(20);
+    view.sync();
+    std::vector<std::string> now = said();
+    EXPECT_EQ(starting(now, "Velocitat"),
+              "Velocitat del procés: 20 mil·lisegons per pas; amunt, més ràpid");
+    EXPECT_EQ(starting(now, "Cronòmetre"), "Cronòmetre: 0 minuts 0,0 segons, aturat");
+    const std::string box = starting(now, "Recipient");
+    EXPECT_EQ(box.rfind("Recipient: Doble desplaçament entre el clorur de sodi", 0), 0u) << box;
+    for (int i = 0; i < 5; ++i) {
+        std::string count = f.txt[i]->text;
+        count.erase(0, count.find_first_not_of(' '));
+        EXPECT_NE(box.find(count), std::string::npos) << count << " in " << box;
+    }
+    EXPECT_EQ(box.find("En pausa"), std::string::npos);
+    EXPECT_EQ(starting(now, "Equació"), "Equació: NaCl + AgNO3 dona AgCl (precipitat) + NaNO3");
+    EXPECT_EQ(starting(now, "Doble desplaçament:"), "Doble desplaçament: AB + CD dona AD + CB");
+    for (const char* species :
+         {"Llegenda: Na+", "Llegenda: Cl-", "Llegenda: Ag+", "Llegenda: NO3-"})
+        EXPECT_NE(std::find(now.begin(), now.end(), species), now.end()) << species;
+    f.pressKey("Space");
+    view.sync();
+    EXPECT_NE(starting(said(), "Recipient").find(". En pausa"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The title window as it shows on screens wider or taller than its layout.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QMenu>
@@ -112,6 +113,29 @@ TEST(QuilmaraTitleView, TheMenuBarScalesWithTheWindow) {
     }
     EXPECT_GT(large.bar, laptop.bar) << "a larger window, larger menus";
     EXPECT_GE(large.bar, 15) << "readable when projected at 1920x1080";
+}
+
+// A screen reader finds the clickable title as a button, and the menu item
+// about the work ends in three dots.
+TEST(QuilmaraTitleView, TheTitleIsAButtonToAScreenReader) {
+    TestEnv env;
+    testing::TempDir work;
+    testing::WorkingDir cwd(work.path());
+    ShownTitle shown(1, QSize(1024, 768), work.file("Optim_boles.txt"));
+    EXPECT_EQ(shown.m.menu.mnuAutor->caption, "Sobre aquest treball...");
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(shown.view.canvas());
+    ASSERT_NE(canvas, nullptr);
+    const QString title = QString::fromStdString(shown.m.lblSubtitol->caption).trimmed();
+    ASSERT_FALSE(title.isEmpty());
+    bool found = false;
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        QAccessibleInterface* c = canvas->child(i);
+        if (c && c->text(QAccessible::Name) == title) {
+            found = true;
+            EXPECT_EQ(c->role(), QAccessible::Button);
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -444,7 +444,10 @@ class ControlAccessible : public QAccessibleInterface {
         return QRect(canvas_->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
     }
     QAccessible::Role role() const override {
-        return control_->kind == Kind::PictureBox ? QAccessible::Graphic : QAccessible::StaticText;
+        if (control_->kind == Kind::PictureBox) return QAccessible::Graphic;
+        // A label that acts on a click (the launcher's title) is a button to a reader.
+        if (control_->kind == Kind::Label && control_->onClick) return QAccessible::Button;
+        return QAccessible::StaticText;
     }
     QAccessible::State state() const override {
         QAccessible::State st;
