@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -621,14 +622,24 @@ void FormWindow::refreshAll() {
 }
 
 void FormWindow::refreshSoon() {
+    // Frames keep a beat of kFrameMs: a change soon after a frame waits for
+    // the next beat, with every other change until then, and a change after
+    // a quiet spell shows at once, so a slow animation has a frame a tick.
+    constexpr qint64 kFrameMs = 16;
+    static QElapsedTimer last;  // when the last frame began
     static QTimer* frame = [] {
         auto* t = new QTimer(qApp);
         t->setSingleShot(true);
-        t->setInterval(15);
-        QObject::connect(t, &QTimer::timeout, [] { refreshAll(); });
+        t->setTimerType(Qt::PreciseTimer);
+        QObject::connect(t, &QTimer::timeout, [] {
+            last.start();
+            refreshAll();
+        });
         return t;
     }();
-    if (!frame->isActive()) frame->start();
+    if (frame->isActive()) return;
+    const qint64 since = last.isValid() ? last.elapsed() : kFrameMs;
+    frame->start(int(std::max<qint64>(0, kFrameMs - since)));
 }
 
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
