@@ -3,7 +3,9 @@
 // fixed-seed generator, with a reaction chosen from its menu item.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "toolkit/Services.h"
@@ -25,16 +27,7 @@ struct Services {
 
 // The menu item of a reaction code, or null for an unknown code.
 inline tk::MenuItem* ReactionItem(window::Reaccions& f, const std::string& code) {
-    auto& m = f.menu;
-    if (code == "FeO") return m.SintFeO;
-    if (code == "NH3") return m.SintNH3;
-    if (code == "HI") return m.DescomHI;
-    if (code == "HgO") return m.DescomHgO;
-    if (code == "FeCuSO4") return m.DesplaFeCuSO4;
-    if (code == "ZnHCl") return m.DesplaZnHCl;
-    if (code == "NaClAgNO3") return m.DDesplaNaClAgNO3;
-    if (code == "Na2SO4BaNO32") return m.DDesplaNa2SO4BaNO32;
-    return nullptr;
+    return reactions::MenuItemOf(f, code);
 }
 
 // The main window loaded on the standard screen with a calibrated grid side
@@ -56,7 +49,14 @@ inline void ChooseReaction(window::Reaccions& f, const std::string& code) {
     ReactionItem(f, code)->onClick();
 }
 
-constexpr const char* kReactions[8] = {"FeO",     "NH3",   "HI",        "HgO",
-                                       "FeCuSO4", "ZnHCl", "NaClAgNO3", "Na2SO4BaNO32"};
+// Every reaction's code, in the catalogue's order.
+inline const std::vector<const char*>& ReactionCodes() {
+    static const std::vector<const char*> codes = [] {
+        std::vector<const char*> out;
+        for (const reactions::Reaction& r : reactions::Catalogue()) out.push_back(r.code);
+        return out;
+    }();
+    return codes;
+}
 
 }  // namespace bench

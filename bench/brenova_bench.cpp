@@ -228,7 +228,7 @@ void MemoryBench(benchmark::State& st) {
         view.resize(1920, 1080);
         QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
         double peakRss = 0;
-        for (const char* code : bench::kReactions) {
+        for (const char* code : bench::ReactionCodes()) {
             bench::ChooseReaction(*f, code);
             for (int i = 0; i < 1000; ++i) {
                 engine::AnimationTick(*f);
@@ -321,7 +321,7 @@ void RegisterAll() {
         ->Unit(benchmark::kMillisecond);
     AddBudget("ResidentMemory/400/iterations:1/repeats:1",
               {"resident memory, 400-particle runs", 150, "MB", "VmHWM_MB"});
-    for (const char* code : bench::kReactions) {
+    for (const char* code : bench::ReactionCodes()) {
         for (int16_t side : {int16_t(9), int16_t(20)}) {
             const std::string name =
                 std::string("Tick/") + code + "/" + std::to_string(side * side);
@@ -349,7 +349,7 @@ void RegisterAll() {
                             Screen{"After16Ticks1920x1080", 1920, 1080, 1, false, 16},
                             Screen{"After16Ticks3840x2160", 3840, 2160, 1, false, 16},
                             Screen{"After16Ticks1920x1080@2x", 1920, 1080, 2, false, 16}}) {
-        for (const char* code : bench::kReactions) {
+        for (const char* code : bench::ReactionCodes()) {
             const std::string name = std::string("Repaint") + s.name + "/" + code + "/400";
             benchmark::RegisterBenchmark(name.c_str(), RepaintBench, std::string(code), s.width,
                                          s.height, s.ratio, s.whole, false, s.ticks)
@@ -360,7 +360,7 @@ void RegisterAll() {
                              4, "ms", ""});
         }
     }
-    for (const char* code : bench::kReactions) {
+    for (const char* code : bench::ReactionCodes()) {
         const std::string frame = std::string("RepaintWithChart1920x1080/") + code + "/400";
         benchmark::RegisterBenchmark(frame.c_str(), RepaintBench, std::string(code), 1920, 1080,
                                      1.0, false, true, 1)

@@ -18,148 +18,159 @@ namespace {
 using Fill = LegendSlot::Fill;
 using engine::AtomKind;
 
-const std::vector<Reaction> kCatalogue = {
-    {"FeO",
-     "SintFeO",
-     "Òxid de ferro(II)",
-     Family::Synthesis,
-     {2 * 0.74, 0},
-     SetUpFeO,
-     4,
-     {{Fill::Plate, false, 1.16, AtomKind::A, "43", nullptr},
-      {Fill::Orange, false, 0.83, AtomKind::A, "43", "09"},
-      {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
-      {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
-     false,
-     "Formació de l'òxid de ferro(II), sòlid,",
-     " per reacció del ferro sòlid i l'oxigen gas",
-     "La reacció es produeix quan, en el moviment caòtic de la molècula d'oxigen, els dos àtoms "
-     "d'oxigen s'acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en ions, "
-     "negatiu l'oxigen(2-) i positiu el ferro(2+) per intercanvi d'electrons, donant lloc a un "
-     "enllaç iònic."},
-    {"NH3",
-     "SintNH3",
-     "Amoníac",
-     Family::Synthesis,
-     {0.74, 0.37},
-     SetUpNH3,
-     2,
-     {{Fill::Sky, false, 0, AtomKind::A, "70", nullptr},
-      {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
-     false,
-     "Formació d'amoníac per reacció entre el nitrogen",
-     " i l'hidrogen. Tots tres en estat gasós",
-     "En la formació de l'amoníac, intervenen 3 molècules d'hidrogen per cada 1 de nitrogen. En "
-     "aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una d'hidrogen i "
-     "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules d'amoníac."},
-    {"HI",
-     "DescomHI",
-     "Iodur d'hidrogen",
-     Family::Decomposition,
-     {0.37, 1.33},
-     SetUpHI,
-     2,
-     {{Fill::Sky, false, 0, AtomKind::A, "68", nullptr},
-      {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
-     false,
-     "Descomposició del iodur d'hidrogen (gas),",
-     " formant iode i hidrogen, tots dos en estat gasós",
-     "La reacció es produeix quan, en un xoc entre dues molècules de iodur d'hidrogen, s'acosten "
-     "suficientment els dos àtoms d'hidrogen i els dos àtoms de iode. Aleshores es produeix un "
-     "enllaç entre els dos àtoms iguals de cada parella, donant lloc a dues noves molècules "
-     "d'hidrogen i iode."},
-    {"HgO",
-     "DescomHgO",
-     "Òxid de mercuri(II)",
-     Family::Decomposition,
-     {1.4, 0},
-     SetUpHgO,
-     4,
-     {{Fill::Plate, false, 1.44, AtomKind::A, "47", nullptr},
-      {Fill::Orange, false, 1.1, AtomKind::A, "47", "09"},
-      {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
-      {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
-     false,
-     "Descomposició de l'òxid de mercuri(II), sòlid.",
-     "A T > 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós",
-     "A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
-     "mercuri(II). A partir de 357 ºC, punt d'ebullició del mercuri, la reacció s'afavoreix "
-     "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat gasós."},
-    {"FeCuSO4",
-     "DesplaFeCuSO4",
-     "Ferro + Sulfat cúpric ",
-     Family::Displacement,
-     {2.15, 0},
-     SetUpFeCuSO4,
-     5,
-     {{Fill::Plate, true, 1.16, AtomKind::A, "43", nullptr},
-      {Fill::Pink, false, 0.83, AtomKind::A, "43", "09"},
-      {Fill::Orange, false, 0.96, AtomKind::A, "44", "09"},
-      {Fill::Copper, false, 1.17, AtomKind::A, "44", nullptr},
-      {Fill::Sky, false, 2.15, AtomKind::A, "64", "12"}},
-     false,
-     "Desplaçament del coure pel ferro en dissolució",
-     " aquosa de sulfat cúpric i deposició del coure",
-     "El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i "
-     "es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un àtom de "
-     "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es "
-     "diposita en forma atòmica."},
-    {"ZnHCl",
-     "DesplaZnHCl",
-     "Zinc + àcid clorhídric",
-     Family::Displacement,
-     {1.81, 0},
-     SetUpZnHCl,
-     5,
-     {{Fill::Plate, true, 1.25, AtomKind::A, "46", nullptr},
-      {Fill::Pink, false, 0.74, AtomKind::A, "46", "09"},
-      {Fill::Orange, false, 0.37, AtomKind::A, "30", "08"},
-      // The hydrogen atom is a ring: filled with the container's own background.
-      {Fill::Background, false, 0.37, AtomKind::A, "30", nullptr},
-      {Fill::Sky, false, 1.81, AtomKind::A, "66", "11"}},
-     false,
-     "Desplaçament de l'hidrogen pel zinc en dissolució",
-     " aquosa d'àcid clorhídric. L'hidrogen queda en estat gasós",
-     "Reacció característica dels àcids i els metalls. El zinc desplaça l'hidrogen de l'àcid "
-     "clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) "
-     "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen gas."},
-    {"NaClAgNO3",
-     "DDesplaNaClAgNO3",
-     "Clorur sòdic + nitrat de plata",
-     Family::DoubleDisplacement,
-     {1.88, 0},
-     SetUpNaClAgNO3,
-     4,
-     {{Fill::Orange, false, 0, AtomKind::A, "32", "08"},
-      {Fill::Sky, false, 0, AtomKind::B, "66", "11"},
-      {Fill::Pink, false, 0, AtomKind::C, "45", "08"},
-      {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
-     true,
-     "Doble desplaçament entre el clorur de sodi",
-     " i el nitrat de plata, en dissolució aquosa",
-     "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
-     "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
-     "podrien separar els dos nous compostos que s'han produit: clorur de plata, precipitat i "
-     "nitrat sòdic, en dissolució."},
-    {"Na2SO4BaNO32",
-     "DDesplaNa2SO4BaNO32",
-     "Sulfat sòdic + nitrat bàric",
-     Family::DoubleDisplacement,
-     {2.15, 0},
-     SetUpNa2SO4BaNO32,
-     4,
-     {{Fill::Orange, false, 0, AtomKind::A, "32", "08"},
-      {Fill::Sky, false, 0, AtomKind::B, "64", "12"},
-      {Fill::Pink, false, 0, AtomKind::C, "40", "09"},
-      {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
-     true,
-     "Doble desplaçament entre el sulfat de sodi",
-     " i el nitrat de bari, en dissolució aquosa",
-     "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
-     "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
-     "podrien separar els dos nous compostos que s'han produit: sulfat de bari, precipitat i "
-     "nitrat sòdic, en dissolució."},
-};
+const std::vector<Reaction>& Entries() {
+    static const std::vector<Reaction> entries = {
+        {"FeO",
+         "SintFeO",
+         "Òxid de ferro(II)",
+         Family::Synthesis,
+         {2 * 0.74, 0},
+         SetUpFeO,
+         4,
+         {{Fill::Plate, false, 1.16, AtomKind::A, "43", nullptr},
+          {Fill::Orange, false, 0.83, AtomKind::A, "43", "09"},
+          {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
+          {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
+         false,
+         "Formació de l'òxid de ferro(II), sòlid,",
+         " per reacció del ferro sòlid i l'oxigen gas",
+         "La reacció es produeix quan, en el moviment caòtic de la molècula d'oxigen, els dos "
+         "àtoms "
+         "d'oxigen s'acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en ions, "
+         "negatiu l'oxigen(2-) i positiu el ferro(2+) per intercanvi d'electrons, donant lloc a un "
+         "enllaç iònic."},
+        {"NH3",
+         "SintNH3",
+         "Amoníac",
+         Family::Synthesis,
+         {0.74, 0.37},
+         SetUpNH3,
+         2,
+         {{Fill::Sky, false, 0, AtomKind::A, "70", nullptr},
+          {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
+         false,
+         "Formació d'amoníac per reacció entre el nitrogen",
+         " i l'hidrogen. Tots tres en estat gasós",
+         "En la formació de l'amoníac, intervenen 3 molècules d'hidrogen per cada 1 de nitrogen. "
+         "En "
+         "aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una "
+         "d'hidrogen i "
+         "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules "
+         "d'amoníac."},
+        {"HI",
+         "DescomHI",
+         "Iodur d'hidrogen",
+         Family::Decomposition,
+         {0.37, 1.33},
+         SetUpHI,
+         2,
+         {{Fill::Sky, false, 0, AtomKind::A, "68", nullptr},
+          {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
+         false,
+         "Descomposició del iodur d'hidrogen (gas),",
+         " formant iode i hidrogen, tots dos en estat gasós",
+         "La reacció es produeix quan, en un xoc entre dues molècules de iodur d'hidrogen, "
+         "s'acosten "
+         "suficientment els dos àtoms d'hidrogen i els dos àtoms de iode. Aleshores es produeix un "
+         "enllaç entre els dos àtoms iguals de cada parella, donant lloc a dues noves molècules "
+         "d'hidrogen i iode."},
+        {"HgO",
+         "DescomHgO",
+         "Òxid de mercuri(II)",
+         Family::Decomposition,
+         {1.4, 0},
+         SetUpHgO,
+         4,
+         {{Fill::Plate, false, 1.44, AtomKind::A, "47", nullptr},
+          {Fill::Orange, false, 1.1, AtomKind::A, "47", "09"},
+          {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
+          {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
+         false,
+         "Descomposició de l'òxid de mercuri(II), sòlid.",
+         "A T > 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós",
+         "A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
+         "mercuri(II). A partir de 357 ºC, punt d'ebullició del mercuri, la reacció s'afavoreix "
+         "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat "
+         "gasós."},
+        {"FeCuSO4",
+         "DesplaFeCuSO4",
+         "Ferro + Sulfat cúpric ",
+         Family::Displacement,
+         {2.15, 0},
+         SetUpFeCuSO4,
+         5,
+         {{Fill::Plate, true, 1.16, AtomKind::A, "43", nullptr},
+          {Fill::Pink, false, 0.83, AtomKind::A, "43", "09"},
+          {Fill::Orange, false, 0.96, AtomKind::A, "44", "09"},
+          {Fill::Copper, false, 1.17, AtomKind::A, "44", nullptr},
+          {Fill::Sky, false, 2.15, AtomKind::A, "64", "12"}},
+         false,
+         "Desplaçament del coure pel ferro en dissolució",
+         " aquosa de sulfat cúpric i deposició del coure",
+         "El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més "
+         "facilitat i "
+         "es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un àtom "
+         "de "
+         "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es "
+         "diposita en forma atòmica."},
+        {"ZnHCl",
+         "DesplaZnHCl",
+         "Zinc + àcid clorhídric",
+         Family::Displacement,
+         {1.81, 0},
+         SetUpZnHCl,
+         5,
+         {{Fill::Plate, true, 1.25, AtomKind::A, "46", nullptr},
+          {Fill::Pink, false, 0.74, AtomKind::A, "46", "09"},
+          {Fill::Orange, false, 0.37, AtomKind::A, "30", "08"},
+          // The hydrogen atom is a ring: filled with the container's own background.
+          {Fill::Background, false, 0.37, AtomKind::A, "30", nullptr},
+          {Fill::Sky, false, 1.81, AtomKind::A, "66", "11"}},
+         false,
+         "Desplaçament de l'hidrogen pel zinc en dissolució",
+         " aquosa d'àcid clorhídric. L'hidrogen queda en estat gasós",
+         "Reacció característica dels àcids i els metalls. El zinc desplaça l'hidrogen de l'àcid "
+         "clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) "
+         "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen gas."},
+        {"NaClAgNO3",
+         "DDesplaNaClAgNO3",
+         "Clorur sòdic + nitrat de plata",
+         Family::DoubleDisplacement,
+         {1.88, 0},
+         SetUpNaClAgNO3,
+         4,
+         {{Fill::Orange, false, 0, AtomKind::A, "32", "08"},
+          {Fill::Sky, false, 0, AtomKind::B, "66", "11"},
+          {Fill::Pink, false, 0, AtomKind::C, "45", "08"},
+          {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
+         true,
+         "Doble desplaçament entre el clorur de sodi",
+         " i el nitrat de plata, en dissolució aquosa",
+         "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
+         "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
+         "podrien separar els dos nous compostos que s'han produit: clorur de plata, precipitat i "
+         "nitrat sòdic, en dissolució."},
+        {"Na2SO4BaNO32",
+         "DDesplaNa2SO4BaNO32",
+         "Sulfat sòdic + nitrat bàric",
+         Family::DoubleDisplacement,
+         {2.15, 0},
+         SetUpNa2SO4BaNO32,
+         4,
+         {{Fill::Orange, false, 0, AtomKind::A, "32", "08"},
+          {Fill::Sky, false, 0, AtomKind::B, "64", "12"},
+          {Fill::Pink, false, 0, AtomKind::C, "40", "09"},
+          {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
+         true,
+         "Doble desplaçament entre el sulfat de sodi",
+         " i el nitrat de bari, en dissolució aquosa",
+         "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
+         "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
+         "podrien separar els dos nous compostos que s'han produit: sulfat de bari, precipitat i "
+         "nitrat sòdic, en dissolució."},
+    };
+    return entries;
+}
 
 // The introduction to the types of reaction, shown in the initial situation.
 const char* const kIntroduction[7] = {
@@ -226,11 +237,11 @@ void showPicture(tk::PictureBox& box, const std::string& path) {
 }  // namespace
 
 const std::vector<Reaction>& Catalogue() {
-    return kCatalogue;
+    return Entries();
 }
 
 const Reaction* Find(const std::string& code) {
-    for (const Reaction& r : kCatalogue)
+    for (const Reaction& r : Entries())
         if (code == r.code) return &r;
     return nullptr;
 }
@@ -240,6 +251,23 @@ float MoleculeSizeFor(const std::string& code, float baseDiameter) {
     if (!r) return baseDiameter;
     const double d = baseDiameter;
     return float(d * r->size[0] + d * r->size[1]);
+}
+
+void AddReactionItems(window::Reaccions& f) {
+    for (const Reaction& r : Entries()) {
+        if (MenuItemOf(f, r.code)) continue;
+        tk::MenuItem& item = (f.menu.*partsOf(r.family).menu)->add(r.item, r.caption);
+        const std::string code = r.code;
+        item.onClick = [&f, code] { ReactionCommand(f, code); };
+    }
+}
+
+tk::MenuItem* MenuItemOf(window::Reaccions& f, const std::string& code) {
+    const Reaction* r = Find(code);
+    if (!r) return nullptr;
+    for (auto& item : (f.menu.*partsOf(r->family).menu)->items)
+        if (item->name == r->item) return item.get();
+    return nullptr;
 }
 
 void ReactionCommand(window::Reaccions& f, const std::string& code) {

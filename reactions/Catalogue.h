@@ -54,6 +54,12 @@ const std::vector<Reaction>& Catalogue();
 // The reaction of a code, or null.
 const Reaction* Find(const std::string& code);
 
+// Adds every reaction's item to its family's menu, in the catalogue's order;
+// a click on it is the reaction command.
+void AddReactionItems(window::Reaccions& f);
+// The menu item of a reaction code once added, or null.
+tk::MenuItem* MenuItemOf(window::Reaccions& f, const std::string& code);
+
 // A reaction menu command: selects the reaction with this code and starts it.
 void ReactionCommand(window::Reaccions& f, const std::string& code);
 // "Tornar a situació inicial": empty code, then the reset.

@@ -60,17 +60,7 @@ void WireMainWindow(Reaccions& f) {
     on(m.EinesVel, engine::SpeedBarCommand);
     on(m.EinesGrafic, ChartCommand);
 
-    auto reaction = [&f](tk::MenuItem* item, const char* code) {
-        item->onClick = [&f, code] { reactions::ReactionCommand(f, code); };
-    };
-    reaction(m.SintFeO, "FeO");
-    reaction(m.SintNH3, "NH3");
-    reaction(m.DescomHI, "HI");
-    reaction(m.DescomHgO, "HgO");
-    reaction(m.DesplaFeCuSO4, "FeCuSO4");
-    reaction(m.DesplaZnHCl, "ZnHCl");
-    reaction(m.DDesplaNaClAgNO3, "NaClAgNO3");
-    reaction(m.DDesplaNa2SO4BaNO32, "Na2SO4BaNO32");
+    reactions::AddReactionItems(f);
 
     f.cmdIniciCrono->onClick = [&f] { ChronoStartStop(f); };
     f.cmdTancarCrono->onClick = [&f] { ChronoClose(f); };

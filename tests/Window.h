@@ -3,6 +3,7 @@
 // with a virtual clock and a fixed seed.
 #include <cmath>
 
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "reactions/Catalogue.h"
 #include "shell/Documents.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
@@ -208,12 +209,9 @@ TEST_F(BrokenPictures, ReactionsRunWithoutTheirPictures) {
     EXPECT_EQ(f.picBrenova->picture, "");
     EXPECT_EQ(f.picRadis->picture, "");
     auto& m = f.menu;
-    tk::MenuItem* items[] = {
-        m.SintFeO,       m.SintNH3,     m.DescomHI,         m.DescomHgO,
-        m.DesplaFeCuSO4, m.DesplaZnHCl, m.DDesplaNaClAgNO3, m.DDesplaNa2SO4BaNO32};
-    for (tk::MenuItem* item : items) {
+    for (const reactions::Reaction& r : reactions::Catalogue()) {
         m.AccionsInici->onClick();
-        item->onClick();
+        reactions::MenuItemOf(f, r.code)->onClick();
         SCOPED_TRACE(f.sim.reactionCode);
         EXPECT_FALSE(f.sim.reactionCode.empty());
         EXPECT_GT(f.sim.nMolecules, 0);
@@ -252,7 +250,7 @@ TEST(MissingDocuments, EachCommandShowsTheFailureOnce) {
         EXPECT_NE(env.desktop.messages[0].find(dir.path().toStdString() + "/Arxius_models/"),
                   std::string::npos)
             << env.desktop.messages[0];
-        f.menu.SintFeO->onClick();
+        reactions::MenuItemOf(f, "FeO")->onClick();
         EXPECT_EQ(f.sim.reactionCode, "FeO") << command;
     }
 }

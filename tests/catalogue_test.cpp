@@ -122,13 +122,13 @@ TEST_F(Catalogue, SelectionShowsTheReactionAndLeavesOnlyItsFamilyOpen) {
 }
 
 TEST_F(Catalogue, ExplanationsAreTheReactionsOwn) {
-    f.menu.DDesplaNa2SO4BaNO32->onClick();
+    reactions::MenuItemOf(f, "Na2SO4BaNO32")->onClick();
     EXPECT_EQ(f.lblPropietats->caption,
               "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix "
               "el precipitat d'aquest compost. En la dissolució queden els altres ions. Per "
               "filtració es podrien separar els dos nous compostos que s'han produit: sulfat de "
               "bari, precipitat i nitrat sòdic, en dissolució.");
-    f.menu.DDesplaNaClAgNO3->onClick();
+    reactions::MenuItemOf(f, "NaClAgNO3")->onClick();
     EXPECT_NE(f.lblPropietats->caption.find("produit: clorur de plata, precipitat i nitrat "
                                             "sòdic, en dissolució."),
               std::string::npos);
@@ -145,26 +145,26 @@ TEST_F(Catalogue, MoleculeSizeIsTheReactionsMultipleOfTheBaseDiameter) {
 }
 
 TEST_F(Catalogue, SameFamilyDirectlyOtherFamilyOnlyAfterTheReset) {
-    f.menu.SintFeO->onClick();
+    reactions::MenuItemOf(f, "FeO")->onClick();
     EXPECT_TRUE(f.menu.Sintesi->enabled);
     EXPECT_FALSE(f.menu.Descom->enabled);
-    f.menu.SintNH3->onClick();
+    reactions::MenuItemOf(f, "NH3")->onClick();
     EXPECT_EQ(f.sim.reactionCode, "NH3");
     EXPECT_FALSE(f.menu.Descom->enabled);
     f.menu.AccionsInici->onClick();
     EXPECT_TRUE(f.menu.Descom->enabled);
-    f.menu.DescomHI->onClick();
+    reactions::MenuItemOf(f, "HI")->onClick();
     EXPECT_EQ(f.sim.reactionCode, "HI");
 }
 
 TEST_F(Catalogue, SelectionUndoesTheOptionsButKeepsTheDiameterRatio) {
-    f.menu.DDesplaNaClAgNO3->onClick();
+    reactions::MenuItemOf(f, "NaClAgNO3")->onClick();
     reactions::NumberIncrease(f);
     reactions::DiameterOneAndHalf(f);
     ASSERT_EQ(f.sim.nReactionParticles, 100);
     ASSERT_FLOAT_EQ(f.sim.baseDiameter, 210);
     f.sim.tickCount = 7;
-    f.menu.DescomHgO->onClick();  // the menus stay reachable for a direct call
+    reactions::MenuItemOf(f, "HgO")->onClick();  // the menus stay reachable for a direct call
     const sim::SimulationState& s = f.sim;
     EXPECT_EQ(s.nReactionParticles, 81);
     EXPECT_EQ(s.nSide, 9);
@@ -183,7 +183,7 @@ TEST_F(Catalogue, ReactionPicturesAreCentredAsAPair) {
     PictureFolder folder;
     folder.add("RT_Despla.bmp", 120);
     folder.add("RT_ZnHCl.bmp", 50);
-    f.menu.DesplaZnHCl->onClick();
+    reactions::MenuItemOf(f, "ZnHCl")->onClick();
     const tk::PictureBox &family = f.picRI[0], &own = f.picRI[1];
     EXPECT_TRUE(family.visible && own.visible);
     EXPECT_EQ(family.picture, "Arxius_models/RT_Despla.bmp");
@@ -193,7 +193,7 @@ TEST_F(Catalogue, ReactionPicturesAreCentredAsAPair) {
     EXPECT_FLOAT_EQ(own.left, family.left + family.width);
 
     // Without its own picture the family's stands alone in the middle.
-    f.menu.DesplaFeCuSO4->onClick();
+    reactions::MenuItemOf(f, "FeCuSO4")->onClick();
     EXPECT_TRUE(family.visible);
     EXPECT_FALSE(own.visible);
     EXPECT_FLOAT_EQ(family.left, (f.viewWidth - family.width) / 2);

@@ -121,7 +121,7 @@ TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
     EXPECT_LT(difference / (3.0 * shown.width() * shown.height()), 8.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reactions, ChartOfARun, testing::ValuesIn(bench::kReactions),
+INSTANTIATE_TEST_SUITE_P(Reactions, ChartOfARun, testing::ValuesIn(bench::ReactionCodes()),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.param);
                          });
@@ -181,7 +181,7 @@ TEST(Chart, ALineUnderAnEqualOneIsDrawnWider) {
 }
 
 TEST(Chart, EveryLineStandsOutFromThePlotInItsOwnHue) {
-    for (const char* code : bench::kReactions) {
+    for (const char* code : bench::ReactionCodes()) {
         for (const engine::Species& s : engine::RecordedSpecies(code)) {
             const tk::Rgb c = shell::ReadableOn(s.colour, ChartModel::kPlot);
             EXPECT_GE(shell::ContrastRatio(c, ChartModel::kPlot), 3.0) << code << " " << s.name;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
@@ -172,7 +173,7 @@ TEST_F(Chrono, TheStartButtonShowsStartOrStop) {
 // reaction counts from zero again (or, stopped, shows zeros).
 TEST_F(Chrono, FollowsTheRestartAndTheInitialSituation) {
     env.timers.watch(f.tmrRellotge);
-    f.menu.SintNH3->onClick();
+    reactions::MenuItemOf(f, "NH3")->onClick();
     f.menu.EinesCrono->onClick();
     start();
     run(4'250);
@@ -201,7 +202,7 @@ TEST_F(Chrono, FollowsTheRestartAndTheInitialSituation) {
     f.menu.EinesCrono->onClick();
     start();
     run(1'200);
-    f.menu.SintFeO->onClick();
+    reactions::MenuItemOf(f, "FeO")->onClick();
     EXPECT_TRUE(f.Crono.enabled());
     EXPECT_EQ(f.lblSegons->caption, " 1");
 }

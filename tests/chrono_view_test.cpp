@@ -47,7 +47,7 @@ TEST(ChronometerView, ItsButtonsLieInsideThePanelBorder) {
     for (QSize size : {QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080)}) {
         SCOPED_TRACE(size.width());
         LoadedWindow w(size.width() > 1100 ? 1.125f : 1);
-        w.f.menu.SintNH3->onClick();
+        reactions::MenuItemOf(w.f, "NH3")->onClick();
         w.f.menu.EinesCrono->onClick();
         const Rendered view(w.f, size);
         const QImage& img = view.img;

@@ -9,6 +9,7 @@
 #include "engine/Blocks.h"
 #include "engine/Steps.h"
 #include "engine/Tick.h"
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
@@ -49,7 +50,7 @@ struct Window : LoadedWindow {
 // An oxygen molecule p of a fresh FeO run lowered onto the plate over cell
 // (column, row), tilted by angle2 from the vertical, turned by angle1.
 struct FeOPlate : Window {
-    FeOPlate() { f.menu.SintFeO->onClick(); }
+    FeOPlate() { reactions::MenuItemOf(f, "FeO")->onClick(); }
     double offset(float angle2) const {
         return std::fabs(2.0 * s.radiusA[0] * std::cos(angle2 * 0.017453292));
     }
@@ -255,7 +256,7 @@ TEST(FeOStep, SettledMoleculeIsNotRedrawn) {
 struct NH3Cluster : Window {
     static constexpr i16 firstH2 = 10;  // at 81 particles: bodies 0..9 are N2
     explicit NH3Cluster(int hydrogens) {
-        f.menu.SintNH3->onClick();
+        reactions::MenuItemOf(f, "NH3")->onClick();
         for (i16 p = 0; p < s.nMolecules; ++p) s.molTable(p, 0) = 2;
         s.molTable(0, 0) = s.molTable(1, 0) = 0;
         put(0, midX(), midY(), midZ());
@@ -375,7 +376,7 @@ TEST(HIEvent, ExchangeOnlyAtomToAtom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.meeting));
         Window w;
-        w.f.menu.DescomHI->onClick();
+        reactions::MenuItemOf(w.f, "HI")->onClick();
         sim::SimulationState& s = w.s;
         s.nMolecules = 2;
         const float rI = s.radiusA[0], rH = s.radiusB[0], e = rI + rH;
@@ -432,7 +433,7 @@ TEST(HIEvent, ExchangeOnlyAtomToAtom) {
 
 TEST(HgOStep, OneReleaseEverySixthTick) {
     Window w;
-    w.f.menu.DescomHgO->onClick();
+    reactions::MenuItemOf(w.f, "HgO")->onClick();
     sim::SimulationState& s = w.s;
     w.f.cronoStart = 123;
     const i16 first = s.shuffledList[0], second = s.shuffledList[1];
@@ -474,7 +475,7 @@ TEST(HgOStep, OneReleaseEverySixthTick) {
 
 TEST(HgOEvent, ReleasedGasSizesAndPlace) {
     Window w;
-    w.f.menu.DescomHgO->onClick();
+    reactions::MenuItemOf(w.f, "HgO")->onClick();
     sim::SimulationState& s = w.s;
     const i16 m = s.shuffledList[0], q = i16(m / 2 + s.nAtomB);
     const float x = (s.posX[m] + s.posX[m + 1]) / 2, y = (s.posY[m] + s.posY[m + 1]) / 2,
@@ -503,7 +504,7 @@ TEST(HgOEvent, ReleasedGasSizesAndPlace) {
 
 TEST(HgOStep, GasTurnsBackFromTheSolid) {
     Window w;
-    w.f.menu.DescomHgO->onClick();
+    reactions::MenuItemOf(w.f, "HgO")->onClick();
     sim::SimulationState& s = w.s;
     engine::EventHgO(w.f, 0);
     const i16 b = s.shuffledList[0];
@@ -645,7 +646,7 @@ void CheckTick(const Window& w, int tick) {
 
 struct LongRun {
     const char* name;
-    tk::MenuItem* window::Reaccions::Menus::*item;
+    const char* code;
     int particles, ticks;
 };
 // A failure names its run as the test name does.
@@ -658,7 +659,7 @@ class GasLongRun : public ::testing::TestWithParam<LongRun> {};
 TEST_P(GasLongRun, CountersKeepTheBooks) {
     const LongRun& run = GetParam();
     Window w(run.particles);
-    (w.f.menu.*run.item)->onClick();
+    reactions::MenuItemOf(w.f, run.code)->onClick();
     CheckTick(w, 0);
     for (int t = 1; t <= run.ticks && !HasFatalFailure(); ++t) {
         engine::AnimationTick(w.f);
@@ -679,18 +680,12 @@ TEST_P(GasLongRun, CountersKeepTheBooks) {
     }
 }
 
-using M = window::Reaccions::Menus;
-INSTANTIATE_TEST_SUITE_P(Gas, GasLongRun,
-                         ::testing::Values(LongRun{"FeO81", &M::SintFeO, 81, 3000},
-                                           LongRun{"FeO400", &M::SintFeO, 400, 1000},
-                                           LongRun{"NH381", &M::SintNH3, 81, 3000},
-                                           LongRun{"NH3400", &M::SintNH3, 400, 1000},
-                                           LongRun{"HI81", &M::DescomHI, 81, 3000},
-                                           LongRun{"HI400", &M::DescomHI, 400, 1000},
-                                           LongRun{"HgO81", &M::DescomHgO, 81, 3000},
-                                           LongRun{"HgO400", &M::DescomHgO, 400, 700}),
-                         [](const ::testing::TestParamInfo<LongRun>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Gas, GasLongRun,
+    ::testing::Values(LongRun{"FeO81", "FeO", 81, 3000}, LongRun{"FeO400", "FeO", 400, 1000},
+                      LongRun{"NH381", "NH3", 81, 3000}, LongRun{"NH3400", "NH3", 400, 1000},
+                      LongRun{"HI81", "HI", 81, 3000}, LongRun{"HI400", "HI", 400, 1000},
+                      LongRun{"HgO81", "HgO", 81, 3000}, LongRun{"HgO400", "HgO", 400, 700}),
+    [](const ::testing::TestParamInfo<LongRun>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
@@ -64,7 +65,7 @@ TEST(GasSetUp, AmmoniaCountsAndMolecules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         Window w(c.n);
-        w.f.menu.SintNH3->onClick();
+        reactions::MenuItemOf(w.f, "NH3")->onClick();
         const sim::SimulationState& s = w.s;
         const i16 nitrogen = i16(c.nitrogenAtoms / 2);  // N2 molecules
         EXPECT_EQ(s.nAtomA, c.nitrogenAtoms);
@@ -111,7 +112,7 @@ TEST(GasSetUp, AmmoniaCountsAndMolecules) {
 
 TEST(GasSetUp, HydrogenIodideMolecules) {
     Window w(81);
-    w.f.menu.DescomHI->onClick();
+    reactions::MenuItemOf(w.f, "HI")->onClick();
     const sim::SimulationState& s = w.s;
     EXPECT_EQ(s.nMolecules, 40);  // round(40.5) goes to the even 40
     EXPECT_EQ(s.nAtomA, 40);
@@ -137,7 +138,7 @@ TEST(GasSetUp, HydrogenIodideMolecules) {
 
 TEST(GasSetUp, IronOxideOxygenAbovePlate) {
     Window w(81);
-    w.f.menu.SintFeO->onClick();
+    reactions::MenuItemOf(w.f, "FeO")->onClick();
     const sim::SimulationState& s = w.s;
     EXPECT_EQ(s.nMolecules, 40);
     EXPECT_EQ(s.nAtomA, 80);
@@ -180,7 +181,7 @@ TEST(GasSetUp, MercuryOxideSlabSides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         Window w(c.n);
-        w.f.menu.DescomHgO->onClick();
+        reactions::MenuItemOf(w.f, "HgO")->onClick();
         const sim::SimulationState& s = w.s;
         const int m = c.side, sites = m * m, units = sites - 1;
         EXPECT_EQ(s.plateSide, m);
@@ -219,7 +220,7 @@ TEST(GasSetUp, MercuryOxideSlabSides) {
 
 TEST(GasSetUp, MercuryOxideLattice) {
     Window w(81);
-    w.f.menu.DescomHgO->onClick();
+    reactions::MenuItemOf(w.f, "HgO")->onClick();
     const sim::SimulationState& s = w.s;
     const int m = 7, sites = 49;
     EXPECT_FLOAT_EQ(s.moleculeSize, 175);  // (196 + 154) / 2

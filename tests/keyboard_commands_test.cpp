@@ -35,6 +35,7 @@ std::vector<std::string> counters(const window::Reaccions& f) {
 struct Keyboard : ::testing::Test {
     Keyboard() { w.env.timers.watch(w.f.tmrRellotge); }
     void choose(tk::MenuItem* item) { item->onClick(); }
+    tk::MenuItem* reaction(const char* code) { return reactions::MenuItemOf(f, code); }
     LoadedWindow w;
     window::Reaccions& f = w.f;
     window::Reaccions::Menus& m = w.f.menu;
@@ -42,7 +43,7 @@ struct Keyboard : ::testing::Test {
 
 TEST_F(Keyboard, AStepRunsOneTickOfAFrozenPictureOnly) {
     // The oxide counts its ticks from the choice (up to its first release, after five).
-    choose(m.DescomHgO);
+    choose(reaction("HgO"));
     EXPECT_FALSE(m.AccionsAvancar->enabled);
     ASSERT_EQ(w.s.tickCount, 0);
     EXPECT_FALSE(f.pressKey("Right"));  // not while it runs
@@ -67,7 +68,7 @@ TEST_F(Keyboard, AStepRunsOneTickOfAFrozenPictureOnly) {
 }
 
 TEST_F(Keyboard, AStepMovesTheFrozenPictureOnceAndItStays) {
-    choose(m.SintNH3);
+    choose(reaction("NH3"));
     w.env.timers.advance(500);
     f.pressKey("Space");
     const std::vector<float> frozen = positions(w.s);
@@ -81,9 +82,9 @@ TEST_F(Keyboard, AStepMovesTheFrozenPictureOnceAndItStays) {
 }
 
 TEST_F(Keyboard, AFrozenPictureStaysSteppableAcrossAChoiceButNotInTheInitialSituation) {
-    choose(m.SintNH3);
+    choose(reaction("NH3"));
     f.pressKey("Space");
-    choose(m.SintFeO);
+    choose(reaction("FeO"));
     EXPECT_TRUE(m.AccionsAvancar->enabled);
     EXPECT_TRUE(f.pressKey("Right"));
     choose(m.AccionsInici);
@@ -98,9 +99,9 @@ TEST_F(Keyboard, ARestartKeepsTheOptionsAndStartsTheCountersAgain) {
         tk::MenuItem* reaction;
         std::vector<tk::MenuItem*> options;
     } cases[] = {
-        {"NH3 larger and more", m.SintNH3, {m.EinesAugmentar, m.EinesDiam15}},
-        {"NaClAgNO3 fewer and finer", m.DDesplaNaClAgNO3, {m.EinesDisminuir, m.EinesAfinarMes}},
-        {"HgO as calibrated", m.DescomHgO, {}},
+        {"NH3 larger and more", reaction("NH3"), {m.EinesAugmentar, m.EinesDiam15}},
+        {"NaClAgNO3 fewer and finer", reaction("NaClAgNO3"), {m.EinesDisminuir, m.EinesAfinarMes}},
+        {"HgO as calibrated", reaction("HgO"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,12 +128,12 @@ TEST_F(Keyboard, ARestartKeepsTheOptionsAndStartsTheCountersAgain) {
                       std::to_string(m.EinesDiam15->checked),
                   checks);
         EXPECT_EQ(counters(f), first);
-        if (c.reaction == m.DescomHgO) {
+        if (c.reaction == reaction("HgO")) {
             EXPECT_EQ(w.s.tickCount, 0);
         }
     }
     // A new choice of the reaction, unlike the restart, returns to the defaults.
-    choose(m.DescomHI);
+    choose(reaction("HI"));
     EXPECT_EQ(w.s.nSide, 9);
     EXPECT_FALSE(m.EinesDiam15->checked);
 }
@@ -140,7 +141,7 @@ TEST_F(Keyboard, ARestartKeepsTheOptionsAndStartsTheCountersAgain) {
 TEST_F(Keyboard, ARestartCountsTheChronometerFromZeroAndDoesNothingWithoutAReaction) {
     w.env.timers.watch(f.Crono);
     EXPECT_FALSE(f.pressKey("Ctrl+R"));
-    choose(m.SintFeO);
+    choose(reaction("FeO"));
     choose(m.EinesCrono);
     f.cmdIniciCrono->onClick();
     w.env.timers.advance(1500);
@@ -153,7 +154,7 @@ TEST_F(Keyboard, ARestartCountsTheChronometerFromZeroAndDoesNothingWithoutAReact
 
 // Each key does what its menu item does, and the item shows the key.
 TEST_F(Keyboard, EveryKeyActsAsItsMenuItem) {
-    choose(m.SintNH3);
+    choose(reaction("NH3"));
     f.pressKey("Space");  // frozen, so that the step is available
     struct Case {
         const char* key;
@@ -176,7 +177,7 @@ TEST_F(Keyboard, EveryKeyActsAsItsMenuItem) {
 }
 
 TEST_F(Keyboard, HelpOpensWithF1AndEscapeClosesItOrTheChronometer) {
-    choose(m.SintNH3);
+    choose(reaction("NH3"));
     shell::frmAjuda* help = shell::helpWindow();
     ASSERT_TRUE(f.pressKey("F1"));
     EXPECT_TRUE(help->visible);
@@ -203,7 +204,7 @@ TEST_F(Keyboard, HelpOpensWithF1AndEscapeClosesItOrTheChronometer) {
 }
 
 TEST_F(Keyboard, TheSpeedBarsEndsShowWithIt) {
-    choose(m.SintNH3);
+    choose(reaction("NH3"));
     auto shown = [&] {
         return std::string() + (f.VScrollVel->visible ? "bar " : "") +
                (f.lblVelRapid->visible ? "fast " : "") + (f.lblVelLent->visible ? "slow" : "");
@@ -215,14 +216,14 @@ TEST_F(Keyboard, TheSpeedBarsEndsShowWithIt) {
     EXPECT_EQ(f.lblVelRapid->top, f.VScrollVel->top);
     EXPECT_EQ(f.lblVelLent->top + f.lblVelLent->height, f.VScrollVel->top + f.VScrollVel->height);
     EXPECT_LE(f.lblVelRapid->left + f.lblVelRapid->width, f.VScrollVel->left);
-    choose(m.SintFeO);
+    choose(reaction("FeO"));
     EXPECT_EQ(shown(), "");
 }
 
 // A screen reader finds the counters with their current texts and the
 // chronometer's buttons by their names.
 TEST_F(Keyboard, TheCountersAndButtonsAreReadable) {
-    choose(m.SintNH3);
+    choose(reaction("NH3"));
     choose(m.EinesCrono);
     tk::FormWindow view(f);
     view.resize(1366, 768);
@@ -257,7 +258,7 @@ TEST_F(Keyboard, TheSpeedTheTimeTheContainerAndTheFormulasAreReadAsText) {
         InAppFolder() { QDir::setCurrent(BRENOVA_APP_DIR); }
         ~InAppFolder() { QDir::setCurrent(was); }
     } in;
-    choose(m.DDesplaNaClAgNO3);
+    choose(reaction("NaClAgNO3"));
     choose(m.EinesCrono);
     choose(m.EinesVel);
     tk::FormWindow view(f);

@@ -30,7 +30,7 @@ void press(QWidget* w, Qt::Key key) {
 class PauseKeys : public ::testing::Test {
   protected:
     PauseKeys() : view(w.f) {
-        w.f.menu.SintNH3->onClick();
+        reactions::MenuItemOf(w.f, "NH3")->onClick();
         w.f.menu.EinesCrono->onClick();
         w.f.menu.EinesVel->onClick();
         w.f.show();

@@ -79,7 +79,7 @@ TEST(Population, DisplacementPutsCationsThenAnionsOverAMetalPlate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         Window w(c.side);
-        w.f.menu.DDesplaNaClAgNO3->onClick();  // leaves 20 members in use of AtomA
+        reactions::MenuItemOf(w.f, "NaClAgNO3")->onClick();  // leaves 20 members in use of AtomA
         w.f.menu.AccionsInici->onClick();
         reactions::ReactionCommand(w.f, c.code);
         const sim::SimulationState& s = w.f.sim;

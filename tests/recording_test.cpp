@@ -310,7 +310,7 @@ TEST_P(RecordedRun, EveryRunStartsAfreshAndTheInitialSituationKeepsTheLast) {
     EXPECT_EQ(ParseDataFile(engine::CsvText(f)).size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reactions, RecordedRun, testing::ValuesIn(bench::kReactions),
+INSTANTIATE_TEST_SUITE_P(Reactions, RecordedRun, testing::ValuesIn(bench::ReactionCodes()),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.param);
                          });
@@ -336,7 +336,7 @@ TEST_P(DataFileStart, IsTheCounterBoxesBeforeTheFirstTick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reactions, DataFileStart,
-                         testing::Combine(testing::ValuesIn(bench::kReactions),
+                         testing::Combine(testing::ValuesIn(bench::ReactionCodes()),
                                           testing::Values(81, 400)),
                          [](const testing::TestParamInfo<std::tuple<const char*, int>>& i) {
                              return std::string(std::get<0>(i.param)) + "_" +
@@ -358,7 +358,7 @@ TEST(Recording, FreezingStopsTheAnimationTime) {
 }
 
 TEST(Recording, TheSpeciesOfAReactionAreToldApart) {
-    for (const char* code : bench::kReactions) {
+    for (const char* code : bench::ReactionCodes()) {
         const std::vector<engine::Species> species = engine::RecordedSpecies(code);
         ASSERT_FALSE(species.empty()) << code;
         for (size_t i = 0; i < species.size(); ++i) {

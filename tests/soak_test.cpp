@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Events.h"
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Books.h"
@@ -69,26 +70,16 @@ class Soak : public testing::TestWithParam<Run> {
         if (s.nMolecules == 0) GTEST_SKIP() << code << ": its set-up creates no bodies yet";
     }
 
-    tk::MenuItem* item() {
-        auto& m = f.menu;
-        if (code == "FeO") return m.SintFeO;
-        if (code == "NH3") return m.SintNH3;
-        if (code == "HI") return m.DescomHI;
-        if (code == "HgO") return m.DescomHgO;
-        if (code == "FeCuSO4") return m.DesplaFeCuSO4;
-        if (code == "ZnHCl") return m.DesplaZnHCl;
-        if (code == "NaClAgNO3") return m.DDesplaNaClAgNO3;
-        return m.DDesplaNa2SO4BaNO32;
-    }
-
     // Chooses the reaction through its family menu, which must be enabled.
     bool choose() {
-        tk::MenuItem* family = f.menu.Sintesi;
-        if (code == "HI" || code == "HgO") family = f.menu.Descom;
-        if (code == "FeCuSO4" || code == "ZnHCl") family = f.menu.Despla;
-        if (code == "NaClAgNO3" || code == "Na2SO4BaNO32") family = f.menu.DDespla;
-        if (!family->enabled) return false;
-        item()->onClick();
+        tk::MenuItem* item = reactions::MenuItemOf(f, code);
+        if (!item) return false;
+        tk::MenuItem* family = nullptr;
+        for (tk::MenuItem* m : {f.menu.Sintesi, f.menu.Descom, f.menu.Despla, f.menu.DDespla})
+            for (auto& i : m->items)
+                if (i.get() == item) family = m;
+        if (!family || !family->enabled) return false;
+        item->onClick();
         return s.reactionCode == code;
     }
 

@@ -9,6 +9,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/Events.h"
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Books.h"
@@ -46,12 +47,8 @@ class SolutionSoak : public testing::TestWithParam<Run> {
         profile.nSide = GetParam().side;
         profile.nCalibrated = GetParam().count;
         f.load(profile);
-        tk::MenuItem* item = nullptr;
         const std::string code = GetParam().code;
-        if (code == "FeCuSO4") item = f.menu.DesplaFeCuSO4;
-        if (code == "ZnHCl") item = f.menu.DesplaZnHCl;
-        if (code == "NaClAgNO3") item = f.menu.DDesplaNaClAgNO3;
-        if (code == "Na2SO4BaNO32") item = f.menu.DDesplaNa2SO4BaNO32;
+        tk::MenuItem* item = reactions::MenuItemOf(f, code);
         ASSERT_NE(item, nullptr);
         item->onClick();
         ASSERT_EQ(s.reactionCode, code);

@@ -34,10 +34,9 @@ TEST_P(TextFit, EveryCaptionFitsItsBoxAtDesignSize) {
     LoadedWindow w(GetParam());
     auto& m = w.f.menu;
     EXPECT_EQ(overflowing(w.f), "") << "initial situation";
-    for (tk::MenuItem* item : {m.SintFeO, m.SintNH3, m.DescomHI, m.DescomHgO, m.DesplaFeCuSO4,
-                               m.DesplaZnHCl, m.DDesplaNaClAgNO3, m.DDesplaNa2SO4BaNO32}) {
+    for (const reactions::Reaction& r : reactions::Catalogue()) {
         m.AccionsInici->onClick();
-        item->onClick();
+        reactions::MenuItemOf(w.f, r.code)->onClick();
         for (int i = 0; i < 20; ++i) w.f.tmrRellotge.onTick();
         m.EinesCrono->onClick();  // the chronometer's captions too
         EXPECT_EQ(overflowing(w.f), "") << w.s.reactionCode;

@@ -26,23 +26,23 @@ struct TimeControls : ::testing::Test {
 
 TEST_F(TimeControls, ShownWhileAReactionRunsHiddenInTheInitialSituation) {
     EXPECT_TRUE(hidden());
-    f.menu.SintNH3->onClick();
+    reactions::MenuItemOf(f, "NH3")->onClick();
     EXPECT_TRUE(shown());
     EXPECT_FALSE(f.picPausa->visible);
     f.menu.AccionsInici->onClick();
     EXPECT_TRUE(hidden());
     // Frozen in the initial situation: no sign over a container that is not there.
-    f.menu.SintNH3->onClick();
+    reactions::MenuItemOf(f, "NH3")->onClick();
     f.cmdPausa->press();
     EXPECT_TRUE(f.picPausa->visible);
     f.menu.AccionsInici->onClick();
     EXPECT_TRUE(hidden());
-    f.menu.DescomHI->onClick();
+    reactions::MenuItemOf(f, "HI")->onClick();
     EXPECT_TRUE(f.picPausa->visible) << "a reaction chosen while frozen stays frozen";
 }
 
 TEST_F(TimeControls, ThePauseButtonIsTheFreezeCommandAndShowsItsState) {
-    f.menu.SintNH3->onClick();
+    reactions::MenuItemOf(f, "NH3")->onClick();
     tk::Button& pause = *f.cmdPausa;
     EXPECT_EQ(pause.icon, tk::ButtonIcon::Pause);
     EXPECT_EQ(pause.accessibleName, "Congelar la imatge");
@@ -69,7 +69,7 @@ TEST_F(TimeControls, ThePauseButtonIsTheFreezeCommandAndShowsItsState) {
 }
 
 TEST_F(TimeControls, TheStepButtonTicksOnceOnlyWhileFrozen) {
-    f.menu.SintNH3->onClick();
+    reactions::MenuItemOf(f, "NH3")->onClick();
     w.env.timers.advance(500);
     const int rows = w.s.recorder.rows();
     f.cmdPas->press();  // running: disabled, nothing happens
@@ -85,7 +85,7 @@ TEST_F(TimeControls, TheStepButtonTicksOnceOnlyWhileFrozen) {
 }
 
 TEST_F(TimeControls, TheRestartButtonIsTheRestartCommand) {
-    f.menu.SintNH3->onClick();
+    reactions::MenuItemOf(f, "NH3")->onClick();
     f.menu.EinesAugmentar->onClick();
     w.env.timers.advance(3000);
     ASSERT_GT(w.s.recorder.rows(), 10);
@@ -102,7 +102,7 @@ TEST_F(TimeControls, TheRestartButtonIsTheRestartCommand) {
 // container's top-left corner.
 TEST(TimeControlsPlace, UnderTheContainerOverNothingElse) {
     for (float scale : {1.0f, 1.125f, 0.78125f}) {
-        for (const char* code : bench::kReactions) {
+        for (const char* code : bench::ReactionCodes()) {
             SCOPED_TRACE(std::string(code) + " at " + std::to_string(scale));
             LoadedWindow w(scale);
             window::Reaccions& f = w.f;

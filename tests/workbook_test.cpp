@@ -154,7 +154,7 @@ TEST(Labels, NameTheSpeciesAsAStudentReadsThem) {
     };
     for (const auto& [from, to] : cases) EXPECT_EQ(shell::DisplayName(from), to) << from;
     // Every species of every reaction has a name of its own, and no box abbreviation is left.
-    for (const char* code : bench::kReactions) {
+    for (const char* code : bench::ReactionCodes()) {
         std::vector<std::string> names;
         for (const engine::Species& s : engine::RecordedSpecies(code)) {
             const std::string name = shell::DisplayName(s.name);

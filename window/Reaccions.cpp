@@ -291,18 +291,11 @@ void Reaccions::buildMenus() {
     m.EinesGrafic = &m.Eines->add("EinesGrafic", "Gràfic");
     m.EinesGrafic->shortcut = "Ctrl+G";
 
+    // The family menus; each reaction's item is added by the reactions' catalogue.
     m.Sintesi = &bar.add("Sintesi", "&Síntesi");
-    m.SintFeO = &m.Sintesi->add("SintFeO", "Òxid de ferro(II)");
-    m.SintNH3 = &m.Sintesi->add("SintNH3", "Amoníac");
     m.Descom = &bar.add("Descom", "&Descomposició");
-    m.DescomHI = &m.Descom->add("DescomHI", "Iodur d'hidrogen");
-    m.DescomHgO = &m.Descom->add("DescomHgO", "Òxid de mercuri(II)");
     m.Despla = &bar.add("Despla", "Des&plaçament");
-    m.DesplaFeCuSO4 = &m.Despla->add("DesplaFeCuSO4", "Ferro + Sulfat cúpric ");
-    m.DesplaZnHCl = &m.Despla->add("DesplaZnHCl", "Zinc + àcid clorhídric");
     m.DDespla = &bar.add("DDespla", "Do&ble desplaçament");
-    m.DDesplaNaClAgNO3 = &m.DDespla->add("DDesplaNaClAgNO3", "Clorur sòdic + nitrat de plata");
-    m.DDesplaNa2SO4BaNO32 = &m.DDespla->add("DDesplaNa2SO4BaNO32", "Sulfat sòdic + nitrat bàric");
 
     m.Finestra = &bar.add("Finestra", "&Finestra");
     m.FinPre = &m.Finestra->add("FinPre", "Presentació");

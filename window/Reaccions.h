@@ -90,10 +90,8 @@ class Reaccions : public tk::Form {
             *EinesAfinarMenys, *EinesCrono, *EinesVel;
         tk::MenuItem* EinesGrafic;
         tk::MenuItem* AccionsTrajectories;
-        tk::MenuItem *Sintesi, *SintFeO, *SintNH3;
-        tk::MenuItem *Descom, *DescomHI, *DescomHgO;
-        tk::MenuItem *Despla, *DesplaFeCuSO4, *DesplaZnHCl;
-        tk::MenuItem *DDespla, *DDesplaNaClAgNO3, *DDesplaNa2SO4BaNO32;
+        // The family menus; the reactions' items in them are the catalogue's.
+        tk::MenuItem *Sintesi, *Descom, *Despla, *DDespla;
         tk::MenuItem *Finestra, *FinPre, *FinTeo, *FinProp, *FinGuia, *FinQuant;
         tk::MenuItem* Ajuda;
     } menu{};

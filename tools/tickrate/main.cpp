@@ -40,6 +40,7 @@
 #include <memory>
 #include <string>
 
+#include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "shell/qt/ChartWindow.h"
@@ -186,20 +187,6 @@ bool parse(int argc, char** argv, Options& o) {
     return argc == 1 || o.mode != Options::Spin;
 }
 
-tk::MenuItem* const* reactionItems(window::Reaccions& f) {
-    static tk::MenuItem* items[8];
-    tk::MenuItem* all[] = {f.menu.SintFeO,          f.menu.SintNH3,
-                           f.menu.DescomHI,         f.menu.DescomHgO,
-                           f.menu.DesplaFeCuSO4,    f.menu.DesplaZnHCl,
-                           f.menu.DDesplaNaClAgNO3, f.menu.DDesplaNa2SO4BaNO32};
-    std::copy(std::begin(all), std::end(all), items);
-    return items;
-}
-
-// The reactions in the order of reactionItems.
-constexpr const char* kCodes[8] = {"FeO",     "NH3",   "HI",        "HgO",
-                                   "FeCuSO4", "ZnHCl", "NaClAgNO3", "Na2SO4BaNO32"};
-
 void choose(window::Reaccions& f, tk::MenuItem* item) {
     f.menu.AccionsInici->onClick();
     item->onClick();
@@ -266,8 +253,8 @@ int main(int argc, char** argv) {
                     processMs + (startUpShown - mainMs), startUpShown - mainMs);
         std::printf("main window's first frame: %.1f ms after it was made\n",
                     paints.lastEndMs - before);
-        for (int i = 0; i < 8; ++i) {
-            tk::MenuItem* item = reactionItems(f)[i];
+        for (const reactions::Reaction& r : reactions::Catalogue()) {
+            tk::MenuItem* item = reactions::MenuItemOf(f, r.code);
             runLoop(200);
             const long painted = paints.paints;
             const double chosen = steadyMs();
@@ -309,9 +296,9 @@ int main(int argc, char** argv) {
         int(profile.nCalibrated), loop, view.width(), view.height(), ratio,
         std::lround(view.width() * ratio), std::lround(view.height() * ratio),
         o.chart ? ", chart window open" : "");
-    for (int i = 0; i < 8; ++i) {
-        if (!o.reaction.empty() && o.reaction != kCodes[i]) continue;
-        choose(f, reactionItems(f)[i]);
+    for (const reactions::Reaction& r : reactions::Catalogue()) {
+        if (!o.reaction.empty() && o.reaction != r.code) continue;
+        choose(f, reactions::MenuItemOf(f, r.code));
         f.VScrollVel->setValue(o.mode == Options::Loop ? o.interval : 1);
         tk::FormWindow::refreshAll();
         if (o.mode == Options::Loop) runLoop(300);  // the first frames, then measure
