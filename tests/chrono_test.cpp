@@ -231,7 +231,8 @@ TEST_F(Chrono, ReadAsOneTime) {
     // The panel reads so, and every box has a title.
     ASSERT_TRUE(f.picCrono->describe);
     EXPECT_EQ(f.picCrono->describe(), shell::ChronoSpoken(f));
-    EXPECT_EQ(f.lblCentTitol->caption, "Centèsimes");
+    EXPECT_EQ(f.lblCentTitol->caption, "1/100");
+    EXPECT_EQ(f.lblCentTitol->accessibleName, "Centèsimes");
 }
 
 }  // namespace

@@ -109,7 +109,9 @@ void Reaccions::buildControls() {
     tempus.setCaption("Tempus fugit");
     lblTempus = &tempus;
 
+    // The titles of the boxes and the close button in a size a class reads from afar.
     auto& minseg = make<tk::Label>(store_, picCrono, "lblMinSeg");
+    minseg.font.size = 10;
     minseg.backColor = crono.backColor;
     minseg.autoSize = true;
     minseg.move(240, 240, 1400, 200);
@@ -131,10 +133,12 @@ void Reaccions::buildControls() {
     lblCent = number("lblCent", 1680);
     // The third box's title, beside the two of lblMinSeg.
     auto& centTitle = make<tk::Label>(store_, picCrono, "lblCentTitol");
+    centTitle.font.size = 10;
     centTitle.backColor = crono.backColor;
     centTitle.autoSize = true;
-    centTitle.move(1620, 240, 700, 200);
-    centTitle.setCaption("Centèsimes");
+    centTitle.move(1800, 260, 700, 200);
+    centTitle.setCaption("1/100");
+    centTitle.accessibleName = "Centèsimes";
     lblCentTitol = &centTitle;
 
     auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
@@ -145,6 +149,7 @@ void Reaccions::buildControls() {
     auto& tancar = make<tk::Button>(store_, picCrono, "cmdTancarCrono");
     tancar.move(2280, 0, 735, 255);
     tancar.caption = "Tancar";
+    tancar.font.size = 10;
     tancar.backColor = Rgb(224, 224, 224);
     tancar.accessibleName = "Tancar el cronòmetre";
     cmdTancarCrono = &tancar;
@@ -202,7 +207,7 @@ void Reaccions::buildControls() {
         l.caption = caption;
         l.alignment = tk::Align::Right;
         l.foreColor = Rgb(0, 0, 192);
-        l.font = font("MS Sans Serif", 9.75f);
+        l.font = font("MS Sans Serif", 10.5f);
         l.visible = false;
         return &l;
     };

@@ -1,0 +1,134 @@
+// Texts a class can read on a 1366x768 laptop or a projector: every text of
+// the main window, measured in rendered pixels, and the speed bar's labels
+// whole in every reaction on every profile.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLayout>
+#include <string>
+
+#include "bench/Headless.h"
+#include "tests/Window.h"
+#include "toolkit/TextMetrics.h"
+#include "toolkit/qt/FormView.h"
+
+namespace {
+
+// The height in pixels of the ink of a capital "H" that the view paints for
+// a control, in the area where the control lays out its text.
+int CapHeight(tk::Control& c, tk::FormWindow& view) {
+    std::string* text = nullptr;
+    tk::Rgb back = c.backColor;
+    switch (c.kind) {
+        case tk::Kind::Label:
+            text = &static_cast<tk::Label&>(c).caption;
+            break;
+        case tk::Kind::TextBox:
+            text = &static_cast<tk::TextBox&>(c).text;
+            break;
+        case tk::Kind::Button:
+            text = &static_cast<tk::Button&>(c).caption;
+            break;
+        default:
+            return -1;
+    }
+    const std::string kept = *text;
+    *text = "H";
+    view.sync();
+    QImage img(view.size(), QImage::Format_RGB32);
+    view.render(&img);
+    *text = kept;
+    view.sync();
+    tk::TextPlacement at;
+    if (!tk::textPlacement(c, at)) return -1;
+    // The area in window pixels: the control's container offsets, then the text's place.
+    const QRectF box = view.canvas()->controlRect(c);
+    const double k = view.scale();
+    const QPointF origin = view.canvas()->geometry().topLeft() + box.topLeft();
+    const QRect area(int(origin.x() + (at.left - c.left) * k),
+                     int(origin.y() + (at.top - c.top) * k), int(at.width * k), int(at.height * k));
+    // Inside the outline of a button or a text box, which is not text.
+    const QRect inside = area.adjusted(2, 2, -2, -2);
+    int top = -1, bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            const int diff = std::abs(p.red() - back.r) + std::abs(p.green() - back.g) +
+                             std::abs(p.blue() - back.b);
+            if (diff > 200) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+double LineHeight(const tk::Control& c, double k) {
+    return tk::layoutText(c.font, "H", 0, tk::Align::Left, false).lineHeight * k;
+}
+
+TEST(Legibility, EveryTextAt1366x768HasCapHeightOrLineHeightEnough) {
+    LoadedWindow w(1.125f);
+    window::Reaccions& f = w.f;
+    tk::FormWindow view(f);
+    view.resize(1366, 768);
+    view.layout()->activate();
+    view.sync();
+    auto check = [&](tk::Control& c) {
+        const int cap = CapHeight(c, view);
+        const double line = LineHeight(c, view.scale());
+        EXPECT_TRUE(cap >= 11 || line >= 14)
+            << c.fullName() << ": cap height " << cap << " px, line height " << line << " px";
+    };
+    // The initial situation's introduction.
+    for (int i = 0; i <= 6; ++i) check(f.lblTipus[i]);
+    bench::ChooseReaction(f, "NaClAgNO3");
+    f.menu.EinesCrono->onClick();
+    f.menu.EinesVel->onClick();
+    f.menu.AccionsCongelar->onClick();
+    view.sync();
+    tk::Control* controls[] = {
+        f.lblDS1,    f.lblDS2,  f.lblPropietats, f.lblVelocitat, f.lblVelRapid, f.lblVelLent,
+        f.txt[0],    f.txt[1],  f.txt[2],        f.txt[3],       f.txt[4],      f.lblMinuts,
+        f.lblSegons, f.lblCent, f.lblMinSeg,     f.lblCentTitol, f.lblTempus,   f.cmdTancarCrono,
+        f.cmdPausa,  f.cmdPas,  f.cmdReiniciar,  f.lblPausa};
+    for (tk::Control* c : controls) {
+        ASSERT_TRUE(c->visible) << c->fullName();
+        check(*c);
+    }
+}
+
+// The labels at the ends of the speed bar lie whole in their boxes and under
+// no other control that shows, in every reaction on every profile.
+TEST(Legibility, TheSpeedBarLabelsAreWholeInEveryReaction) {
+    for (float scale : {1.0f, 1.125f, 0.78125f}) {
+        for (const char* code : bench::kReactions) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(scale));
+            LoadedWindow w(scale);
+            window::Reaccions& f = w.f;
+            bench::ChooseReaction(f, code);
+            f.menu.EinesVel->onClick();
+            f.menu.EinesCrono->onClick();
+            for (tk::Label* l : {f.lblVelRapid, f.lblVelLent, f.lblVelocitat}) {
+                ASSERT_TRUE(l->visible);
+                tk::TextPlacement at;
+                ASSERT_TRUE(tk::textPlacement(*l, at));
+                const tk::TextLayout lay =
+                    tk::layoutText(l->font, *at.text, at.width, at.align, at.wrap);
+                EXPECT_TRUE(tk::textFits(lay, at)) << l->name;
+                for (tk::Control* c : f.children()) {
+                    if (c == l || !c->visible) continue;
+                    const bool over = l->left < c->left + c->width &&
+                                      c->left < l->left + l->width && l->top < c->top + c->height &&
+                                      c->top < l->top + l->height;
+                    // Labels lie beneath the windowed controls: one over it would cut it.
+                    EXPECT_FALSE(over && c->kind != tk::Kind::Label && c->kind != tk::Kind::Shape)
+                        << l->name << " under " << c->fullName();
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
