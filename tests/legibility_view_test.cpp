@@ -103,7 +103,7 @@ TEST(Legibility, EveryTextAt1366x768HasCapHeightOrLineHeightEnough) {
 // no other control that shows, in every reaction on every profile.
 TEST(Legibility, TheSpeedBarLabelsAreWholeInEveryReaction) {
     for (float scale : {1.0f, 1.125f, 0.78125f}) {
-        for (const char* code : bench::kReactions) {
+        for (const char* code : bench::ReactionCodes()) {
             SCOPED_TRACE(std::string(code) + " at " + std::to_string(scale));
             LoadedWindow w(scale);
             window::Reaccions& f = w.f;
