@@ -32,16 +32,9 @@ std::vector<Species> RecordedSpecies(const std::string& code) {
     if (!r) return out;
     for (int b = 0; b < r->nBoxes; ++b) {
         const BoxSpec& box = r->boxes[b];
-        const std::string label = box.label;
         for (int k = 0; k < box.nCounts; ++k) {
-            std::string name = label;
-            if (box.nCounts == 2) {
-                const std::string both = "(dsó)/(sol)";
-                const size_t at = name.find(both);
-                if (at != std::string::npos)
-                    name.replace(at, both.size(), k == 0 ? "(dsó)" : "(sol)");
-            }
-            out.push_back({NameOf(name), box.counts[k].colour, box.counts[k].line});
+            const CountSpec& c = box.counts[k];
+            out.push_back({c.id, c.label ? c.label : NameOf(box.label), c.colour, c.line});
         }
     }
     return out;

@@ -22,6 +22,8 @@ enum class LineStyle { Solid, Dashed, Dotted };
 // One number of a counter box: how it is read from the state, how its line
 // is drawn, and the atoms of each of the reaction's elements in one unit.
 struct CountSpec {
+    const char* id = "";          // the species' identifier, the same in every language
+    const char* label = nullptr;  // what people read; null: its box's label, without the colon
     long (*value)(const sim::SimulationState&) = nullptr;
     tk::Rgb colour;
     LineStyle line = LineStyle::Solid;
@@ -32,7 +34,8 @@ struct CountSpec {
 struct BoxSpec {
     int box = 0;
     const char* label = "";
-    bool byEvents = false;  // rewritten by the events (otherwise written once, by the set-up)
+    bool byEvents = false;  // rewritten by the events (otherwise written once, at the run start)
+    bool atStart = true;    // written at the run start (else empty until its first event)
     int nCounts = 1;
     CountSpec counts[2];
 };
@@ -53,7 +56,8 @@ const ReactionCounts* CountsOf(const std::string& code);
 
 // A recorded species as the chart and the data file show it.
 struct Species {
-    std::string name;  // its box's label (one of a pair: "(dsó)" or "(sol)")
+    std::string id;    // its identifier, by which the chart and the files know it
+    std::string name;  // its label, as they show it
     tk::Rgb colour;    // the colour it is drawn in
     LineStyle line = LineStyle::Solid;
 };

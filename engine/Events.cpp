@@ -79,20 +79,33 @@ void writePair(tk::TextBox* box, const char* label, long first, long second) {
         .append(window::Reaccions::numberText(second));
 }
 
+void writeBox(window::Reaccions& f, const BoxSpec& b) {
+    tk::TextBox* box = f.txt[b.box];
+    if (b.nCounts == 2)
+        writePair(box, b.label, b.counts[0].value(f.sim), b.counts[1].value(f.sim));
+    else
+        writeCounter(box, b.label, b.counts[0].value(f.sim));
+}
+
 }  // namespace
 
-void WriteCounters(window::Reaccions& f) {
+void StartCounters(window::Reaccions& f) {
     const ReactionCounts* r = CountsOf(f.sim.reactionCode);
     if (!r) return;
     for (int i = 0; i < r->nBoxes; ++i) {
         const BoxSpec& b = r->boxes[i];
-        if (!b.byEvents) continue;
-        tk::TextBox* box = f.txt[b.box];
-        if (b.nCounts == 2)
-            writePair(box, b.label, b.counts[0].value(f.sim), b.counts[1].value(f.sim));
+        if (b.atStart)
+            writeBox(f, b);
         else
-            writeCounter(box, b.label, b.counts[0].value(f.sim));
+            f.txt[b.box]->text.clear();
     }
+}
+
+void WriteCounters(window::Reaccions& f) {
+    const ReactionCounts* r = CountsOf(f.sim.reactionCode);
+    if (!r) return;
+    for (int i = 0; i < r->nBoxes; ++i)
+        if (r->boxes[i].byEvents) writeBox(f, r->boxes[i]);
 }
 
 }  // namespace engine

@@ -20,7 +20,11 @@ void SortList(sim::SimulationState& s, const sim::i16& n);
 std::string CounterText(const std::string& label, long value);
 // "label" + first + " / " + second, both with their sign position.
 std::string PairText(const std::string& label, long first, long second);
-// Rewrites the counter boxes of the current reaction (the boxes its events write).
+// The one writer of the counter boxes, from the reaction's counting table.
+// At the run start: every box from the counts the set-up set (a pair box
+// stays empty until its first event).
+void StartCounters(window::Reaccions& f);
+// After an event: the boxes the events change.
 void WriteCounters(window::Reaccions& f);
 
 }  // namespace engine

@@ -43,10 +43,6 @@ void SetUpNH3(window::Reaccions& f) {
     s.countN2 = sim::CInt(s.nAtomA / 2.0);
     s.countH2 = sim::CInt(3.0 * s.nAtomA / 2.0);
     s.countNH3 = 0;
-    WriteCounter(f, 0, "Molècules presents:", long(s.countN2) + s.countNH3 + s.countH2);
-    WriteCounter(f, 1, "Molècules NH3:", s.countNH3);
-    WriteCounter(f, 2, "Molècules N2:", s.countN2);
-    WriteCounter(f, 3, "Molècules H2:", s.countH2);
 }
 
 void SetUpHI(window::Reaccions& f) {
@@ -71,10 +67,6 @@ void SetUpHI(window::Reaccions& f) {
     s.countH2 = 0;
     s.countI2 = 0;
     s.countHI = s.nMolecules;
-    WriteCounter(f, 0, "Molècules presents:", s.nMolecules);
-    WriteCounter(f, 1, "Molècules HI:", s.countHI);
-    WriteCounter(f, 2, "Molècules hidrogen:", s.countH2);
-    WriteCounter(f, 3, "Molècules iode:", s.countI2);
 }
 
 void SetUpFeO(window::Reaccions& f) {
@@ -110,9 +102,6 @@ void SetUpFeO(window::Reaccions& f) {
 
     s.countO2 = s.nMolecules;
     s.countFeO = 0;
-    WriteCounter(f, 0, "Molèc. oxigen inicials:", s.nMolecules);
-    WriteCounter(f, 1, "Molèc. oxigen presents:", s.countO2);
-    WriteCounter(f, 2, "Òxid ferrós(FeO) format:", s.countFeO);
 }
 
 }  // namespace reactions

@@ -85,17 +85,7 @@ void SetUpDisplacement(window::Reaccions& f, bool copper) {
     PlaceIons(f, AtomKind::D, s.nAtomC, s.nAtomD);
 
     if (copper) {
-        WriteCounter(f, 0, "Ions presents:", s.nMolecules);
-        WriteCounter(f, 1, "Ions Cu2+:", s.countCu2);
-        WriteCounter(f, 2, "Ions sulfat:", s.nAtomD);
-        WriteCounter(f, 3, "Ions Fe2+:", s.countFe2);
-        WriteCounter(f, 4, "Àtoms Cu precip.:", s.countCuAtoms);
     } else {
-        WriteCounter(f, 0, "Ions presents:", s.nAtomD + s.countHplus);
-        WriteCounter(f, 1, "Ions H+:", s.countHplus);
-        WriteCounter(f, 2, "Ions clorur:", s.nAtomD);
-        WriteCounter(f, 3, "Ions Zn2+:", s.countZn2);
-        WriteCounter(f, 4, "Molèc. H2 formades:", s.countH2);
     }
 }
 
@@ -126,14 +116,6 @@ void SetUpTwoSalts(window::Reaccions& f, bool sulphate) {
     PlaceIons(f, AtomKind::B, s.nAtomA, s.nAtomB);
     PlaceIons(f, AtomKind::C, sim::i16(s.nAtomA + s.nAtomB), s.nAtomC);
     PlaceIons(f, AtomKind::D, sim::i16(s.nAtomA + s.nAtomB + s.nAtomC), s.nAtomD);
-
-    WriteCounter(f, 0, "Ions totals :         ", s.nMolecules);
-    WriteCounter(f, 1, "Ions Na+ (dsó):       ", s.nAtomA);
-    WriteCounter(f, 4, "Ions NO3- (dsó)      :", s.nAtomD);
-    // The pair boxes wait for the first precipitation of this run; a run started
-    // again by an option must not go on showing the previous run's pairs.
-    f.txt[2]->text.clear();
-    f.txt[3]->text.clear();
 }
 
 }  // namespace
@@ -227,15 +209,12 @@ void PlaceFreeBody(sim::SimulationState& s, sim::i16 p, sim::f32 r) {
     s.posZ[p] = sim::Int((s.boxDepth - 2 * r) * u3) + r;
 }
 
-void WriteCounter(window::Reaccions& f, int box, const std::string& label, long value) {
-    f.txt[box]->text = engine::CounterText(label, value);
-}
-
 void PopulationSetUp(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     // Counts of arrays the reaction does not use stay 0, so no scan reaches removed members.
     s.nAtomA = s.nAtomB = s.nAtomC = s.nAtomD = 0;
     if (const Reaction* r = Find(s.reactionCode)) r->setUp(f);
+    engine::StartCounters(f);
     ShowSpeciesLegend(f);
     // Every run is recorded from its start.
     engine::StartRecording(f);

@@ -3,8 +3,10 @@
 // the gas and solid set-ups that run on the same frame.
 //
 // PopulationSetUp sets nAtomA..nAtomD to 0 before it runs a set-up (so a scan
-// by count never reaches a member that StartRun removed) and shows the species
-// legend after it: a set-up neither zeroes unused counts nor draws the legend.
+// by count never reaches a member that StartRun removed), and after it writes
+// the counter boxes from the counts the set-up set and shows the species
+// legend: a set-up neither zeroes unused counts, writes a counter nor draws
+// the legend.
 #include <string>
 
 #include "engine/Blocks.h"
@@ -34,7 +36,5 @@ void BuildMetalPlate(window::Reaccions& f);
 void PrepareBodies(window::Reaccions& f, sim::i16 nMolecules, sim::f32 bondFactor);
 // Random centre of body p of extent r wholly inside the container (draws u1, u2, u3).
 void PlaceFreeBody(sim::SimulationState& s, sim::i16 p, sim::f32 r);
-// Counter box `box` (0..4) := label followed by the value with its sign position.
-void WriteCounter(window::Reaccions& f, int box, const std::string& label, long value);
 
 }  // namespace reactions

@@ -87,10 +87,6 @@ void SetUpHgO(window::Reaccions& f) {
 
     s.countHgGas = 0;
     s.countO2 = 0;
-    WriteCounter(f, 0, "Òxid mercúric(HgO) inicial:", s.nAtomA);
-    WriteCounter(f, 1, "Òxid mercúric(HgO) present:", long(s.nAtomA) - s.countHgGas);
-    WriteCounter(f, 2, "Molècules oxígen (gas):", s.countO2);
-    WriteCounter(f, 3, "Àtoms mercuri (gas):", s.countHgGas);
 }
 
 }  // namespace reactions

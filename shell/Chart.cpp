@@ -97,8 +97,8 @@ void ChartModel::rebuild(const Reaccions& f) {
     if (r.values() == 0) return;
     const std::vector<engine::Species> species = engine::RecordedSpecies(code_);
     for (size_t i = 0; i < species.size(); ++i) {
-        ChartLine line{species[i].name, ReadableOn(species[i].colour, kPlot), species[i].line,
-                       PointsOf(r, int(i))};
+        ChartLine line{species[i].id, species[i].name, ReadableOn(species[i].colour, kPlot),
+                       species[i].line, PointsOf(r, int(i))};
         for (const ChartPoint& p : line.points) maxCount_ = std::max(maxCount_, p.count);
         lines_.push_back(std::move(line));
     }

@@ -28,8 +28,9 @@ struct ChartPoint {
 // reaction events, so the points are the two ends and the two ticks around
 // each change; the line through them passes through the count of every tick.
 struct ChartLine {
-    std::string name;
-    tk::Rgb colour;  // the species' colour, darkened if it would not stand out from the plot
+    std::string id;    // the species' identifier
+    std::string name;  // its label, as the legend shows it
+    tk::Rgb colour;    // the species' colour, darkened if it would not stand out from the plot
     engine::LineStyle line = engine::LineStyle::Solid;
     std::vector<ChartPoint> points;
     // How many lines drawn after it run exactly along it (equal counts at

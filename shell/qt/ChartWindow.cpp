@@ -145,15 +145,15 @@ void ChartWindow::refresh() {
 
 void ChartWindow::draw() {
     const std::vector<ChartLine>& lines = model_.lines();
-    bool same = series_.size() == lines.size();
-    for (size_t i = 0; same && i < lines.size(); ++i)
-        same = series_[i]->name() == QString::fromStdString(lines[i].name);
+    bool same = seriesIds_.size() == lines.size();
+    for (size_t i = 0; same && i < lines.size(); ++i) same = seriesIds_[i] == lines[i].id;
     if (!same) {
         for (QLineSeries* s : series_) {
             chart_->removeSeries(s);
             delete s;
         }
         series_.clear();
+        seriesIds_.clear();
         for (const ChartLine& line : lines) {
             auto* s = new QLineSeries;
             s->setName(QString::fromStdString(line.name));
@@ -161,6 +161,7 @@ void ChartWindow::draw() {
             s->attachAxis(axisX_);
             s->attachAxis(axisY_);
             series_.push_back(s);
+            seriesIds_.push_back(line.id);
         }
         scaleFonts();
     }

@@ -57,6 +57,7 @@ class ChartWindow : public QWidget {
     QPushButton* saveData_;
     QPushButton* saveChart_;
     std::vector<QLineSeries*> series_;
+    std::vector<std::string> seriesIds_;          // the species each series draws
     std::vector<std::vector<ChartPoint>> drawn_;  // the points each series has
     uint32_t axisTicks_ = 0;
     int axisCount_ = -1;
