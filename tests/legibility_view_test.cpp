@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QLayout>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/Headless.h"
 #include "tests/Window.h"
@@ -129,6 +131,59 @@ TEST(Legibility, TheSpeedBarLabelsAreWholeInEveryReaction) {
             }
         }
     }
+}
+
+// The smallest particles are drawn at least 6 pixels across with their fill
+// showing, and a mark as a ring at least 3 pixels wide, edged in a dark line:
+// in the drawing only, the model's sizes stay as they are.
+TEST(Legibility, SmallParticlesAndMarksAreDrawnLargeEnough) {
+    TestEnv env;
+    tk::Form form("small");
+    std::vector<std::unique_ptr<tk::Control>> store;
+    form.viewWidth = 15 * 200;
+    form.viewHeight = 15 * 100;
+    auto& box = form.make<tk::PictureBox>(store, &form, "box");
+    box.move(0, 0, 15 * 200, 15 * 100);
+    box.backColor = tk::Rgb(255, 255, 200);
+    const tk::Rgb fill(255, 100, 0), yellow(255, 255, 0);
+    auto circle = [&](const char* name, float left, bool marked) {
+        auto& c = form.make<tk::Shape>(store, &box, name);
+        c.move(left, 15 * 50, 45, 45);  // 3 pixels at 15 twips a pixel
+        c.fillColor = fill;
+        c.borderColor = marked ? yellow : tk::Rgb(0, 0, 255);
+        c.borderWidth = marked ? 2 : 1;
+        return &c;
+    };
+    tk::Shape* plain = circle("plain", 15 * 50, false);
+    tk::Shape* marked = circle("marked", 15 * 150, true);
+    tk::FormWindow view(form);
+    view.resize(200, 100);
+    view.layout()->activate();
+    view.sync();
+    ASSERT_NEAR(view.scale(), 1.0 / 15, 1e-9);
+    QImage img(view.canvas()->size(), QImage::Format_RGB32);
+    view.canvas()->render(&img);
+    auto near = [](QColor p, tk::Rgb c) {
+        return std::abs(p.red() - c.r) + std::abs(p.green() - c.g) + std::abs(p.blue() - c.b) < 90;
+    };
+    // Across the centre row of each circle: its drawn width, and what it shows.
+    auto across = [&](const tk::Shape& c, tk::Rgb colour) {
+        const int y = int((c.top + c.height / 2) / 15), cx = int((c.left + c.width / 2) / 15);
+        int from = cx, to = cx;
+        while (from > 0 && !near(img.pixelColor(from - 1, y), box.backColor)) --from;
+        while (to < img.width() - 1 && !near(img.pixelColor(to + 1, y), box.backColor)) ++to;
+        int n = 0;
+        for (int x = from; x <= to; ++x) n += near(img.pixelColor(x, y), colour);
+        return std::pair{to - from + 1, n};
+    };
+    const auto [plainWidth, plainFill] = across(*plain, fill);
+    EXPECT_GE(plainWidth, 6);
+    EXPECT_GE(plainFill, 3) << "the fill shows through the border";
+    const auto [markedWidth, ring] = across(*marked, yellow);
+    EXPECT_GE(ring, 6) << "a ring of 3 pixels at each side";
+    EXPECT_GE(markedWidth, 12);
+    EXPECT_GE(across(*marked, fill).second, 2) << "the marked particle's fill shows";
+    EXPECT_EQ(plain->width, 45) << "the model keeps its size";
 }
 
 }  // namespace

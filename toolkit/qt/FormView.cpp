@@ -73,9 +73,10 @@ qreal deviceRatio(QPainter& p) {
     return p.device() ? p.device()->devicePixelRatio() : 1.0;
 }
 
-// A shape drawn straight with the painter: the border lies inside the shape's box.
-void drawShape(QPainter& p, const Shape& s, const QRectF& r, double k) {
-    double bw = std::max(1.0, s.borderWidth * k * 15.0);
+// A shape drawn straight with the painter: the border lies inside the shape's box,
+// borderPx wide when given, else the shape's width at the scale.
+void drawShape(QPainter& p, const Shape& s, const QRectF& r, double k, double borderPx = -1) {
+    double bw = borderPx >= 0 ? borderPx : std::max(1.0, s.borderWidth * k * 15.0);
     QPen pen = s.borderVisible ? QPen(qc(s.borderColor), bw) : QPen(Qt::NoPen);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
@@ -130,10 +131,41 @@ struct LastSprite {
     SpriteSet* set = nullptr;
 };
 
-void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k, double dpr) {
+// A particle a class can make out, in the drawing only (the model keeps its
+// size): at least kMinCircle device pixels across, its border at most a
+// quarter of its radius so the fill shows; a marked one (border of 2 or more)
+// gets a ring at least kMarkRing pixels wide around a fill that still shows,
+// edged in a dark line so a yellow ring stands out on a pale face too.
+constexpr double kMinCircle = 6, kMarkRing = 3;
+bool isMarked(const Shape& s) {
+    return s.borderVisible && s.borderWidth >= 2;
+}
+QRectF legibleCircle(const Shape& s, const QRectF& r, double k, double dpr, double& bw) {
+    const double minD = kMinCircle / dpr;
+    auto around = [&r](double d) {
+        return QRectF(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+    };
+    QRectF out = r.width() < minD ? around(minD) : r;
+    bw = std::max(1.0, s.borderWidth * k * 15.0);
+    if (isMarked(s)) {
+        // The dark edge takes a pixel of it.
+        bw = std::max(bw, kMarkRing + 1 / dpr);
+        if (out.width() - 2 * bw < minD) out = around(minD + 2 * bw);
+    } else {
+        bw = std::min(bw, out.width() / 8);
+    }
+    return out;
+}
+// How far a particle's drawing may reach outside its box, in pixels.
+double circleReach(const Shape& s, double width) {
+    return std::max(0.0, (kMinCircle - width) / 2) + (isMarked(s) ? kMarkRing + 2 : 0);
+}
+
+void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& box, double k, double dpr) {
     static std::unordered_map<SpriteKey, SpriteSet, SpriteKeyHash> sprites;
     static LastSprite last;
-    const double bw = s.borderWidth * k * 15.0;
+    double bw = 0;
+    const QRectF r = legibleCircle(s, box, k, dpr, bw);
     if (!last.set || last.w != r.width() || last.h != r.height() || last.bw != bw ||
         last.dpr != dpr || last.fill != s.fillColor || last.border != s.borderColor ||
         last.filled != s.filled || last.borderVisible != s.borderVisible) {
@@ -164,7 +196,14 @@ void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& r, double k, do
             QPainter sp(&img);
             sp.setRenderHint(QPainter::Antialiasing);
             sp.scale(dpr, dpr);
-            drawShape(sp, s, QRectF(fx / 4.0 / dpr, fy / 4.0 / dpr, r.width(), r.height()), k);
+            const QRectF at(fx / 4.0 / dpr, fy / 4.0 / dpr, r.width(), r.height());
+            drawShape(sp, s, at, k, bw);
+            if (isMarked(s)) {
+                sp.setPen(QPen(QColor(40, 40, 40), 1.0 / dpr));
+                sp.setBrush(Qt::NoBrush);
+                const double e = 0.5 / dpr;
+                sp.drawEllipse(at.adjusted(e, e, -e, -e));
+            }
         }
         img.setDevicePixelRatio(dpr);
     }
@@ -507,8 +546,12 @@ QRectF labelTextRect(const Label& l, const QRectF& r) {
 
 // The pixels a control with box r may touch.
 QRect paintedArea(const Control& c, const QRectF& r) {
-    const QRectF painted =
+    QRectF painted =
         c.kind == Kind::Label ? r.united(labelTextRect(static_cast<const Label&>(c), r)) : r;
+    if (c.kind == Kind::Shape && static_cast<const Shape&>(c).type == ShapeType::Circle) {
+        const double e = circleReach(static_cast<const Shape&>(c), r.width());
+        painted.adjust(-e, -e, e, e);
+    }
     // Antialiased edges and whole-pixel copies reach a pixel past the box.
     return painted.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
