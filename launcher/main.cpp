@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
         qWarning("Quilmara: el recompte de partícules no es desarà: %s",
                  qUtf8Printable(tk::privateFolder().problem));
     quilmara::Quilmara launcher(countFile);
+    // Ended by a signal as by its own command: the count file goes.
+    tk::endOnSignals([&launcher] { launcher.models.DeleteCountFile(); });
     if (QScreen* s = QGuiApplication::primaryScreen())
         launcher.startUp.width = float(s->availableGeometry().width() * 15);
 

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tk::installCatalanQtTexts();
     if (auto status = tk::joinDesktop(info, QCoreApplication::applicationDirPath())) return *status;
+    tk::endOnSignals();
     // The folder that holds Arxius_models is the working folder, wherever we start from.
     QDir::setCurrent(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
 

@@ -1,11 +1,18 @@
 #include "toolkit/qt/Program.h"
 
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMap>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -106,6 +113,40 @@ std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFol
                          "poden veure mal ajustats.\n",
                          info.name, f.family, f.package);
     return std::nullopt;
+}
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void noteSignal(int signo) {
+    const int saved = errno;
+    const char byte = char(signo);
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+}  // namespace
+
+void endOnSignals(std::function<void()> beforeQuit) {
+    if (signalPipe[0] >= 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+        return;
+    }
+    auto* notifier =
+        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [notifier, beforeQuit = std::move(beforeQuit)] {
+                         char bytes[16];
+                         while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+                         }
+                         notifier->setEnabled(false);
+                         if (beforeQuit) beforeQuit();
+                         QCoreApplication::exit(0);
+                     });
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signo : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signo, &action, nullptr);
 }
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tk {
@@ -27,5 +28,12 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
 // pictures of modelsFolder. A font family the texts need that is not installed
 // is reported once on standard error; the program goes on.
 std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFolder);
+
+// After the QApplication: SIGTERM, SIGHUP and SIGINT end the program as its
+// own command to end does, through the event loop: the handler only notes
+// the signal, so a write under way completes first, then beforeQuit runs and
+// the loop ends with status 0, and the objects that hold the lock, the
+// socket and temporary files go as at any normal end.
+void endOnSignals(std::function<void()> beforeQuit = {});
 
 }  // namespace tk
