@@ -19,8 +19,11 @@ for target in count_file_fuzzer activation_request_fuzzer; do
   corpus=build/fuzz/corpus-${target%_fuzzer}
   mkdir -p "$corpus"
   echo "== $target for $seconds s"
+  # The count file reader looks at 64 KiB: inputs may be longer than that.
+  max_len=4096
+  [ "$target" = count_file_fuzzer ] && max_len=81920
   if ! build/fuzz/fuzz/$target "$corpus" "fuzz/corpus/${target%_fuzzer}" \
-      -max_total_time="$seconds" -print_final_stats=1 \
+      -max_total_time="$seconds" -max_len=$max_len -print_final_stats=1 \
       -artifact_prefix=build/fuzz/artifacts/$target- 2> "build/fuzz/$target.log"; then
     status=1
     echo "$target found a failing input:"; tail -40 "build/fuzz/$target.log"
