@@ -33,6 +33,35 @@ The launcher Quilmara measures how many particles the machine animates
 smoothly before it starts the simulator.")
 include(CPack)
 
+# What Debian asks of a package beside the programs, made in the build from
+# the text sources in assets/package: the machine-readable copyright, the
+# changelog (compressed as a native package's) and the manual page of the
+# command brenova, from the launcher's --help and the sections written for it.
+if(BRENOVA_ASSETS)
+  set(_pkg ${CMAKE_BINARY_DIR}/package)
+  file(MAKE_DIRECTORY ${_pkg}/bin)
+  configure_file(${CMAKE_SOURCE_DIR}/assets/package/copyright ${_pkg}/copyright @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/assets/package/changelog.in ${_pkg}/changelog @ONLY)
+  find_program(BRENOVA_HELP2MAN help2man REQUIRED)
+  add_custom_command(OUTPUT ${_pkg}/changelog.gz
+                     COMMAND gzip -9nc changelog > changelog.gz
+                     DEPENDS ${_pkg}/changelog WORKING_DIRECTORY ${_pkg} VERBATIM)
+  # Run by the name it is installed under, in a locale that keeps the Catalan letters.
+  add_custom_command(
+    OUTPUT ${_pkg}/brenova.1.gz
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:Quilmara> ${_pkg}/bin/brenova
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8
+            PATH=${_pkg}/bin:$ENV{PATH} ${BRENOVA_HELP2MAN} --no-info --section=1 --locale=C.UTF-8
+            --include=${CMAKE_SOURCE_DIR}/assets/package/brenova.h2m --output=brenova.1 brenova
+    COMMAND gzip -9nf brenova.1
+    DEPENDS Quilmara ${CMAKE_SOURCE_DIR}/assets/package/brenova.h2m
+    WORKING_DIRECTORY ${_pkg} VERBATIM)
+  add_custom_target(package_documents ALL DEPENDS ${_pkg}/changelog.gz ${_pkg}/brenova.1.gz)
+  install(FILES ${_pkg}/copyright ${_pkg}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brenova)
+  install(FILES ${_pkg}/brenova.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 # Builds the package, checks its fields and contents, unpacks it into a
 # temporary root and starts both programs from there on a virtual display.
 # A sanitizer build is not what is shipped, so only the others check it.

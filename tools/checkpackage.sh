@@ -34,6 +34,16 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.lo
 deb=$work/pkg/brenova_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/pkg")"
 
+# Debian's own check of the package: no error, no warning, and none of the
+# hardening features missing from a program.
+command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
+lintian --info --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+bad=$(grep -E '^(E|W): |hardening-' "$work/lintian.log" || true)
+[ -z "$bad" ] || fail "lintian: $bad"
+for doc in copyright changelog.gz; do
+  dpkg-deb -c "$deb" | grep -q "usr/share/doc/brenova/$doc\$" || fail "no $doc in the package"
+done
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = brenova ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"

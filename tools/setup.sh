@@ -12,6 +12,8 @@ packages=(
   xvfb xauth poppler-utils unzip
   libreoffice-calc-nogui locales  # tests only: the data files read back under Catalan settings
   desktop-file-utils appstream file dpkg-dev x11-utils xdotool imagemagick
+  help2man  # the manual page, from the launcher's --help
+  lintian   # the check of the Debian package
 )
 missing=()
 for p in "${packages[@]}"; do
