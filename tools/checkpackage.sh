@@ -40,8 +40,10 @@ command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh 
 lintian --info --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
 bad=$(grep -E '^(E|W): |hardening-' "$work/lintian.log" || true)
 [ -z "$bad" ] || fail "lintian: $bad"
-for doc in copyright changelog.gz; do
-  dpkg-deb -c "$deb" | grep -q "usr/share/doc/brenova/$doc\$" || fail "no $doc in the package"
+contents=$(dpkg-deb -c "$deb")
+for doc in usr/share/doc/brenova/copyright usr/share/doc/brenova/changelog.gz \
+  usr/share/man/man1/brenova.1.gz; do
+  grep -q "$doc\$" <<<"$contents" || fail "no $doc in the package"
 done
 
 field() { dpkg-deb -f "$deb" "$1"; }
