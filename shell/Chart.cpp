@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shell/Failure.h"
+#include "shell/Labels.h"
 #include "toolkit/Files.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -28,23 +29,29 @@ std::vector<ChartPoint> PointsOf(const sim::Recorder& r, int column) {
     if (r.ticks() == 0) return points;
     // Tick 0 is the run start.
     int count = r.change(0).values[column];
-    points.push_back({0, count});
+    points.push_back({0, 0, count});
     for (int c = 1; c < r.changes(); ++c) {
         const sim::Recorder::Change& change = r.change(c);
         const int next = change.values[column];
         if (next == count) continue;
-        if (change.tick - 1 > points.back().tick) points.push_back({change.tick - 1, count});
-        points.push_back({change.tick, next});
+        if (change.tick - 1 > points.back().tick)
+            points.push_back({change.tick - 1, change.beforeMs, count});
+        points.push_back({change.tick, change.ms, next});
         count = next;
     }
-    if (r.ticks() > points.back().tick) points.push_back({r.ticks(), count});
+    if (r.ticks() > points.back().tick) points.push_back({r.ticks(), r.elapsedMs(), count});
     return points;
+}
+
+// A darker shade of a colour, for the second of two lines that share it.
+tk::Rgb Shade(tk::Rgb c) {
+    return tk::Rgb(int(c.r * 0.55), int(c.g * 0.55), int(c.b * 0.55));
 }
 
 bool SamePath(const std::vector<ChartPoint>& a, const std::vector<ChartPoint>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const ChartPoint& p, const ChartPoint& q) {
-                          return p.tick == q.tick && p.count == q.count;
+                          return p.tick == q.tick && p.ms == q.ms && p.count == q.count;
                       });
 }
 
@@ -58,6 +65,16 @@ AxisScale NiceAxis(long value, bool roomAbove) {
             if (n > 8) continue;
             if (roomAbove && n * step <= value) ++n;
             return {int(n * step), int(n)};
+        }
+}
+
+AxisRange NiceRange(double value) {
+    double power = 0.001;
+    for (int decimals = 3;; power *= 10, decimals = std::max(0, decimals - 1))
+        for (int k : {1, 2, 5}) {
+            const double step = k * power;
+            const double n = std::max(1.0, std::ceil(value / step - 1e-9));
+            if (n <= 8) return {n * step, int(n), decimals};
         }
 }
 
@@ -97,10 +114,24 @@ void ChartModel::rebuild(const Reaccions& f) {
     if (r.values() == 0) return;
     const std::vector<engine::Species> species = engine::RecordedSpecies(code_);
     for (size_t i = 0; i < species.size(); ++i) {
-        ChartLine line{species[i].id, species[i].name, ReadableOn(species[i].colour, kPlot),
-                       species[i].line, PointsOf(r, int(i))};
+        tk::Rgb colour = species[i].colour;
+        // The precipitated ions of a pair are told apart by a shade as well as by dashes.
+        for (size_t j = 0; j < i; ++j)
+            if (species[j].colour == colour) colour = Shade(colour);
+        ChartLine line{species[i].id,
+                       species[i].name,
+                       DisplayName(species[i].name),
+                       ReadableOn(colour, kPlot),
+                       species[i].line,
+                       PointsOf(r, int(i))};
         for (const ChartPoint& p : line.points) maxCount_ = std::max(maxCount_, p.count);
         lines_.push_back(std::move(line));
+    }
+    latest_ = {ticks_, r.elapsedMs(), 0};
+    changed_ = r.changes() > 1;
+    if (changed_) {
+        const sim::Recorder::Change& last = r.change(r.changes() - 1);
+        lastChange_ = {last.tick, last.ms, 0};
     }
     for (size_t i = 0; i < lines_.size(); ++i)
         for (size_t j = i + 1; j < lines_.size(); ++j)
@@ -109,6 +140,25 @@ void ChartModel::rebuild(const Reaccions& f) {
     const std::vector<engine::ElementCount> now = engine::ElementTotals(code_, r.latest());
     for (size_t i = 0; i < start.size(); ++i)
         elements_.push_back({start[i].symbol, start[i].atoms, now[i].atoms});
+}
+
+double ChartModel::rangeEnd() const {
+    const double least = axis_ == Axis::Time ? 1.0 : 10.0;
+    const double latest = x(latest_);
+    if (wholeRun_ || !changed_) return std::max(latest, least);
+    const double change = x(lastChange_);
+    return std::max(std::min(latest, change + std::max(0.2 * change, least / 2)), least);
+}
+
+std::string ChartModel::summary() const {
+    std::string out;
+    for (const ChartLine& line : lines_) {
+        if (line.points.empty()) continue;
+        if (!out.empty()) out += "; ";
+        out += line.label + ": " + std::to_string(line.points.back().count) + ", abans " +
+               std::to_string(line.points.front().count);
+    }
+    return out;
 }
 
 bool SaveBytes(const std::string& path, const std::string& bytes) {
@@ -136,6 +186,45 @@ std::string ProposedName(const std::string& reactionCode, const DateTime& when,
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
     return "Brenova - " + reactionCode + " " + stamp + "." + extension;
+}
+
+ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main,
+                      const ScreenRect& container) {
+    // What the desktop's frame takes around the inside, and the least a
+    // chart window needs to be read.
+    constexpr int kTitleBar = 32, kBorder = 8, kMinWidth = 420, kMinHeight = 320;
+    const int width = std::min(std::max(560, screen.width * 45 / 100), screen.width - 2 * kBorder);
+    const int height = std::min(std::max(kMinHeight, screen.height * 85 / 100),
+                                screen.height - kTitleBar - kBorder);
+    // Inside a free column [from, to) of the screen, at the top.
+    auto column = [&](int from, int to) {
+        ScreenRect r;
+        r.width = std::min(width, to - from - 2 * kBorder);
+        r.left = from + kBorder;
+        r.top = screen.top + kTitleBar;
+        r.height = height;
+        return r;
+    };
+    if (screen.right() - main.right() >= kMinWidth + 2 * kBorder)
+        return column(main.right(), screen.right());
+    if (main.left - screen.left >= kMinWidth + 2 * kBorder) {
+        ScreenRect r = column(screen.left, main.left);
+        r.left = main.left - kBorder - r.width;
+        return r;
+    }
+    if (screen.right() - container.right() >= kMinWidth + 2 * kBorder) {
+        ScreenRect r = column(container.right(), screen.right());
+        // Against the right edge, leaving what it can of the main window's middle.
+        r.left = screen.right() - kBorder - r.width;
+        return r;
+    }
+    // Below the container, as high as the screen leaves.
+    ScreenRect r;
+    r.left = screen.left + kBorder;
+    r.width = screen.width - 2 * kBorder;
+    r.top = container.bottom() + kTitleBar;
+    r.height = std::max(0, screen.bottom() - kBorder - r.top);
+    return r;
 }
 
 std::function<void(Reaccions&)> showChart;

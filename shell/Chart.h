@@ -20,6 +20,7 @@ using window::Reaccions;
 
 struct ChartPoint {
     uint32_t tick;
+    uint32_t ms;  // its animation time
     int count;
 };
 
@@ -28,9 +29,12 @@ struct ChartPoint {
 // reaction events, so the points are the two ends and the two ticks around
 // each change; the line through them passes through the count of every tick.
 struct ChartLine {
-    std::string id;    // the species' identifier
-    std::string name;  // its label, as the legend shows it
-    tk::Rgb colour;    // the species' colour, darkened if it would not stand out from the plot
+    std::string id;     // the species' identifier
+    std::string name;   // its label, as the counter box has it
+    std::string label;  // as the legend writes it (shell::DisplayName)
+    // The species' colour, darkened if it would not stand out from the plot;
+    // the precipitated ions of a pair a darker shade of the dissolved ones'.
+    tk::Rgb colour;
     engine::LineStyle line = engine::LineStyle::Solid;
     std::vector<ChartPoint> points;
     // How many lines drawn after it run exactly along it (equal counts at
@@ -44,13 +48,28 @@ struct ElementRow {
     long start = 0, now = 0;
 };
 
+// An axis from 0: where it ends, in how many equal steps, and the decimals
+// its labels need.
+struct AxisRange {
+    double max = 1;
+    int intervals = 1;
+    int decimals = 0;
+};
+// The axis of a value: a step of 1, 2 or 5 times a power of ten (from a
+// thousandth), at most eight of them, ending at or just above the value.
+AxisRange NiceRange(double value);
+
 class ChartModel {
   public:
     static constexpr const char* kTitle = "Evolució de la reacció";
-    static constexpr const char* kAxisX = "Passos de la simulació";
+    static constexpr const char* kAxisSteps = "Passos de la simulació";
+    static constexpr const char* kAxisTime = "Temps de l'animació (s)";
     static constexpr const char* kAxisY = "Nombre de partícules";
     static constexpr int kMinIntervalMs = 100;  // at most ten updates a second
     static constexpr tk::Rgb kPlot{255, 255, 255};
+
+    // The horizontal axis: seconds of animation time, or steps.
+    enum class Axis { Time, Steps };
 
     // Brings the model up to the recording when it has changed and at least
     // kMinIntervalMs have passed since the last update; true if it did. A
@@ -66,6 +85,24 @@ class ChartModel {
     uint32_t maxTick() const { return maxTick_; }
     int maxCount() const { return maxCount_; }
 
+    Axis axis() const { return axis_; }
+    void setAxis(Axis a) { axis_ = a; }
+    // The whole run, or (the default) the part where the counts change.
+    bool wholeRun() const { return wholeRun_; }
+    void setWholeRun(bool whole) { wholeRun_ = whole; }
+    // A point's place along the horizontal axis.
+    double x(const ChartPoint& p) const { return axis_ == Axis::Time ? p.ms / 1000.0 : p.tick; }
+    const char* axisTitle() const { return axis_ == Axis::Time ? kAxisTime : kAxisSteps; }
+    // Where the horizontal axis should reach: a little past the last change
+    // of any count, but not past the latest tick, so it grows as the run
+    // goes on; the whole run when asked or nothing has changed yet. At
+    // least a second, or ten steps.
+    double rangeEnd() const;
+
+    // What a screen reader says of the chart: each species now and at the
+    // start, "Molècules NH₃: 46, abans 0".
+    std::string summary() const;
+
   private:
     std::vector<ChartLine> lines_;
     std::vector<ElementRow> elements_;
@@ -74,6 +111,10 @@ class ChartModel {
     int maxCount_ = 10;
     bool built_ = false;
     int64_t lastMs_ = 0;
+    Axis axis_ = Axis::Time;
+    bool wholeRun_ = false;
+    ChartPoint latest_{0, 0, 0}, lastChange_{0, 0, 0};
+    bool changed_ = false;
 };
 
 // An axis from 0 that fits a value: a whole step of 1, 2 or 5 times a power
@@ -103,6 +144,23 @@ struct DateTime {
 };
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,
                          const std::string& extension);
+
+// A rectangle on the screen, in pixels.
+struct ScreenRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool overlaps(const ScreenRect& o) const {
+        return left < o.right() && o.left < right() && top < o.bottom() && o.top < bottom();
+    }
+};
+
+// Where the chart window opens (its inside, without the frame the desktop
+// adds): beside the main window where the free area has room for it,
+// otherwise over the main window's part to the right of the container (the
+// explanation), or else below the container; never over the container.
+ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main,
+                      const ScreenRect& container);
 
 // "Eines > Gràfic": opens the chart window (set by the program; the probe
 // and the tests set their own).

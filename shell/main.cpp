@@ -42,15 +42,23 @@ int main(int argc, char** argv) {
     if (QScreen* s = QGuiApplication::primaryScreen())
         startUp.width = float(s->availableGeometry().width() * 15);
     std::unique_ptr<window::Reaccions> main;
-    std::unique_ptr<tk::FormWindow> mainView;
     auto* startView = new tk::FormWindow(startUp);
     // Windows opened later (the help window) get their view when they first show.
     shell::showNewForm = [](tk::Form& form) { new tk::FormWindow(form); };
     std::unique_ptr<shell::ChartWindow> chart;
-    shell::showChart = [&chart](window::Reaccions& f) {
+    std::unique_ptr<tk::FormWindow> mainView;
+    shell::showChart = [&chart, &mainView](window::Reaccions& f) {
+        // Placed once, beside the container; reopened, it keeps its place.
         if (!chart) {
             chart = std::make_unique<shell::ChartWindow>(f);
-            chart->place();
+            QRect main, container;
+            if (mainView && f.Caja) {
+                main = mainView->frameGeometry();
+                const QRectF box = mainView->canvas()->controlRect(*f.Caja);
+                container = QRect(mainView->canvas()->mapToGlobal(box.topLeft().toPoint()),
+                                  box.size().toSize());
+            }
+            chart->place(main, container);
         }
         chart->show();
         chart->raise();

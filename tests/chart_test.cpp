@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,8 +18,10 @@
 #include <vector>
 
 #include "bench/Headless.h"
+#include "shell/Labels.h"
 #include "shell/qt/ChartWindow.h"
 #include "tests/Window.h"
+#include "toolkit/qt/FormView.h"
 
 namespace {
 
@@ -57,6 +61,7 @@ TEST_P(ChartOfARun, ItsLinesAreTheRecordedCountsAtEveryTick) {
     ASSERT_EQ(m.lines().size(), species.size());
     for (size_t i = 0; i < species.size(); ++i) {
         EXPECT_EQ(m.lines()[i].name, species[i].name);
+        EXPECT_EQ(m.lines()[i].label, shell::DisplayName(species[i].name));
         EXPECT_EQ(m.lines()[i].points.back().tick, 900u);
         EXPECT_EQ(LineAt(m.lines()[i], 0), r.first()[i]) << "the run start";
     }
@@ -90,11 +95,19 @@ TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
     for (size_t i = 0; i < m.lines().size(); ++i) {
         const ChartLine& line = m.lines()[i];
         const QLineSeries* s = window.series()[i];
-        EXPECT_EQ(s->name().toStdString(), line.name);
+        EXPECT_EQ(s->name().toStdString(), shell::DisplayName(line.name));
         EXPECT_EQ(s->pen().color(), QColor(line.colour.r, line.colour.g, line.colour.b));
         ASSERT_EQ(size_t(s->count()), line.points.size()) << line.name;
+        // Seconds of animation time by default, steps when chosen.
         for (size_t k = 0; k < line.points.size(); ++k)
-            EXPECT_EQ(s->at(int(k)), QPointF(line.points[k].tick, line.points[k].count));
+            EXPECT_EQ(s->at(int(k)), QPointF(line.points[k].ms / 1000.0, line.points[k].count));
+    }
+    window.axisChoice()->setCurrentIndex(1);
+    for (size_t i = 0; i < m.lines().size(); ++i) {
+        const ChartLine& line = m.lines()[i];
+        for (size_t k = 0; k < line.points.size(); ++k)
+            EXPECT_EQ(window.series()[i]->at(int(k)),
+                      QPointF(line.points[k].tick, line.points[k].count));
     }
     QTableWidget* table = window.table();
     ASSERT_EQ(size_t(table->columnCount()), m.elements().size());
@@ -104,9 +117,23 @@ TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
         EXPECT_EQ(table->item(0, int(i))->text().toLong(), m.elements()[i].start);
         EXPECT_EQ(table->item(1, int(i))->text().toLong(), m.elements()[i].now);
     }
-    // The picture: the chart as the window shows it, at twice its size.
-    const QImage picture = window.picture();
-    ASSERT_EQ(picture.size(), window.view()->size() * 2);
+    // The summary a screen reader reads: every species now and at the start.
+    const std::string summary = window.summary()->text().toStdString();
+    for (const ChartLine& line : m.lines())
+        EXPECT_NE(summary.find(shell::DisplayName(line.name) + ": " +
+                               std::to_string(line.points.back().count) + ", abans " +
+                               std::to_string(line.points.front().count)),
+                  std::string::npos)
+            << summary;
+    EXPECT_EQ(window.view()->accessibleDescription(), window.summary()->text());
+    EXPECT_FALSE(window.table()->accessibleName().isEmpty());
+
+    // The picture: a title band, then the chart as the window shows it, at twice its size.
+    const QImage whole = window.picture();
+    ASSERT_EQ(whole.width(), window.view()->width() * 2);
+    const int band = whole.height() - window.view()->height() * 2;
+    ASSERT_GT(band, 0);
+    const QImage picture = whole.copy(0, band, whole.width(), whole.height() - band);
     const QImage shown = window.view()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage halved =
         picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -217,6 +244,104 @@ TEST(Chart, AxesFitTheirLines) {
         const shell::AxisScale a = shell::NiceAxis(c.value, c.roomAbove);
         EXPECT_EQ(a.max, c.max) << c.value;
         EXPECT_EQ(a.intervals, c.intervals) << c.value;
+    }
+}
+
+// The horizontal axis reaches a little past the last change of any count,
+// grows with the run until then, and shows the whole run when asked; in
+// seconds of animation time or in steps. A run of 50 ms ticks whose counts
+// change at ticks 100 and 400, then stay.
+TEST(Chart, TheAxisRangeFollowsTheLastChange) {
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "NH3");
+    sim::Recorder& r = w.s.recorder;
+    int16_t counts[4] = {40, 0, 10, 30};
+    r.start(4, counts);
+    ChartModel m;
+    const struct Checkpoint {
+        uint32_t tick;
+        double steps, seconds, wholeSteps, wholeSeconds;
+    } checkpoints[] = {
+        {50, 50, 2.5, 50, 2.5},       // nothing changed yet: the run so far
+        {100, 100, 5, 100, 5},        // the first change, at the latest tick
+        {110, 110, 5.5, 110, 5.5},    // growing with the run past it
+        {400, 400, 20, 400, 20},      // the last change
+        {450, 450, 22.5, 450, 22.5},  // still growing
+        {1400, 480, 24, 1400, 70},    // a fifth past the last change, and then it stays
+    };
+    for (const Checkpoint& c : checkpoints) {
+        while (r.ticks() < c.tick) {
+            if (r.ticks() + 1 == 100 || r.ticks() + 1 == 400) {
+                counts[0] = int16_t(counts[0] - 2);
+                counts[1] = int16_t(counts[1] + 2);
+            }
+            r.tick(counts, 50);
+        }
+        m.rebuild(w.f);
+        const struct {
+            ChartModel::Axis axis;
+            bool whole;
+            double want;
+        } views[] = {{ChartModel::Axis::Steps, false, c.steps},
+                     {ChartModel::Axis::Time, false, c.seconds},
+                     {ChartModel::Axis::Steps, true, c.wholeSteps},
+                     {ChartModel::Axis::Time, true, c.wholeSeconds}};
+        for (const auto& v : views) {
+            m.setAxis(v.axis);
+            m.setWholeRun(v.whole);
+            EXPECT_DOUBLE_EQ(m.rangeEnd(), v.want)
+                << "tick " << c.tick << (v.axis == ChartModel::Axis::Time ? " s" : " steps")
+                << (v.whole ? ", whole run" : "");
+        }
+    }
+    // The axis ends at a round value at or just past it, with the decimals it needs.
+    const struct {
+        double value, max;
+        int intervals, decimals;
+    } ranges[] = {
+        {480, 500, 5, 0}, {24, 25, 5, 0}, {0.35, 0.35, 7, 2}, {1, 1, 5, 1}, {70, 70, 7, 0}};
+    for (const auto& c : ranges) {
+        const shell::AxisRange a = shell::NiceRange(c.value);
+        EXPECT_DOUBLE_EQ(a.max, c.max) << c.value;
+        EXPECT_EQ(a.intervals, c.intervals) << c.value;
+        EXPECT_EQ(a.decimals, c.decimals) << c.value;
+    }
+}
+
+// On the classroom's screens, with the main window maximised as it starts,
+// the chart window lies on the screen, big enough to read, and leaves the
+// container in view; with room beside a smaller main window it goes there.
+TEST(Chart, OpensWhereItDoesNotCoverTheContainer) {
+    const struct {
+        int width, height;
+    } screens[] = {{1366, 768}, {1280, 800}, {1280, 1024}, {1600, 900}, {1920, 1080}, {3840, 2160}};
+    for (const auto& size : screens) {
+        LoadedWindow w(1.125f);
+        bench::ChooseReaction(w.f, "NaClAgNO3");
+        tk::FormWindow view(w.f);
+        view.resize(size.width, size.height);
+        view.show();
+        view.sync();
+        const QRectF box = view.canvas()->controlRect(*w.f.Caja);
+        const QPoint at = view.canvas()->mapTo(&view, box.topLeft().toPoint());
+        const shell::ScreenRect container{at.x(), at.y(), int(box.width()), int(box.height())};
+        ASSERT_GT(container.width, 100) << size.width;
+        const shell::ScreenRect screen{0, 0, size.width, size.height};
+        const shell::ScreenRect chart = shell::ChartPlace(screen, screen, container);
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        EXPECT_FALSE(chart.overlaps(container)) << where;
+        EXPECT_GE(chart.left, 0) << where;
+        EXPECT_GE(chart.top, 0) << where;
+        EXPECT_LE(chart.right(), size.width) << where;
+        EXPECT_LE(chart.bottom(), size.height) << where;
+        EXPECT_GE(chart.width, 420) << where;
+        EXPECT_GE(chart.height, 320) << where;
+
+        // A main window of half the screen: beside it, clear of it.
+        const shell::ScreenRect half{0, 0, size.width / 2, size.height};
+        const shell::ScreenRect beside = shell::ChartPlace(screen, half, container);
+        EXPECT_FALSE(beside.overlaps(half)) << where;
+        EXPECT_LE(beside.right(), size.width) << where;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +24,7 @@
 #include <QValueAxis>
 
 #include "engine/Tick.h"
+#include "shell/Labels.h"
 #include "shell/Workbook.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -67,7 +70,7 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     chart_->setBackgroundBrush(Colour(ChartModel::kPlot));
     chart_->legend()->setAlignment(Qt::AlignRight);
     axisX_ = new QValueAxis;
-    axisX_->setTitleText(QString::fromUtf8(ChartModel::kAxisX));
+    axisX_->setTitleText(QString::fromUtf8(model_.axisTitle()));
     axisX_->setLabelFormat("%d");
     axisY_ = new QValueAxis;
     axisY_->setTitleText(QString::fromUtf8(ChartModel::kAxisY));
@@ -76,12 +79,39 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     chart_->addAxis(axisY_, Qt::AlignLeft);
     view_ = new QChartView(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
+    // The first stop of the keyboard: named, and described by the amounts.
+    view_->setFocusPolicy(Qt::StrongFocus);
+    view_->setAccessibleName(QString::fromUtf8("Gràfic de l'evolució de la reacció"));
+
+    axisLabel_ = new QLabel(QString::fromUtf8("&Eix horitzontal:"));
+    axisChoice_ = new QComboBox;
+    axisChoice_->addItem(QString::fromUtf8("Temps de l'animació (s)"));
+    axisChoice_->addItem(QString::fromUtf8("Passos de la simulació"));
+    axisChoice_->setAccessibleName(QString::fromUtf8("Eix horitzontal"));
+    axisLabel_->setBuddy(axisChoice_);
+    connect(axisChoice_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        model_.setAxis(i == 1 ? ChartModel::Axis::Steps : ChartModel::Axis::Time);
+        axisX_->setTitleText(QString::fromUtf8(model_.axisTitle()));
+        redrawAll();
+    });
+    wholeRun_ = new QCheckBox(QString::fromUtf8("Tota la &durada"));
+    wholeRun_->setAccessibleName(QString::fromUtf8("Mostra tota la durada de la reacció"));
+    connect(wholeRun_, &QCheckBox::toggled, this, [this](bool whole) {
+        model_.setWholeRun(whole);
+        redrawAll();
+    });
+    summary_ = new QLabel;
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    summary_->setFocusPolicy(Qt::StrongFocus);
+    summary_->setAccessibleName(QString::fromUtf8("Quantitats ara i a l'inici"));
 
     caption_ = new QLabel(QString::fromUtf8("Àtoms de cada element"));
     table_ = new QTableWidget(2, 0);
     table_->setVerticalHeaderLabels({QString::fromUtf8("A l'inici"), QString::fromUtf8("Ara")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setAccessibleName(QString::fromUtf8("Àtoms de cada element, a l'inici i ara"));
+    caption_->setBuddy(table_);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,10 +137,25 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     warning_->setStyleSheet("color: #a00000; font-weight: bold;");
     warning_->hide();
 
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(axisLabel_);
+    choices->addWidget(axisChoice_);
+    choices->addSpacing(20);
+    choices->addWidget(wholeRun_);
+    choices->addStretch();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning_);
     layout->addWidget(view_, 1);
+    layout->addLayout(choices);
+    layout->addWidget(summary_);
     layout->addLayout(under);
+    setTabOrder(view_, axisChoice_);
+    setTabOrder(axisChoice_, wholeRun_);
+    setTabOrder(wholeRun_, summary_);
+    setTabOrder(summary_, table_);
+    setTabOrder(table_, saveData_);
+    setTabOrder(saveData_, saveChart_);
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -122,13 +167,14 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     draw();
 }
 
-void ChartWindow::place() {
-    // A good part of its screen, centred, so the chart reads from the back of a room.
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+void ChartWindow::place(const QRect& main, const QRect& container) {
+    QScreen* screen = QGuiApplication::screenAt(main.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize size(int(area.width() * 0.66), int(area.height() * 0.8));
-    setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    const QRect a = screen->availableGeometry();
+    auto rect = [](const QRect& r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
+    const ScreenRect p = ChartPlace(rect(a), rect(main), rect(container));
+    setGeometry(p.left, p.top, p.width, p.height);
 }
 
 void ChartWindow::refresh() {
@@ -156,7 +202,7 @@ void ChartWindow::draw() {
         seriesIds_.clear();
         for (const ChartLine& line : lines) {
             auto* s = new QLineSeries;
-            s->setName(QString::fromStdString(line.name));
+            s->setName(QString::fromStdString(line.label));
             chart_->addSeries(s);
             s->attachAxis(axisX_);
             s->attachAxis(axisY_);
@@ -171,29 +217,36 @@ void ChartWindow::draw() {
         const std::vector<ChartPoint>& now = lines[i].points;
         std::vector<ChartPoint>& was = drawn_[i];
         auto equal = [](const ChartPoint& a, const ChartPoint& b) {
-            return a.tick == b.tick && a.count == b.count;
+            return a.tick == b.tick && a.ms == b.ms && a.count == b.count;
         };
         if (!same || was.size() != now.size() || now.empty() ||
             !std::equal(now.begin(), now.end() - 1, was.begin(), equal)) {
             QList<QPointF> points;
             points.reserve(qsizetype(now.size()));
-            for (const ChartPoint& p : now) points.append(QPointF(p.tick, p.count));
+            for (const ChartPoint& p : now) points.append(QPointF(model_.x(p), p.count));
             series_[i]->replace(points);
         } else if (!equal(now.back(), was.back())) {
-            series_[i]->replace(int(now.size()) - 1, QPointF(now.back().tick, now.back().count));
+            series_[i]->replace(int(now.size()) - 1,
+                                QPointF(model_.x(now.back()), now.back().count));
         }
         was = now;
     }
-    if (model_.maxTick() != axisTicks_ || model_.maxCount() != axisCount_) {
-        axisTicks_ = model_.maxTick();
+    const AxisRange x = NiceRange(model_.rangeEnd());
+    if (x.max != axisEnd_ || model_.maxCount() != axisCount_) {
+        axisEnd_ = x.max;
         axisCount_ = model_.maxCount();
         // Room above the highest line, so it does not run along the frame.
-        const AxisScale x = NiceAxis(long(axisTicks_), false);
         const AxisScale y = NiceAxis(axisCount_, true);
         axisX_->setRange(0, x.max);
         axisX_->setTickCount(x.intervals + 1);
+        axisX_->setLabelFormat(QString("%.%1f").arg(x.decimals));
         axisY_->setRange(0, y.max);
         axisY_->setTickCount(y.intervals + 1);
+    }
+    const QString summary = QString::fromStdString(model_.summary());
+    if (summary_->text() != summary) {
+        summary_->setText(summary);
+        view_->setAccessibleDescription(summary);
     }
 
     const std::vector<ElementRow>& elements = model_.elements();
@@ -219,6 +272,13 @@ void ChartWindow::draw() {
     }
     saveData_->setEnabled(!lines.empty());
     saveChart_->setEnabled(!lines.empty());
+}
+
+void ChartWindow::redrawAll() {
+    drawn_.clear();
+    axisEnd_ = -1;
+    model_.rebuild(f_);
+    draw();
 }
 
 void ChartWindow::scaleFonts() {
@@ -249,6 +309,10 @@ void ChartWindow::scaleFonts() {
     table_->setFixedHeight(3 * row + 2 * table_->frameWidth() + 2);
     saveData_->setFont(text);
     saveChart_->setFont(text);
+    axisLabel_->setFont(text);
+    axisChoice_->setFont(text);
+    wholeRun_->setFont(text);
+    summary_->setFont(text);
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* e) {
@@ -263,12 +327,25 @@ void ChartWindow::showEvent(QShowEvent* e) {
 }
 
 QImage ChartWindow::picture() const {
-    // The chart's scene drawn again at twice the size, so it stays sharp.
-    QImage image(view_->size() * 2, QImage::Format_ARGB32);
+    // A title band (the reaction, its equation and the date) above the
+    // chart's scene drawn again at twice the size, so it stays sharp.
+    const QSize size = view_->size() * 2;
+    QFont font = chart_->legend()->font();
+    font.setPixelSize(std::max(20, size.height() / 24));
+    font.setBold(true);
+    const DateTime d = Now();
+    const QString title =
+        QString::fromStdString(ReactionTitle(model_.reactionCode())) +
+        QString::asprintf(" · %02d/%02d/%04d %02d:%02d", d.day, d.month, d.year, d.hour, d.minute);
+    const int band = QFontMetrics(font).height() * 2;
+    QImage image(size.width(), size.height() + band, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    view_->render(&painter, QRectF(image.rect()), view_->rect());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, size.width(), band), Qt::AlignCenter, title);
+    view_->render(&painter, QRectF(0, band, size.width(), size.height()), view_->rect());
     painter.end();
     return image;
 }

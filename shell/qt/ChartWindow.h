@@ -9,6 +9,8 @@
 
 class QChart;
 class QChartView;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -28,10 +30,15 @@ class ChartWindow : public QWidget {
     QTableWidget* table() const { return table_; }
     QLabel* warning() const { return warning_; }
     QChartView* view() const { return view_; }
-    // The picture "Desa el gràfic…" saves: the chart at twice its size on screen.
+    QComboBox* axisChoice() const { return axisChoice_; }
+    QCheckBox* wholeRunBox() const { return wholeRun_; }
+    QLabel* summary() const { return summary_; }
+    // The picture "Desa el gràfic…" saves: a title band with the reaction, its
+    // equation and the date, above the chart at twice its size on screen.
     QImage picture() const;
-    // Sized and placed on its screen.
-    void place();
+    // Sized and placed on the screen of the main window (its frame) so that
+    // it leaves the container (in screen pixels) in view.
+    void place(const QRect& main, const QRect& container);
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -39,6 +46,7 @@ class ChartWindow : public QWidget {
 
   private:
     void draw();
+    void redrawAll();
     void scaleFonts();
     void saveData();
     void saveChart();
@@ -52,6 +60,10 @@ class ChartWindow : public QWidget {
     QValueAxis* axisX_;
     QValueAxis* axisY_;
     QLabel* caption_;
+    QLabel* axisLabel_;
+    QComboBox* axisChoice_;
+    QCheckBox* wholeRun_;
+    QLabel* summary_;
     QLabel* warning_;  // that the machine does not keep up with the speed
     QTableWidget* table_;
     QPushButton* saveData_;
@@ -59,7 +71,7 @@ class ChartWindow : public QWidget {
     std::vector<QLineSeries*> series_;
     std::vector<std::string> seriesIds_;          // the species each series draws
     std::vector<std::vector<ChartPoint>> drawn_;  // the points each series has
-    uint32_t axisTicks_ = 0;
+    double axisEnd_ = -1;
     int axisCount_ = -1;
     QTimer timer_;
 };
