@@ -51,14 +51,7 @@ int main(int argc, char** argv) {
         // Placed once, beside the container; reopened, it keeps its place.
         if (!chart) {
             chart = std::make_unique<shell::ChartWindow>(f);
-            QRect main, container;
-            if (mainView && f.Caja) {
-                main = mainView->frameGeometry();
-                const QRectF box = mainView->canvas()->controlRect(*f.Caja);
-                container = QRect(mainView->canvas()->mapToGlobal(box.topLeft().toPoint()),
-                                  box.size().toSize());
-            }
-            chart->place(main, container);
+            if (mainView) chart->place(*mainView);
         }
         chart->show();
         chart->raise();

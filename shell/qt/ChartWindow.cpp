@@ -27,6 +27,7 @@
 #include "shell/Labels.h"
 #include "shell/Workbook.h"
 #include "toolkit/Services.h"
+#include "toolkit/qt/FormView.h"
 #include "window/Reaccions.h"
 
 namespace shell {
@@ -165,6 +166,16 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     timer_.start();
     model_.rebuild(f_);
     draw();
+}
+
+void ChartWindow::place(tk::FormWindow& mainView) {
+    QRect container;
+    if (f_.Caja) {
+        const QRectF box = mainView.canvas()->controlRect(*f_.Caja);
+        container =
+            QRect(mainView.canvas()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+    }
+    place(mainView.frameGeometry(), container);
 }
 
 void ChartWindow::place(const QRect& main, const QRect& container) {

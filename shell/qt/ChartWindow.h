@@ -17,6 +17,10 @@ class QPushButton;
 class QTableWidget;
 class QValueAxis;
 
+namespace tk {
+class FormWindow;
+}
+
 namespace shell {
 
 class ChartWindow : public QWidget {
@@ -39,6 +43,8 @@ class ChartWindow : public QWidget {
     // Sized and placed on the screen of the main window (its frame) so that
     // it leaves the container (in screen pixels) in view.
     void place(const QRect& main, const QRect& container);
+    // The same beside the container of the main window's view.
+    void place(tk::FormWindow& mainView);
 
   protected:
     void resizeEvent(QResizeEvent* e) override;

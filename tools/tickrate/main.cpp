@@ -279,9 +279,9 @@ int main(int argc, char** argv) {
     view.canvas()->installEventFilter(&paints);
     std::unique_ptr<shell::ChartWindow> chart;
     if (o.chart) {
-        // As "Eines > Gràfic" opens it: over the main window.
+        // As "Eines > Gràfic" opens it: beside the container.
         chart = std::make_unique<shell::ChartWindow>(f);
-        chart->place();
+        chart->place(view);
         chart->show();
     }
     // What the window really is once shown, which a small screen or the
