@@ -38,7 +38,10 @@ const std::vector<Reaction>& Entries() {
          "àtoms "
          "d'oxigen s'acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en ions, "
          "negatiu l'oxigen(2-) i positiu el ferro(2+) per intercanvi d'electrons, donant lloc a un "
-         "enllaç iònic."},
+         "enllaç iònic.",
+         "2 Fe + O2 dona 2 FeO",
+         {"-- Òxid de ferro(II): ", "    L'oxigen gas reacciona amb els àtoms de    ",
+          "    la superfície del ferro, donant lloc a ", "    l'òxid de ferro(II)."}},
         {"NH3",
          "SintNH3",
          "Amoníac",
@@ -56,7 +59,10 @@ const std::vector<Reaction>& Entries() {
          "aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una "
          "d'hidrogen i "
          "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules "
-         "d'amoníac."},
+         "d'amoníac.",
+         "N2 + 3 H2 dona 2 NH3",
+         {"-- Amoníac: ", "    El nitrogen i l'hidrogen, ambdós en estat ",
+          "    gasós, formen l'amoníac."}},
         {"HI",
          "DescomHI",
          "Iodur d'hidrogen",
@@ -73,7 +79,10 @@ const std::vector<Reaction>& Entries() {
          "s'acosten "
          "suficientment els dos àtoms d'hidrogen i els dos àtoms de iode. Aleshores es produeix un "
          "enllaç entre els dos àtoms iguals de cada parella, donant lloc a dues noves molècules "
-         "d'hidrogen i iode."},
+         "d'hidrogen i iode.",
+         "2 HI dona H2 + I2",
+         {"-- Iodur d'hidrogen:  ", "    En estat gasós, es descomposa en hidrogen i ",
+          "    iode, també gasos."}},
         {"HgO",
          "DescomHgO",
          "Òxid de mercuri(II)",
@@ -91,7 +100,10 @@ const std::vector<Reaction>& Entries() {
          "A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
          "mercuri(II). A partir de 357 ºC, punt d'ebullició del mercuri, la reacció s'afavoreix "
          "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat "
-         "gasós."},
+         "gasós.",
+         "2 HgO dona 2 Hg + O2",
+         {"-- Òxid de mercuri(II): ", "    Sòlid, es descomposa en oxigen i mercuri, ",
+          "    ambdós gasos, a temperatura superior a ", "    357 ºC."}},
         {"FeCuSO4",
          "DesplaFeCuSO4",
          "Ferro + Sulfat cúpric ",
@@ -112,7 +124,12 @@ const std::vector<Reaction>& Entries() {
          "es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un àtom "
          "de "
          "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es "
-         "diposita en forma atòmica."},
+         "diposita en forma atòmica.",
+         "Fe + CuSO4 dona FeSO4 + Cu",
+         {"-- Ferro + sulfat cúpric: El sulfat cúpric en",
+          "    dissolució reacciona amb el ferro sòlid,",
+          "    passant ions de ferro(II) a la dissolució i",
+          "    dipositant-se els àtoms de coure metall."}},
         {"ZnHCl",
          "DesplaZnHCl",
          "Zinc + àcid clorhídric",
@@ -131,7 +148,11 @@ const std::vector<Reaction>& Entries() {
          " aquosa d'àcid clorhídric. L'hidrogen queda en estat gasós",
          "Reacció característica dels àcids i els metalls. El zinc desplaça l'hidrogen de l'àcid "
          "clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) "
-         "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen gas."},
+         "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen gas.",
+         "Zn + 2 HCl dona ZnCl2 + H2",
+         {"-- Zinc + àcid clorhídric: L'àcid clorhídric",
+          "    en dissolució ataca el zinc, passant aquest ",
+          "    en forma de ions de zinc(II) a la dissolució", "    i alliberant hidrogen gas."}},
         {"NaClAgNO3",
          "DDesplaNaClAgNO3",
          "Clorur sòdic + nitrat de plata",
@@ -149,7 +170,11 @@ const std::vector<Reaction>& Entries() {
          "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
          "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
          "podrien separar els dos nous compostos que s'han produit: clorur de plata, precipitat i "
-         "nitrat sòdic, en dissolució."},
+         "nitrat sòdic, en dissolució.",
+         "NaCl + AgNO3 dona AgCl (precipitat) + NaNO3",
+         {"-- Clorur sòdic + nitrat de plata: En dissolució ",
+          "    es forma un precipitat de clorur de plata,",
+          "    restant solubles els ions sodi i nitrat."}},
         {"Na2SO4BaNO32",
          "DDesplaNa2SO4BaNO32",
          "Sulfat sòdic + nitrat bàric",
@@ -167,7 +192,11 @@ const std::vector<Reaction>& Entries() {
          "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
          "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
          "podrien separar els dos nous compostos que s'han produit: sulfat de bari, precipitat i "
-         "nitrat sòdic, en dissolució."},
+         "nitrat sòdic, en dissolució.",
+         "Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3",
+         {"-- Sulfat sòdic + nitrat bàric: En dissolució es",
+          "    forma un precipitat de sulfat bàric, restant ",
+          "    solubles els ions sodi i nitrat."}},
     };
     return entries;
 }
@@ -190,34 +219,23 @@ using Menus = window::Reaccions::Menus;
 
 // A family's menu in the menu bar and its scheme picture (without the ".bmp").
 struct FamilyParts {
+    Family family;
     tk::MenuItem* Menus::*menu;
     const char* picture;
-    const char* spoken;  // what the picture shows, for a screen reader
+    const char* spoken;       // what the picture shows, for a screen reader
+    const char* helpHeading;  // the heading of its reactions' paragraphs in the help
 };
 
 const FamilyParts kFamilies[] = {
-    {&Menus::Sintesi, "Arxius_models/RT_Sinte", "Síntesi: A + B dona AB"},
-    {&Menus::Descom, "Arxius_models/RT_Descom", "Descomposició: AB dona A + B"},
-    {&Menus::Despla, "Arxius_models/RT_Despla", "Desplaçament: A + BC dona AC + B"},
-    {&Menus::DDespla, "Arxius_models/RT_DDespla", "Doble desplaçament: AB + CD dona AD + CB"},
+    {Family::Synthesis, &Menus::Sintesi, "Arxius_models/RT_Sinte", "Síntesi: A + B dona AB",
+     "Síntesi (Alt-S):"},
+    {Family::Decomposition, &Menus::Descom, "Arxius_models/RT_Descom",
+     "Descomposició: AB dona A + B", "Descomposició (Alt-D):"},
+    {Family::Displacement, &Menus::Despla, "Arxius_models/RT_Despla",
+     "Desplaçament: A + BC dona AC + B", "Desplaçament (Alt-P):"},
+    {Family::DoubleDisplacement, &Menus::DDespla, "Arxius_models/RT_DDespla",
+     "Doble desplaçament: AB + CD dona AD + CB", "Doble desplaçament (Alt-B):"},
 };
-
-// The equation each reaction's picture shows, as a screen reader says it.
-const char* SpokenEquation(const std::string& code) {
-    static const std::pair<const char*, const char*> equations[] = {
-        {"FeO", "2 Fe + O2 dona 2 FeO"},
-        {"NH3", "N2 + 3 H2 dona 2 NH3"},
-        {"HI", "2 HI dona H2 + I2"},
-        {"HgO", "2 HgO dona 2 Hg + O2"},
-        {"FeCuSO4", "Fe + CuSO4 dona FeSO4 + Cu"},
-        {"ZnHCl", "Zn + 2 HCl dona ZnCl2 + H2"},
-        {"NaClAgNO3", "NaCl + AgNO3 dona AgCl (precipitat) + NaNO3"},
-        {"Na2SO4BaNO32", "Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3"},
-    };
-    for (const auto& [c, e] : equations)
-        if (code == c) return e;
-    return "";
-}
 
 const FamilyParts& partsOf(Family family) {
     return kFamilies[int(family)];
@@ -251,6 +269,16 @@ float MoleculeSizeFor(const std::string& code, float baseDiameter) {
     if (!r) return baseDiameter;
     const double d = baseDiameter;
     return float(d * r->size[0] + d * r->size[1]);
+}
+
+std::vector<HelpParagraph> ReactionHelp() {
+    std::vector<HelpParagraph> out;
+    for (const FamilyParts& family : kFamilies) {
+        out.push_back({2, {family.helpHeading}});
+        for (const Reaction& r : Entries())
+            if (r.family == family.family) out.push_back({1, r.help});
+    }
+    return out;
 }
 
 void AddReactionItems(window::Reaccions& f) {
@@ -296,7 +324,7 @@ void ReactionCommand(window::Reaccions& f, const std::string& code) {
     showPicture(familyBox, std::string(partsOf(r->family).picture) + ".bmp");
     showPicture(ownBox, "Arxius_models/RT_" + code + ".bmp");
     familyBox.accessibleName = partsOf(r->family).spoken;
-    ownBox.accessibleName = std::string("Equació: ") + SpokenEquation(code);
+    ownBox.accessibleName = std::string("Equació: ") + r->spoken;
     familyBox.left = (f.viewWidth - familyBox.width - ownBox.width) / 2;
     ownBox.left = familyBox.left + familyBox.width;
 

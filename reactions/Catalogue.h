@@ -47,7 +47,19 @@ struct Reaction {
     const char* title1;
     const char* title2;
     const char* explanation;
+    const char* spoken;  // its equation as a screen reader says it
+    // Its paragraph of the help, under its family's heading: the lines as shown.
+    std::vector<const char*> help;
 };
+
+// A paragraph of the help: the empty lines before it and its lines.
+struct HelpParagraph {
+    int emptyLinesBefore;
+    std::vector<const char*> lines;
+};
+// The help of the reactions' menus: each family's heading, then the
+// paragraph of each of its reactions, in the order of the menus.
+std::vector<HelpParagraph> ReactionHelp();
 
 // Every reaction, in the order of the menus.
 const std::vector<Reaction>& Catalogue();
