@@ -194,7 +194,7 @@ ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main,
     // chart window needs to be read.
     constexpr int kTitleBar = 32, kBorder = 8, kMinWidth = 420, kMinHeight = 320;
     const int width = std::min(std::max(560, screen.width * 45 / 100), screen.width - 2 * kBorder);
-    const int height = std::min(std::max(kMinHeight, screen.height * 85 / 100),
+    const int height = std::min(std::max(kMinHeight, screen.height * 92 / 100),
                                 screen.height - kTitleBar - kBorder);
     // Inside a free column [from, to) of the screen, at the top.
     auto column = [&](int from, int to) {

@@ -118,22 +118,29 @@ TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
         EXPECT_EQ(table->item(1, int(i))->text().toLong(), m.elements()[i].now);
     }
     // The summary a screen reader reads: every species now and at the start.
-    const std::string summary = window.summary()->text().toStdString();
+    const std::string summary = window.view()->accessibleDescription().toStdString();
     for (const ChartLine& line : m.lines())
         EXPECT_NE(summary.find(shell::DisplayName(line.name) + ": " +
                                std::to_string(line.points.back().count) + ", abans " +
                                std::to_string(line.points.front().count)),
                   std::string::npos)
             << summary;
-    EXPECT_EQ(window.view()->accessibleDescription(), window.summary()->text());
+    EXPECT_FALSE(window.view()->accessibleName().isEmpty());
     EXPECT_FALSE(window.table()->accessibleName().isEmpty());
+    // The legend names every line as a student reads it.
+    QStringList legend;
+    for (const QLabel* l : window.legend()->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) legend << l->text();
+    for (const ChartLine& line : m.lines())
+        EXPECT_TRUE(legend.contains(QString::fromStdString(shell::DisplayName(line.name))))
+            << line.name;
 
     // The picture: a title band, then the chart as the window shows it, at twice its size.
     const QImage whole = window.picture();
     ASSERT_EQ(whole.width(), window.view()->width() * 2);
-    const int band = whole.height() - window.view()->height() * 2;
+    const int band = whole.height() - window.view()->height() * 2 - window.legend()->height() * 2;
     ASSERT_GT(band, 0);
-    const QImage picture = whole.copy(0, band, whole.width(), whole.height() - band);
+    const QImage picture = whole.copy(0, band, whole.width(), window.view()->height() * 2);
     const QImage shown = window.view()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage halved =
         picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

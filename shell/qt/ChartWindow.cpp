@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -69,7 +71,9 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
 
     chart_ = new QChart;
     chart_->setBackgroundBrush(Colour(ChartModel::kPlot));
-    chart_->legend()->setAlignment(Qt::AlignRight);
+    // The legend is the window's own, under the plot: two columns of the
+    // species' full names, which the chart's one row would cut short.
+    chart_->legend()->hide();
     axisX_ = new QValueAxis;
     axisX_->setTitleText(QString::fromUtf8(model_.axisTitle()));
     axisX_->setLabelFormat("%d");
@@ -79,6 +83,16 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     view_ = new QChartView(chart_);
+    legend_ = new QWidget;
+    legend_->setAccessibleName(QString::fromUtf8("Llegenda"));
+    legend_->setAutoFillBackground(true);
+    QPalette white = legend_->palette();
+    white.setColor(QPalette::Window, Colour(ChartModel::kPlot));
+    legend_->setPalette(white);
+    legendGrid_ = new QGridLayout(legend_);
+    legendGrid_->setContentsMargins(12, 4, 12, 4);
+    legendGrid_->setHorizontalSpacing(8);
+    legendGrid_->setVerticalSpacing(2);
     view_->setRenderHint(QPainter::Antialiasing);
     // The first stop of the keyboard: named, and described by the amounts.
     view_->setFocusPolicy(Qt::StrongFocus);
@@ -101,11 +115,6 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
         model_.setWholeRun(whole);
         redrawAll();
     });
-    summary_ = new QLabel;
-    summary_->setWordWrap(true);
-    summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    summary_->setFocusPolicy(Qt::StrongFocus);
-    summary_->setAccessibleName(QString::fromUtf8("Quantitats ara i a l'inici"));
 
     caption_ = new QLabel(QString::fromUtf8("Àtoms de cada element"));
     table_ = new QTableWidget(2, 0);
@@ -147,14 +156,14 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(warning_);
+    layout->setSpacing(4);
     layout->addWidget(view_, 1);
+    layout->addWidget(legend_);
     layout->addLayout(choices);
-    layout->addWidget(summary_);
     layout->addLayout(under);
     setTabOrder(view_, axisChoice_);
     setTabOrder(axisChoice_, wholeRun_);
-    setTabOrder(wholeRun_, summary_);
-    setTabOrder(summary_, table_);
+    setTabOrder(wholeRun_, table_);
     setTabOrder(table_, saveData_);
     setTabOrder(saveData_, saveChart_);
 
@@ -255,10 +264,8 @@ void ChartWindow::draw() {
         axisY_->setTickCount(y.intervals + 1);
     }
     const QString summary = QString::fromStdString(model_.summary());
-    if (summary_->text() != summary) {
-        summary_->setText(summary);
-        view_->setAccessibleDescription(summary);
-    }
+    // Read with the chart's name when it takes the focus.
+    if (view_->accessibleDescription() != summary) view_->setAccessibleDescription(summary);
 
     const std::vector<ElementRow>& elements = model_.elements();
     if (table_->columnCount() != int(elements.size()) || !same) {
@@ -292,12 +299,46 @@ void ChartWindow::redrawAll() {
     draw();
 }
 
+void ChartWindow::fillLegend(const QFont& text, double penWidth) {
+    while (QLayoutItem* item = legendGrid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QFontMetrics metrics(text);
+    const QSize sample(metrics.height() * 2, metrics.height());
+    const qreal ratio = devicePixelRatioF();
+    const std::vector<ChartLine>& lines = model_.lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // A piece of the line as the plot draws it, then its name.
+        QPixmap picture(sample * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Colour(ChartModel::kPlot));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(Colour(lines[i].colour));
+        pen.setWidthF(penWidth * (1 + lines[i].covered));
+        pen.setStyle(Style(lines[i].line));
+        painter.setPen(pen);
+        painter.drawLine(QPointF(2, sample.height() / 2.0),
+                         QPointF(sample.width() - 2, sample.height() / 2.0));
+        painter.end();
+        auto* mark = new QLabel;
+        mark->setPixmap(picture);
+        auto* name = new QLabel(QString::fromStdString(lines[i].label));
+        name->setFont(text);
+        const int row = int(i / 2), column = int(i % 2) * 2;
+        legendGrid_->addWidget(mark, row, column);
+        legendGrid_->addWidget(name, row, column + 1);
+    }
+    legendGrid_->setColumnStretch(1, 1);
+    legendGrid_->setColumnStretch(3, 1);
+}
+
 void ChartWindow::scaleFonts() {
     // Every text is a fraction of the window's height, as the other windows
     // scale their texts with their size.
     const double h = std::max(200, height());
     QFont base = font();
-    chart_->legend()->setFont(Sized(base, h * 0.026));
     axisX_->setTitleFont(Sized(base, h * 0.028, true));
     axisY_->setTitleFont(Sized(base, h * 0.028, true));
     axisX_->setLabelsFont(Sized(base, h * 0.024));
@@ -310,6 +351,7 @@ void ChartWindow::scaleFonts() {
         series_[i]->setPen(pen);
     }
     const QFont text = Sized(base, h * 0.026);
+    fillLegend(text, std::max(2.0, h * 0.005));
     caption_->setFont(Sized(base, h * 0.026, true));
     table_->setFont(text);
     table_->horizontalHeader()->setFont(Sized(base, h * 0.026, true));
@@ -323,7 +365,6 @@ void ChartWindow::scaleFonts() {
     axisLabel_->setFont(text);
     axisChoice_->setFont(text);
     wholeRun_->setFont(text);
-    summary_->setFont(text);
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* e) {
@@ -345,18 +386,31 @@ QImage ChartWindow::picture() const {
     font.setPixelSize(std::max(20, size.height() / 24));
     font.setBold(true);
     const DateTime d = Now();
-    const QString title =
-        QString::fromStdString(ReactionTitle(model_.reactionCode())) +
-        QString::asprintf(" · %02d/%02d/%04d %02d:%02d", d.day, d.month, d.year, d.hour, d.minute);
-    const int band = QFontMetrics(font).height() * 2;
-    QImage image(size.width(), size.height() + band, QImage::Format_ARGB32);
+    // The reaction and its equation, then the date, each line made to fit.
+    const QString title = QString::fromStdString(ReactionTitle(model_.reactionCode()));
+    const QString date =
+        QString::asprintf("%02d/%02d/%04d %02d:%02d", d.day, d.month, d.year, d.hour, d.minute);
+    while (font.pixelSize() > 10 &&
+           QFontMetrics(font).horizontalAdvance(title) > size.width() * 95 / 100)
+        font.setPixelSize(font.pixelSize() - 1);
+    const int line = QFontMetrics(font).height();
+    const int band = line * 3;
+    const QSize under = legend_->size() * 2;
+    QImage image(size.width(), band + size.height() + under.height(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, size.width(), band), Qt::AlignCenter, title);
+    painter.drawText(QRect(0, line / 2, size.width(), line), Qt::AlignCenter, title);
+    painter.drawText(QRect(0, line * 3 / 2, size.width(), line), Qt::AlignCenter, date);
     view_->render(&painter, QRectF(0, band, size.width(), size.height()), view_->rect());
+    // The legend under it, at the same scale.
+    painter.save();
+    painter.translate(0, band + size.height());
+    painter.scale(2, 2);
+    legend_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
     painter.end();
     return image;
 }

@@ -11,6 +11,7 @@ class QChart;
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -36,7 +37,7 @@ class ChartWindow : public QWidget {
     QChartView* view() const { return view_; }
     QComboBox* axisChoice() const { return axisChoice_; }
     QCheckBox* wholeRunBox() const { return wholeRun_; }
-    QLabel* summary() const { return summary_; }
+    QWidget* legend() const { return legend_; }
     // The picture "Desa el gràfic…" saves: a title band with the reaction, its
     // equation and the date, above the chart at twice its size on screen.
     QImage picture() const;
@@ -53,6 +54,7 @@ class ChartWindow : public QWidget {
   private:
     void draw();
     void redrawAll();
+    void fillLegend(const QFont& text, double penWidth);
     void scaleFonts();
     void saveData();
     void saveChart();
@@ -65,11 +67,12 @@ class ChartWindow : public QWidget {
     QChartView* view_;
     QValueAxis* axisX_;
     QValueAxis* axisY_;
+    QWidget* legend_;
+    QGridLayout* legendGrid_;
     QLabel* caption_;
     QLabel* axisLabel_;
     QComboBox* axisChoice_;
     QCheckBox* wholeRun_;
-    QLabel* summary_;
     QLabel* warning_;  // that the machine does not keep up with the speed
     QTableWidget* table_;
     QPushButton* saveData_;
