@@ -96,7 +96,7 @@ TEST_F(Probe, ContainerOfTheWorkedExample) {
     for (auto c : cases) {
         ProbeRun r =
             runProbe({"--count-file", countFile(c.count)},
-                     "menu Síntesi > Òxid de ferro(II)\n"
+                     "menu SintFeO\n"
                      "dump boxWidth backDx backDy boxHeight boxLeftInset cajaWidth Caja\n");
         ASSERT_EQ(r.lines.size(), 1) << r.errors.toStdString();
         QJsonObject o = json(r.lines[0]);
@@ -114,7 +114,7 @@ TEST_F(Probe, ContainerOfTheWorkedExample) {
 TEST_F(Probe, FacesReadBackWithPixel) {
     // A point inside the back wall, on the floor through the front, and outside the box.
     ProbeRun r = runProbe({"--count-file", countFile(81)},
-                          "menu Síntesi > Òxid de ferro(II)\n"
+                          "menu SintFeO\n"
                           "dump boxLeftInset backDx drawTopInset boxWidth boxHeight\n"
                           "pixel 10 10\n");
     ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
@@ -124,7 +124,7 @@ TEST_F(Probe, FacesReadBackWithPixel) {
         o["boxLeftInset"].toDouble() + o["backDx"].toDouble() + 0.3 * o["boxWidth"].toDouble();
     double y = o["drawTopInset"].toDouble() + 0.5 * o["boxHeight"].toDouble();
     ProbeRun face = runProbe({"--count-file", countFile(81)},
-                             QString("menu Síntesi > Òxid de ferro(II)\npixel %1 %2\n")
+                             QString("menu SintFeO\npixel %1 %2\n")
                                  .arg(std::floor(x))
                                  .arg(std::floor(y)));
     ASSERT_EQ(face.lines.size(), 1);
@@ -133,20 +133,22 @@ TEST_F(Probe, FacesReadBackWithPixel) {
 
 TEST_F(Probe, MenusClicksTimersAndRefusals) {
     ProbeRun r = runProbe({"--count-file", countFile(81)},
-                          "menu Descomposició > Iodur d'hidrogen\n"
-                          "menu Síntesi > Amoníac\n"
+                          "menu DescomHI\n"
+                          "menu SintNH3\n"
+                          "menu Síntesi > Amoníac\n"  // the path of captions a person reads
                           "menu Nothing > Here\n"
                           "menu AccionsCongelar\n"
                           "tick 5\n"
                           "dump tmrRellotge menus\n"
                           "menu AccionsCongelar\n"
-                          "menu Eines > Velocitat del procés\n"
+                          "menu EinesVel\n"
                           "scroll 7\n"
-                          "menu Eines > Cronòmetre\n"
+                          "menu EinesCrono\n"
                           "button cmdIniciCrono\n"
                           "advance 1050\n"
                           "dump tmrRellotge lblSegons VScrollVel\n");
     ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
+    EXPECT_TRUE(r.errors.contains("menu item SintNH3 is disabled"));
     EXPECT_TRUE(r.errors.contains("menu item Síntesi > Amoníac is disabled"));
     EXPECT_TRUE(r.errors.contains("no menu item Nothing > Here"));
     QJsonObject frozen = json(r.lines[0]);
@@ -165,15 +167,15 @@ TEST_F(Probe, MenusClicksTimersAndRefusals) {
 // Keys go to the window on top as the keyboard's would, and act as their menu items.
 TEST_F(Probe, KeysAndTheStepAndRestartCommands) {
     ProbeRun r = runProbe({"--count-file", countFile(81)},
-                          "menu Síntesi > Amoníac\n"
+                          "menu SintNH3\n"
                           "key Right\n"
-                          "menu Eines > Nombre de partícules > Augmentar\n"
+                          "menu EinesAugmentar\n"
                           "key Space\n"
                           "dump posX menus\n"
                           "key Right\n"
                           "dump posX\n"
                           "advance 2000\n"
-                          "menu Accions > Avançar un pas\n"
+                          "menu AccionsAvancar\n"
                           "dump posX\n"
                           "key Ctrl+R\n"
                           "menu AccionsReiniciar\n"
@@ -209,7 +211,7 @@ TEST_F(Probe, KeysAndTheStepAndRestartCommands) {
 
 TEST_F(Probe, FullDumpHasStateControlsMenusAndDesktop) {
     ProbeRun r =
-        runProbe({"--count-file", countFile(81)}, "menu Finestra > Guia didàctica\ndump\n");
+        runProbe({"--count-file", countFile(81)}, "menu FinGuia\ndump\n");
     ASSERT_EQ(r.lines.size(), 1);
     QJsonObject o = json(r.lines[0]);
     for (const char* key : {"nMolecules", "countNH3", "reactionCode", "controls", "menus",
@@ -232,7 +234,7 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
     blocker.close();
     const QString bad = dir.filePath("fitxer/dades.csv");  // its folder is a file
     ProbeRun r = runProbe({"--count-file", countFile(81)},
-                          "menu Descomposició > Òxid de mercuri(II)\nadvance 600\ndump series\n"
+                          "menu DescomHgO\nadvance 600\ndump series\n"
                           "csv " +
                               good + "\ncsv " + bad + "\ndump messages\n");
     ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
@@ -270,7 +272,7 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
 // catches up what it can, and a second of dropped ticks shows in `dump pace`,
 // while `tick` stays one tick each.
 TEST_F(Probe, AStalledLoopDropsTicksAndSaysSo) {
-    QString script = "menu Síntesi > Amoníac\nscroll 1\nadvance 100\ndump pace series\n";
+    QString script = "menu SintNH3\nscroll 1\nadvance 100\ndump pace series\n";
     for (int i = 0; i < 20; ++i) script += "stall 69\nadvance 1\n";
     script += "dump pace\ntick 5\ndump series\nadvance 1500\ndump pace\n";
     ProbeRun r = runProbe({"--count-file", countFile(400)}, script);

@@ -353,7 +353,7 @@ TEST(GuideSampleData, AreWhatTheModelGivesNow) {
     count.write("81\n81\n");
     count.close();
     const int times[] = {0, 5, 10, 15, 20, 30, 40, 60, 90, 120};
-    QStringList commands{QStringLiteral("menu Descomposició > Iodur d'hidrogen")};
+    QStringList commands{QStringLiteral("menu DescomHI")};
     int now = 0;
     for (int t : times) {
         for (; now < t * 1000; now += 250) commands << QStringLiteral("advance 250");
