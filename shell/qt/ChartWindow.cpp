@@ -326,6 +326,8 @@ void ChartWindow::fillLegend(const QFont& text, double penWidth) {
         mark->setPixmap(picture);
         auto* name = new QLabel(QString::fromStdString(lines[i].label));
         name->setFont(text);
+        // A long name takes two lines rather than widen the window.
+        name->setWordWrap(true);
         const int row = int(i / 2), column = int(i % 2) * 2;
         legendGrid_->addWidget(mark, row, column);
         legendGrid_->addWidget(name, row, column + 1);
