@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/Headless.h"
@@ -91,13 +92,14 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << Name({c, 0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Reactions, NoAllocation,
-                         testing::Values(Case{"FeO", 9}, Case{"NH3", 9}, Case{"HI", 9},
-                                         Case{"HgO", 9}, Case{"FeCuSO4", 9}, Case{"ZnHCl", 9},
-                                         Case{"NaClAgNO3", 9}, Case{"Na2SO4BaNO32", 9},
-                                         Case{"FeO", 20}, Case{"NH3", 20}, Case{"HI", 20},
-                                         Case{"HgO", 20}, Case{"FeCuSO4", 20}, Case{"ZnHCl", 20},
-                                         Case{"NaClAgNO3", 20}, Case{"Na2SO4BaNO32", 20}),
-                         Name);
+// Every reaction of the catalogue, at 81 and 400 particles.
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (int16_t side : {int16_t(9), int16_t(20)})
+        for (const char* code : bench::ReactionCodes()) cases.push_back({code, side});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, NoAllocation, testing::ValuesIn(AllCases()), Name);
 
 }  // namespace

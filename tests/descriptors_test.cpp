@@ -3,6 +3,7 @@
 // item it moves, reacts and counts.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <set>
 #include <string>
 
@@ -133,6 +134,23 @@ TEST(Descriptors, EveryReactionRunsFromItsMenuItem) {
                                  w.s.recorder.latest() + w.s.recorder.values());
         EXPECT_FALSE(start.empty());
         EXPECT_NE(now, start);
+    }
+}
+
+// The pictures a reaction shows: its equation and its legend's pieces, in
+// the ready folder the build generates them into.
+TEST(Descriptors, EveryReactionHasItsPictures) {
+    const QString models = QString(BRENOVA_APP_DIR) + "/Arxius_models/";
+    if (!QFile::exists(models + "RT_Sinte.bmp")) GTEST_SKIP() << "pictures not generated";
+    for (const reactions::Reaction& r : reactions::Catalogue()) {
+        SCOPED_TRACE(r.code);
+        EXPECT_TRUE(QFile::exists(models + "RT_" + r.code + ".bmp"));
+        for (int i = 0; i < r.legendSlots; ++i) {
+            EXPECT_TRUE(QFile::exists(models + "RI_" + r.legend[i].symbol + ".bmp")) << i;
+            if (r.legend[i].charge) {
+                EXPECT_TRUE(QFile::exists(models + "RI_" + r.legend[i].charge + ".bmp")) << i;
+            }
+        }
     }
 }
 

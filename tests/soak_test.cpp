@@ -238,10 +238,9 @@ TEST_P(Soak, BooksBoxesWallsAndNumbersHoldAfterEveryTick) {
 
 std::vector<Run> AllRuns() {
     std::vector<Run> runs;
-    for (const char* code :
-         {"FeO", "NH3", "HI", "HgO", "FeCuSO4", "ZnHCl", "NaClAgNO3", "Na2SO4BaNO32"})
+    for (const reactions::Reaction& r : reactions::Catalogue())
         for (int16_t side : {int16_t(9), int16_t(20)})
-            for (int profile = 0; profile < 3; ++profile) runs.push_back({code, side, profile});
+            for (int profile = 0; profile < 3; ++profile) runs.push_back({r.code, side, profile});
     return runs;
 }
 
