@@ -43,8 +43,19 @@ bool WriteCountFile(const std::string& path, float tickTimeLimit, sim::i16 count
 }
 
 void Optim_Boles::SaveCount() {
+    if (countFile.empty()) {
+        // No folder of the user's alone to hold it (the program said why on
+        // its standard error): the measurement is lost, and the user is told.
+        tk::desktop().messageBox("No s'ha pogut desar el nombre de partícules mesurat (" +
+                                     std::to_string(nCircles) +
+                                     "): no hi ha cap carpeta privada de l'usuari on desar-lo (" +
+                                     tk::privateFolder().problem.toStdString() +
+                                     ").\n\nEl simulador farà servir 81 partícules.",
+                                 "Quilmara");
+        return;
+    }
     int error = 0;
-    if (countFile.empty() || WriteCountFile(countFile, tickTimeLimit, nCircles, &error)) return;
+    if (WriteCountFile(countFile, tickTimeLimit, nCircles, &error)) return;
     // The count of an earlier measurement must not stand in for this one:
     // without a file the simulator takes its default count.
     std::error_code ec;

@@ -317,6 +317,17 @@ TEST(QuilmaraRun, AFailedSaveLeavesNoOlderCountInUse) {
         EXPECT_NE(m.find(piece), std::string::npos) << m;
 }
 
+// Without a private folder there is no count file at all: the launcher
+// says so rather than letting the simulator take 81 particles unexplained.
+TEST(QuilmaraRun, WithoutAPrivateFolderTheLostMeasurementIsTold) {
+    LauncherRun run("");
+    run.env.timers.advance(30000);
+    EXPECT_TRUE(run.app.models.visible);
+    ASSERT_EQ(run.env.desktop.messages.size(), 1u);
+    EXPECT_NE(run.env.desktop.messages[0].find("cap carpeta privada"), std::string::npos);
+    EXPECT_NE(run.env.desktop.messages[0].find("81 partícules"), std::string::npos);
+}
+
 TEST(QuilmaraRun, CountFileLivesUntilTheLauncherEnds) {
     TempDir dir;
     std::string path = dir.file("Optim_boles.txt");
