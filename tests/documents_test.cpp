@@ -430,6 +430,20 @@ TEST_F(Documents, NotesInPlaceOfALinkAreMadeAnew) {
     EXPECT_EQ(ReadFile(victim), "the user's own file");
 }
 
+// The notes folder shared with others (writable by them, without the
+// sticky bit): whatever lies there could be another user's, so the notes do
+// not open, and the message says why.
+TEST_F(Documents, NotesInAFolderOthersCanWriteDoNotOpen) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    f.menu.ArxiuText->onClick();
+    EXPECT_TRUE(env.desktop.opened.empty());
+    EXPECT_TRUE(OneFailure(env.desktop.messages, {folder.toStdString(), "no és només vostra",
+                                                  "altres usuaris hi poden escriure"}));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Dades.txt"));
+}
+
 // A link planted under the name a copy is about to take is never written
 // through: the copy takes the next name, and the link's target is not made.
 TEST_F(Documents, ACopyIsNeverWrittenThroughALink) {
