@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The full soak: every reaction at 81 and 400 particles on the three screen
 # profiles, BRENOVA_SOAK_TICKS ticks each (100000 unless set), built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, the runs spread over the
-# machine's cores. Usage: tools/soak.sh [TICKS]
+# AddressSanitizer (with its leak check) and UndefinedBehaviorSanitizer, the
+# runs spread over the machine's cores. Usage: tools/soak.sh [TICKS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:-${BRENOVA_SOAK_TICKS:-100000}}
@@ -13,7 +13,10 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENOVA_SANITIZE=ON \
   -DBRENOVA_ASSETS=OFF > "$build.configure.log"
 cmake --build "$build" -j"$jobs" --target brenova_tests
 export QT_QPA_PLATFORM=offscreen BRENOVA_SOAK_TICKS=$ticks
-export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks are checked at the end of every shard; tools/lsan.supp names the few
+# that system libraries leak, each with why it is theirs.
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=1
 logs=$build/soak-logs
 rm -rf "$logs" && mkdir -p "$logs"
 shards=$(( jobs < 48 ? jobs : 48 ))
