@@ -221,12 +221,37 @@ TEST_F(Documents, MissingProposalsShowTheFailureOnceAndTheWindowGoesOn) {
     EXPECT_EQ(env.desktop.messages.size(), 1u);
 }
 
-TEST_F(Documents, AnApplicationThatFailsShowsTheFailure) {
+// No application opens the document: the message names it, its path and
+// the kind of program it needs; for a report, also where its copy was written.
+TEST_F(Documents, AnApplicationThatFailsSaysWhichProgramIsNeeded) {
     env.desktop.openSucceeds = false;
-    f.menu.FinTeo->onClick();
-    EXPECT_TRUE(OneFailure(env.desktop.messages, {"«Introducció teòrica»",
-                                                  work("Arxius_models/T_Brenova.pdf").toStdString(),
-                                                  "cal un lector de PDF"}));
+    struct Case {
+        tk::MenuItem* item;
+        const char* title;
+        const char* program;
+        bool copy;
+    } cases[] = {
+        {f.menu.FinPre, "«Presentació»", "cal un lector de PDF", false},
+        {f.menu.FinTeo, "«Introducció teòrica»", "cal un lector de PDF", false},
+        {f.menu.FinProp, "«Propostes de treball»", "cal un lector de PDF", false},
+        {f.menu.FinGuia, "«Guia didàctica»", "cal un lector de PDF", false},
+        {f.menu.ArxiuText, "«Document de text»", "cal un editor de text", false},
+        {f.menu.ArxiuInformExem, "«Exemple d'informe»", "LibreOffice Writer", true},
+        {f.menu.ArxiuInformFitxa, "«Fitxa per emplenar»", "LibreOffice Writer", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->name);
+        env.desktop.messages.clear();
+        env.desktop.opened.clear();
+        c.item->onClick();
+        ASSERT_EQ(env.desktop.opened.size(), 1u);
+        const std::string path = QFileInfo(QString::fromStdString(env.desktop.opened[0]))
+                                     .absoluteFilePath()
+                                     .toStdString();
+        std::vector<std::string> pieces = {c.title, path, c.program};
+        if (c.copy) pieces.push_back("La còpia s'ha desat a " + path);
+        EXPECT_TRUE(OneFailure(env.desktop.messages, pieces));
+    }
 }
 
 TEST_F(Documents, NotesAreTheUsersOwnCopyAndTheClipboardIsEmptied) {
