@@ -57,12 +57,12 @@ bool SamePath(const std::vector<ChartPoint>& a, const std::vector<ChartPoint>& b
 
 }  // namespace
 
-AxisScale NiceAxis(long value, bool roomAbove) {
+AxisScale NiceAxis(long value, bool roomAbove, int most) {
     value = std::max(value, 1L);
     for (long power = 1;; power *= 10)
         for (long step : {power, 2 * power, 5 * power}) {
             long n = (value + step - 1) / step;
-            if (n > 8) continue;
+            if (n > std::max(most, 1)) continue;
             if (roomAbove && n * step <= value) ++n;
             return {int(n * step), int(n)};
         }

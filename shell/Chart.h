@@ -118,13 +118,13 @@ class ChartModel {
 };
 
 // An axis from 0 that fits a value: a whole step of 1, 2 or 5 times a power
-// of ten, at most eight of them up to the value, so the lines fill most of
-// the plot; with roomAbove the axis always ends above the value.
+// of ten, at most eight (or `most`) of them up to the value, so the lines
+// fill most of the plot; with roomAbove the axis always ends above the value.
 struct AxisScale {
     int max = 1;
     int intervals = 1;
 };
-AxisScale NiceAxis(long value, bool roomAbove);
+AxisScale NiceAxis(long value, bool roomAbove, int most = 8);
 
 // A colour that stands out from a background: the same hue, darkened until
 // the contrast ratio of their luminances is at least 3 to 1.

@@ -255,8 +255,13 @@ void ChartWindow::draw() {
     if (x.max != axisEnd_ || model_.maxCount() != axisCount_) {
         axisEnd_ = x.max;
         axisCount_ = model_.maxCount();
-        // Room above the highest line, so it does not run along the frame.
-        const AxisScale y = NiceAxis(axisCount_, true);
+        // Room above the highest line, so it does not run along the frame;
+        // a short plot gets fewer steps, so that every label shows whole.
+        const int label = QFontMetrics(axisY_->labelsFont()).height();
+        const int most = chart_->plotArea().height() > 0
+                             ? int(chart_->plotArea().height() / (1.6 * label)) - 1
+                             : 8;
+        const AxisScale y = NiceAxis(axisCount_, true, std::clamp(most, 2, 8));
         axisX_->setRange(0, x.max);
         axisX_->setTickCount(x.intervals + 1);
         axisX_->setLabelFormat(QString("%.%1f").arg(x.decimals));
@@ -372,6 +377,9 @@ void ChartWindow::scaleFonts() {
 void ChartWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     scaleFonts();
+    // The plot's new height may want other steps.
+    axisEnd_ = -1;
+    QTimer::singleShot(0, this, [this] { draw(); });
 }
 
 void ChartWindow::showEvent(QShowEvent* e) {
