@@ -8,6 +8,7 @@
 #include "engine/Numeric.h"
 #include "engine/Rules.h"
 #include "engine/Tick.h"
+#include "engine/Traces.h"
 #include "window/Reaccions.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void MarkingCommand(window::Reaccions& f) {
         f.markingOn = sim::True;
         f.menu.AccionsMarcar->checked = true;
     }
+    TracesHint(f);
 }
 
 namespace {
@@ -95,6 +97,7 @@ void CajaMouseDown(window::Reaccions& f, tk::MouseButton, int, float x, float y)
             shape.borderWidth = sim::CInt(2 * double(s.diameterRatio));
         }
     }
+    TracesHint(f);
 }
 
 void SpeedBarCommand(window::Reaccions& f) {

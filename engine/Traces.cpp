@@ -39,11 +39,28 @@ void TracesCommand(window::Reaccions& f) {
     f.tracesOn = f.tracesOn ? sim::False : sim::True;
     f.menu.AccionsTrajectories->checked = f.tracesOn != 0;
     if (!f.tracesOn) ClearTraces(f);
+    TracesHint(f);
 }
 
 void ClearTraces(window::Reaccions& f) {
     f.traces.clear();
     for (window::Reaccions::TraceOwner& o : f.traceOwners) o = {};
+    TracesHint(f);
+}
+
+void TracesHint(window::Reaccions& f) {
+    bool marked = false;
+    if (f.tracesOn && !f.sim.reactionCode.empty()) {
+        const tk::Rgb mark = MarkColour(f);
+        for (const tk::ControlArray<tk::Shape>* kind : {&f.AtomA, &f.AtomB, &f.AtomC, &f.AtomD})
+            kind->forEach([&](const tk::Shape& s) { marked = marked || s.borderColor == mark; });
+    }
+    f.lblEstat->visible = f.tracesOn && !f.sim.reactionCode.empty() && !marked;
+    f.lblEstat->setCaption(
+        f.markingOn ? "Mostrar trajectòries: feu clic sobre una partícula per marcar-la i "
+                      "veure'n el camí."
+                    : "Mostrar trajectòries: activeu Accions > Marcar/Desmarcar partícules i feu "
+                      "clic sobre una partícula per veure'n el camí.");
 }
 
 void TraceTick(window::Reaccions& f) {

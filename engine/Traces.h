@@ -12,5 +12,7 @@ void TracesCommand(window::Reaccions& f);  // "Mostrar trajectòries"
 void TraceTick(window::Reaccions& f);
 // A new run (or the initial situation) starts without lines.
 void ClearTraces(window::Reaccions& f);
+// While traces are on with no particle marked, the status text says how to mark one.
+void TracesHint(window::Reaccions& f);
 
 }  // namespace engine

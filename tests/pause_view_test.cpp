@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "shell/Documents.h"
 #include "tests/Window.h"
@@ -169,6 +170,22 @@ TEST_F(PauseKeys, TheTimeButtonsAreRealButtonsThatFollowTheirState) {
     EXPECT_FALSE(step->isEnabled());
     restart->click();
     EXPECT_LE(w.s.recorder.rows(), 1);
+}
+
+// The pointer resting on a greyed reaction menu shows why it is greyed.
+TEST_F(PauseKeys, AGreyedMenuShowsWhyOnThePointer) {
+    QMenuBar* mb = bar();
+    ASSERT_NE(mb, nullptr);
+    QAction* despla = nullptr;
+    for (QAction* a : mb->actions())
+        if (a->text() == "Des&plaçament") despla = a;
+    ASSERT_NE(despla, nullptr);
+    ASSERT_FALSE(despla->isEnabled());
+    const QPoint at = mb->actionGeometry(despla).center();
+    QHelpEvent help(QEvent::ToolTip, at, mb->mapToGlobal(at));
+    QApplication::sendEvent(mb, &help);
+    EXPECT_TRUE(QToolTip::text().contains("situació inicial")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 // The help window opens with its text holding the keyboard: the page keys scroll it.

@@ -97,6 +97,41 @@ TEST_F(TimeControls, TheRestartButtonIsTheRestartCommand) {
     EXPECT_TRUE(shown());
 }
 
+// "Mostrar trajectòries" with nothing marked says in the status line how to
+// mark a particle, and stops saying it once one is marked.
+TEST_F(TimeControls, TracesWithNothingMarkedSayHowToMarkAParticle) {
+    reactions::MenuItemOf(f, "NH3")->onClick();
+    w.env.timers.advance(500);
+    EXPECT_FALSE(f.lblEstat->visible);
+    f.menu.AccionsTrajectories->onClick();
+    ASSERT_TRUE(f.lblEstat->visible);
+    EXPECT_NE(f.lblEstat->caption.find("Marcar/Desmarcar partícules"), std::string::npos);
+    f.menu.AccionsMarcar->onClick();
+    EXPECT_TRUE(f.lblEstat->visible);
+    EXPECT_NE(f.lblEstat->caption.find("feu clic sobre una partícula"), std::string::npos);
+    // A click on the first nitrogen atom marks it.
+    const tk::Shape& n = f.AtomA[0];
+    f.Caja->onMouseDown(tk::MouseButton::Left, 0, w.s.atomALeft[0] + n.width / 2,
+                        w.s.atomATop[0] + n.height / 2);
+    ASSERT_EQ(f.AtomA[0].borderWidth, 2);
+    EXPECT_FALSE(f.lblEstat->visible);
+    f.Caja->onMouseDown(tk::MouseButton::Left, 0, w.s.atomALeft[0] + n.width / 2,
+                        w.s.atomATop[0] + n.height / 2);
+    EXPECT_TRUE(f.lblEstat->visible) << "unmarked again";
+    f.menu.AccionsTrajectories->onClick();
+    EXPECT_FALSE(f.lblEstat->visible);
+    f.menu.AccionsTrajectories->onClick();
+    f.menu.AccionsInici->onClick();
+    EXPECT_FALSE(f.lblEstat->visible) << "no reaction, nothing to mark";
+}
+
+TEST_F(TimeControls, GreyedMenusSayWhy) {
+    for (tk::MenuItem* m : {f.menu.Sintesi, f.menu.Descom, f.menu.Despla, f.menu.DDespla})
+        EXPECT_NE(m->disabledToolTip.find("situació inicial"), std::string::npos) << m->name;
+    for (tk::MenuItem* m : {f.menu.Accions, f.menu.Eines})
+        EXPECT_NE(m->disabledToolTip.find("Escolliu primer una reacció"), std::string::npos);
+}
+
 // In every reaction on every profile the row lies under the container, on
 // the window, and over no other control that shows; the sign lies over the
 // container's top-left corner.

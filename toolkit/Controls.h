@@ -320,6 +320,8 @@ struct MenuItem {
     bool enabled = true;
     bool checked = false;
     bool visible = true;
+    // What the pointer's help says of the item while it is disabled (why it is).
+    std::string disabledToolTip;
     std::function<void()> onClick;
     std::vector<std::unique_ptr<MenuItem>> items;
 

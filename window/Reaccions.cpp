@@ -185,6 +185,12 @@ void Reaccions::buildControls() {
     lpausa.foreColor = Rgb(170, 0, 0);
     lpausa.font = font("Arial", 12, true);
     lblPausa = &lpausa;
+    auto& estat = make<tk::Label>(store_, this, "lblEstat");
+    estat.foreColor = Rgb(0, 0, 160);
+    estat.backColor = Rgb(220, 255, 255);
+    estat.font = font("MS Sans Serif", 10, true);
+    estat.visible = false;
+    lblEstat = &estat;
 
     auto& vel = make<tk::ScrollBar>(store_, this, "VScrollVel");
     vel.move(10080, 3360, 375, 2295);
@@ -309,6 +315,16 @@ void Reaccions::buildMenus() {
     m.FinGuia = &m.Finestra->add("FinGuia", "Guia didàctica");
     m.FinQuant = &m.Finestra->add("FinQuant", "Quant a Brenova");
 
+    // Greyed during a run, each reaction menu says how to reach it again.
+    for (tk::MenuItem* family : {m.Sintesi, m.Descom, m.Despla, m.DDespla})
+        if (family)
+            family->disabledToolTip =
+                "Per escollir una altra reacció, torneu primer a la situació inicial "
+                "(Accions > Tornar a situació inicial).";
+    for (tk::MenuItem* run : {m.Accions, m.Eines})
+        run->disabledToolTip =
+            "Escolliu primer una reacció d'un dels menús Síntesi, "
+            "Descomposició, Desplaçament o Doble desplaçament.";
     m.Ajuda = &bar.add("Ajuda", "A&juda");
     m.Ajuda->shortcut = "F1";
 }
@@ -478,6 +494,8 @@ void Reaccions::showTimeControls() {
     cmdPausa->toolTip =
         frozen ? "Torna a posar en moviment la imatge (Espai)" : "Congela la imatge (Espai)";
     cmdPas->enabled = frozen;
+    lblEstat->move(940 * s, 10620 * s, 9200 * s, 480 * s);
+    lblEstat->setFontSize(10 * s);
     // Over the container's top-left corner, in front of it.
     picPausa->move(Caja->left + 45 * s, Caja->top + 45 * s, 1350 * s, 420 * s);
     lblPausa->move(0, 60 * s, picPausa->width, 300 * s);

@@ -67,6 +67,8 @@ class Reaccions : public tk::Form {
     // "En pausa" over the container while the picture is frozen.
     tk::PictureBox* picPausa = nullptr;
     tk::Label* lblPausa = nullptr;
+    // A line of status under the time controls: what to do for an option to show.
+    tk::Label* lblEstat = nullptr;
     tk::ScrollBar* VScrollVel = nullptr;
     tk::Label* lblVelocitat = nullptr;
     // The two ends of the speed bar say which way is faster.

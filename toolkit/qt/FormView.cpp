@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -698,6 +699,7 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
         bar_ = new QMenuBar(this);
         bar_->setNativeMenuBar(false);
         buildMenus(form.menuBar, bar_);
+        bar_->installEventFilter(this);
         lay->addWidget(bar_);
     }
     canvas_ = new FormCanvas(form, this);
@@ -747,6 +749,20 @@ void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
         }
         actions_.push_back({m, a, qobject_cast<QMenuBar*>(into) == nullptr, {}, false});
     }
+}
+
+bool FormWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o != bar_ || e->type() != QEvent::ToolTip) return QWidget::eventFilter(o, e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    QAction* at = bar_->actionAt(help->pos());
+    for (const Action& a : actions_)
+        if (a.action == at && at && !a.item->enabled && !a.item->disabledToolTip.empty()) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(a.item->disabledToolTip),
+                               bar_);
+            return true;
+        }
+    QToolTip::hideText();
+    return true;
 }
 
 void FormWindow::leaveMenuBar() {

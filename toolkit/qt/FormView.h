@@ -71,6 +71,8 @@ class FormWindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The menu bar's help for a disabled item.
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
