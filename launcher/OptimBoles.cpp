@@ -102,6 +102,12 @@ Optim_Boles::Optim_Boles() : tk::Form("Optim_Boles") {
     punts.backColor = Background;
     punts.autoSize = true;
     lblPunts = &punts;
+    auto& compte = make<tk::Label>(store_, this, "lblCompte");
+    compte.font = {"MS Sans Serif", 12, true, false};
+    compte.foreColor = Rgb(0, 0, 192);
+    compte.backColor = Background;
+    compte.autoSize = true;
+    lblCompte = &compte;
 
     tmrRelloOptim.setInterval(50);
     tmrRelloOptim.onTick = [this] { tick(); };
@@ -132,6 +138,12 @@ void Optim_Boles::load() {
     lblOptim->setCaption("Optimitzant el nombre de partícules  ");
     lblPunts->move(lblOptim->left + lblOptim->width, lblOptim->top - 20);
     lblPunts->setCaption(ProgressMark);
+    lblCompte->move(2000, 9000);
+    showCount();
+}
+
+void Optim_Boles::showCount() {
+    lblCompte->setCaption("Calibrant: " + std::to_string(nCircles) + " partícules…");
 }
 
 void Optim_Boles::moveCircle(sim::i16 i) {
@@ -164,6 +176,7 @@ void Optim_Boles::tick() {
         if (10 * tickTimeLimit >= elapsed && nCircles <= 390) {
             lblPunts->setCaption(lblPunts->caption + ProgressMark);
             nCircles += 10;
+            showCount();
             SetUpCircles();
             batchStart = clockSeconds();
             batchTicks = 0;

@@ -39,6 +39,8 @@ class Optim_Boles : public tk::Form {
     tk::ControlArray<tk::Shape> Cercle;
     tk::Label* lblOptim = nullptr;
     tk::Label* lblPunts = nullptr;
+    // How many particles the batch being timed moves, so the wait shows progress.
+    tk::Label* lblCompte = nullptr;
     tk::Timer tmrRelloOptim{"tmrRelloOptim"};
 
     Swarm swarm;
@@ -55,6 +57,7 @@ class Optim_Boles : public tk::Form {
 
   private:
     static float clockSeconds();
+    void showCount();
     // Writes the count reached; when it cannot, no older count stays in its
     // place and the user is told.
     void SaveCount();

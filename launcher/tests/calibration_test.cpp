@@ -136,6 +136,9 @@ TEST_F(QuilmaraCalibration, LoadPlacesTheMessageAndOneSquare) {
     EXPECT_EQ(f.lblPunts->left, f.lblOptim->left + f.lblOptim->width);
     EXPECT_EQ(f.lblPunts->top, 380);
     EXPECT_EQ(squares(f.lblPunts->caption), 1);
+    EXPECT_EQ(f.lblCompte->caption, "Calibrant: 50 partícules…");
+    EXPECT_TRUE(f.lblCompte->visible);
+    EXPECT_GT(f.lblCompte->top, f.Caja->top) << "under the swarm's box, clear of the message";
     EXPECT_EQ(f.windowState, tk::WindowState::Maximized);
     EXPECT_EQ(f.Caja->left, 360);
     EXPECT_EQ(f.Caja->top, 768);
@@ -157,6 +160,7 @@ TEST_F(QuilmaraCalibration, GrowthAddsTenCirclesAndASquareAfterAFastBatch) {
     f.tmrRelloOptim.onTick();
     EXPECT_EQ(f.nCircles, 60);
     EXPECT_EQ(squares(f.lblPunts->caption), 2);
+    EXPECT_EQ(f.lblCompte->caption, "Calibrant: 60 partícules…");
     // The growth tick counts as the first of the new batch, which starts at it.
     EXPECT_EQ(f.batchTicks, 1);
     EXPECT_FLOAT_EQ(f.batchStart, 0.55f);
