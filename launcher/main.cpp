@@ -21,8 +21,10 @@ namespace {
 // back from the taskbar after "Minimitzar".
 class TitleWindowEvents : public QObject {
   public:
+    // Goes before the view it watches: no event of the view's own end
+    // reaches it once the view is only part destroyed.
     TitleWindowEvents(tk::FormWindow& view, quilmara::Models& models)
-        : QObject(&view), view_(view), models_(models) {
+        : view_(view), models_(models) {
         view.installEventFilter(this);
         view.canvas()->installEventFilter(this);
     }
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
     tk::FormWindow startView(launcher.startUp);
     tk::FormWindow optimView(launcher.optim);
     tk::FormWindow modelsView(launcher.models);
-    new TitleWindowEvents(modelsView, launcher.models);
+    TitleWindowEvents titleEvents(modelsView, launcher.models);
 
     launcher.start();
     return app.exec();
