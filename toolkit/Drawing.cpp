@@ -43,7 +43,7 @@ void Drawing::surfaceFill(QImage& img, int px, int py, uint32_t argb) {
 QImage Drawing::render(float pxPerTwip, Rgb background, float w, float h) const {
     int pw = std::max(1, int(std::ceil(w * pxPerTwip)));
     int ph = std::max(1, int(std::ceil(h * pxPerTwip)));
-    QImage img(pw, ph, QImage::Format_ARGB32);
+    QImage img(pw, ph, QImage::Format_RGB32);
     img.fill(QColor::fromRgb(background.argb()));
     const float pixelScale = pxPerTwip * 15.0f;
     size_t i = 0;

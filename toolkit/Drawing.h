@@ -35,7 +35,8 @@ class Drawing {
     uint64_t version() const { return version_; }
 
     // Draws the ops on a background of w x h twips at pxPerTwip device pixels a twip.
-    // Standard-screen pixel widths scale with pxPerTwip * 15.
+    // Standard-screen pixel widths scale with pxPerTwip * 15. Every colour is
+    // opaque, so the image is opaque (RGB32), as the screen's backing store is.
     QImage render(float pxPerTwip, Rgb background, float w, float h) const;
     // Colour at a point, on the standard-screen raster (15 twips a pixel).
     Rgb colorAt(float x, float y, Rgb background, float w, float h) const;

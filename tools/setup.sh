@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-urw-base35
   xvfb xauth poppler-utils unzip
+  libxcb1-dev  # brenova-tickrate waits for the X server to show a frame
   libreoffice-calc-nogui locales  # tests only: the data files read back under Catalan settings
   desktop-file-utils appstream file dpkg-dev x11-utils xdotool imagemagick
   help2man  # the manual page, from the launcher's --help

@@ -1140,9 +1140,9 @@ FormCanvas::Cached& FormCanvas::drawingImage(PictureBox& box, double k, qreal dp
     if (c.version != box.drawing.version() || c.k != k || c.dpr != dpr || c.w != box.width ||
         c.h != box.height || c.bg != box.backColor) {
         // Drawn at the device's pixels, opaque and in the backing store's
-        // format, so each frame copies it as it is.
-        c.img = box.drawing.render(float(k * dpr), box.backColor, box.width, box.height)
-                    .convertToFormat(QImage::Format_RGB32);
+        // format (RGB32, as rendered: no conversion), so each frame copies it
+        // as it is.
+        c.img = box.drawing.render(float(k * dpr), box.backColor, box.width, box.height);
         c.cells = uniformCells(c.img, c.cellColumns);
         c.img.setDevicePixelRatio(dpr);
         c.version = box.drawing.version();

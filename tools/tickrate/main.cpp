@@ -16,7 +16,7 @@
 // brenova-tickrate --first-frame [--size WxH]: the time from the start of the
 // process and of main() to the first painted window (the start-up window), to
 // the main window's first frame, and from choosing each reaction to the first
-// frame that shows it.
+// frame that shows it, each once the X server has shown it.
 //
 // The particle count is the one in the count file (400 after calibration); the
 // device pixel ratio is the screen's (QT_SCALE_FACTOR sets it), and every
@@ -24,12 +24,14 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTimer>
 #include <chrono>
 #include <cmath>
@@ -142,6 +144,15 @@ double sinceProcessStartMs() {
     return (boot.tv_sec + boot.tv_nsec / 1e9) * 1000.0 - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
+// Waits until the X server has handled every request sent so far, a frame's
+// picture among them: it has answered one sent after them.
+void waitForX() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 // Runs the event loop for ms milliseconds: the program's own loop, which
 // sleeps when nothing is due. It ends with exit(), not quit(), which would
 // also close the windows.
@@ -232,7 +243,8 @@ int main(int argc, char** argv) {
         startView->canvas()->installEventFilter(&startPaints);
         startUp.show();
         while (startPaints.paints == 0) app.processEvents(QEventLoop::WaitForMoreEvents);
-        const double startUpShown = startPaints.lastEndMs;
+        waitForX();
+        const double startUpShown = steadyMs();
         startView.reset();
 
         const double before = steadyMs();
@@ -245,24 +257,27 @@ int main(int argc, char** argv) {
         f.show();
         view.resize(o.width, o.height);
         while (paints.paints == 0) app.processEvents(QEventLoop::WaitForMoreEvents);
+        waitForX();
+        const double mainShown = steadyMs();
         const double ratio = view.devicePixelRatioF();
         std::printf("%dx%d at ratio %g (%ldx%ld device pixels), %d particles\n", view.width(),
                     view.height(), ratio, std::lround(view.width() * ratio),
                     std::lround(view.height() * ratio), int(profile.nCalibrated));
         std::printf("first painted window: %.1f ms from the process start, %.1f ms from main\n",
                     processMs + (startUpShown - mainMs), startUpShown - mainMs);
-        std::printf("main window's first frame: %.1f ms after it was made\n",
-                    paints.lastEndMs - before);
+        std::printf("main window's first frame: %.1f ms after it was made\n", mainShown - before);
         for (const reactions::Reaction& r : reactions::Catalogue()) {
             tk::MenuItem* item = reactions::MenuItemOf(f, r.code);
             runLoop(200);
-            const long painted = paints.paints;
+            const long paintsBefore = paints.paints;
             const double chosen = steadyMs();
             choose(f, item);
             tk::FormWindow::refreshAll();
-            while (paints.paints == painted) app.processEvents(QEventLoop::WaitForMoreEvents);
-            std::printf("%-14s first frame %.1f ms after it was chosen\n",
-                        f.sim.reactionCode.c_str(), paints.lastEndMs - chosen);
+            while (paints.paints == paintsBefore) app.processEvents(QEventLoop::WaitForMoreEvents);
+            const double painted = paints.lastEndMs;
+            waitForX();
+            std::printf("%-14s first frame %.1f ms after it was chosen (painted after %.1f ms)\n",
+                        f.sim.reactionCode.c_str(), steadyMs() - chosen, painted - chosen);
         }
         return 0;
     }
