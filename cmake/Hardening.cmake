@@ -4,8 +4,9 @@
 # or fuzz builds, where the fortified functions need optimisation the Debug
 # build lacks and would hide what the sanitizers look for. The optimisation
 # and debugging flags are left to the build type.
+option(BRENOVA_HARDENING "Build the optimised builds with Debian's hardening flags" ON)
 find_program(BRENOVA_DPKG_BUILDFLAGS dpkg-buildflags)
-if(BRENOVA_DPKG_BUILDFLAGS AND NOT BRENOVA_SANITIZE AND NOT BRENOVA_FUZZ
+if(BRENOVA_HARDENING AND BRENOVA_DPKG_BUILDFLAGS AND NOT BRENOVA_SANITIZE AND NOT BRENOVA_FUZZ
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
