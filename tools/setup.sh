@@ -14,6 +14,7 @@ packages=(
   libreoffice-calc-nogui locales  # tests only: the data files read back under Catalan settings
   desktop-file-utils appstream file dpkg-dev x11-utils xdotool imagemagick
   help2man  # the manual page, from the launcher's --help
+  tesseract-ocr tesseract-ocr-spa tesseract-ocr-eng  # tests only: the words of the translated pictures read back
   lintian   # the check of the Debian package
 )
 missing=()

@@ -51,8 +51,13 @@ QSizeF size(const QJsonObject& o, const QString& key) {
     return {a[0].toDouble(), a[1].toDouble()};
 }
 
-Config::Config(const QString& assetDir, const QString& version)
-    : dir_(assetDir), version_(version) {
+Config::Config(const QString& assetDir, const QString& version, const QString& language)
+    : dir_(assetDir), version_(version), language_(language) {
+    if (translated()) {
+        const QJsonObject words = load(language_ + "/words.json");
+        for (auto it = words.begin(); it != words.end(); ++it)
+            if (!it.key().startsWith('_')) words_[it.key()] = it.value().toString();
+    }
     const QJsonObject common = load("common.json");
     dpi_ = int(number(common, "dpi"));
     jpegQuality_ = int(number(common, "jpegQuality", jpegQuality_));
@@ -84,7 +89,7 @@ QJsonObject Config::load(const QString& fileName) const {
 }
 
 QString Config::readText(const QString& fileName) const {
-    QFile f(path(fileName));
+    QFile f(path(translated() ? language_ + "/" + fileName : fileName));
     if (!f.open(QIODevice::ReadOnly))
         throw ConfigError(QString("cannot read %1").arg(f.fileName()).toStdString());
     QString text = QString::fromUtf8(f.readAll());
@@ -95,6 +100,16 @@ QString Config::readText(const QString& fileName) const {
         text.replace("@VERSION@", version_);
     }
     return text;
+}
+
+QString Config::words(const QString& catalan) const {
+    if (!translated()) return catalan;
+    const auto it = words_.find(catalan);
+    if (it == words_.end() || it->isEmpty())
+        throw ConfigError(QString("%1/words.json: no translation of \"%2\"")
+                              .arg(language_, catalan)
+                              .toStdString());
+    return *it;
 }
 
 QColor Config::colour(const QJsonValue& v) const {

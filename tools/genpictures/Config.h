@@ -30,12 +30,25 @@ struct Species {
 
 class Config {
   public:
-    // `version` stands for every "@VERSION@" in the prose files.
-    explicit Config(const QString& assetDir, const QString& version = {});
+    // `version` stands for every "@VERSION@" in the prose files. The pictures'
+    // words are written in Catalan, the source language; for another
+    // `language` ("es", "en") they come from <language>/words.json and the prose
+    // files from the <language> folder, both beside the Catalan sources.
+    explicit Config(const QString& assetDir, const QString& version = {},
+                    const QString& language = QStringLiteral("ca"));
 
     QJsonObject load(const QString& fileName) const;  // one JSON file of the folder
-    QString readText(const QString& fileName) const;  // one UTF-8 text file of the folder
+    // One UTF-8 prose file of the folder, in the language of the pictures.
+    QString readText(const QString& fileName) const;
     QString path(const QString& fileName) const { return dir_.filePath(fileName); }
+
+    QString language() const { return language_; }
+    // Whether the pictures are another language's than the source's: only
+    // the pictures that carry words are drawn again for it.
+    bool translated() const { return language_ != QLatin1String("ca"); }
+    // A picture's words (Catalan text, in the formula markup where it has
+    // formulas) in the language; a text without a translation stops the build.
+    QString words(const QString& catalan) const;
 
     int dpi() const { return dpi_; }
     int jpegQuality() const { return jpegQuality_; }
@@ -48,6 +61,8 @@ class Config {
   private:
     QDir dir_;
     QString version_;
+    QString language_;
+    QMap<QString, QString> words_;
     int dpi_ = 192;
     int jpegQuality_ = 92;
     QStringList fonts_, narrowFonts_;

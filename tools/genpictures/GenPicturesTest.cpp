@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
@@ -33,12 +35,18 @@ namespace {
 
 const QString kModels = QStringLiteral(MODELS_DIR);
 
-QString modelPath(const QString& name) {
-    return QDir(kModels).filePath(name);
+// The languages of the interface; the pictures that carry words are drawn
+// again for each but the first, into a folder of its own.
+const char* const kLanguages[] = {"ca", "es", "en"};
+
+// A picture as the programs find it for a language: the language's own, else the Catalan one.
+QString modelPath(const QString& name, const QString& language = "ca") {
+    const QString own = QDir(kModels).filePath(language + "/" + name);
+    return language != "ca" && QFile::exists(own) ? own : QDir(kModels).filePath(name);
 }
 
-QImage loadModel(const QString& name) {
-    QImageReader reader(modelPath(name));
+QImage loadModel(const QString& name, const QString& language = "ca") {
+    QImageReader reader(modelPath(name, language));
     QImage img = reader.read();
     EXPECT_FALSE(img.isNull()) << name.toStdString() << ": " << reader.errorString().toStdString();
     return img;
@@ -155,13 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Natural sizes the programs lay out with.
 
 TEST(PictureSizes, FixedBoxesGetTheirNaturalSizeInTwips) {
-    for (const FixedSize& f : kFixedSizes) {
-        const QImage img = loadModel(f.name);
-        const QSizeF twips = naturalTwips(img);
-        // Within one device pixel of the box: 7.5 twips at 192 dpi.
-        EXPECT_NEAR(twips.width(), f.width, 7.6) << f.name;
-        EXPECT_NEAR(twips.height(), f.height, 7.6) << f.name;
-    }
+    for (const char* language : kLanguages)
+        for (const FixedSize& f : kFixedSizes) {
+            SCOPED_TRACE(language);
+            const QImage img = loadModel(f.name, language);
+            const QSizeF twips = naturalTwips(img);
+            // Within one device pixel of the box: 7.5 twips at 192 dpi.
+            EXPECT_NEAR(twips.width(), f.width, 7.6) << f.name;
+            EXPECT_NEAR(twips.height(), f.height, 7.6) << f.name;
+        }
 }
 
 TEST(PictureSizes, NaturalSizeFollowsTheDensityConvention) {
@@ -210,18 +220,20 @@ TEST(LegendPieces, ChargesSitHighAndFollowTheSymbolDirectly) {
 // --- Family and reaction pictures above the container.
 
 TEST(ReactionPictures, FitSideBySideAboveTheContainer) {
-    for (const ReactionPair& r : kReactionPairs) {
-        const QImage family = loadModel(QString(r.family) + ".bmp");
-        const QImage reaction = loadModel(QString(r.reaction) + ".bmp");
-        EXPECT_LE(naturalTwips(family).height(), 510 + 0.5) << r.family;
-        EXPECT_LE(naturalTwips(reaction).height(), 510 + 0.5) << r.reaction;
-        // Side by side within the narrowest layout, the small profile's
-        // 12000 twips, with 300 twips to spare at each side.
-        EXPECT_LE(naturalTwips(family).width() + naturalTwips(reaction).width(), 11400)
-            << r.family << " + " << r.reaction;
-        for (const QImage* img : {&family, &reaction})
-            EXPECT_EQ(img->pixel(0, 0), kWindow) << r.reaction;
-    }
+    for (const char* language : kLanguages)
+        for (const ReactionPair& r : kReactionPairs) {
+            SCOPED_TRACE(language);
+            const QImage family = loadModel(QString(r.family) + ".bmp", language);
+            const QImage reaction = loadModel(QString(r.reaction) + ".bmp");
+            EXPECT_LE(naturalTwips(family).height(), 510 + 0.5) << r.family;
+            EXPECT_LE(naturalTwips(reaction).height(), 510 + 0.5) << r.reaction;
+            // Side by side within the narrowest layout, the small profile's
+            // 12000 twips, with 300 twips to spare at each side.
+            EXPECT_LE(naturalTwips(family).width() + naturalTwips(reaction).width(), 11400)
+                << r.family << " + " << r.reaction;
+            for (const QImage* img : {&family, &reaction})
+                EXPECT_EQ(img->pixel(0, 0), kWindow) << r.reaction;
+        }
 }
 
 TEST(ReactionPictures, DrawTheSpeciesInTheSimulatorsColours) {
@@ -423,24 +435,26 @@ TEST(LauncherPictures, InformationTextLeavesTheCloseButtonFree) {
     };
     const Button buttons[] = {{"SobreAquestTreball", {4750, 8520, 1095, 375}, {6015, 9015}},
                               {"Recomana", {3300, 8735, 1095, 375}, {4455, 9200}}};
-    for (const Button& b : buttons) {
-        for (const char* suffix : {"", "1152", "800"}) {
-            const QString name = QString(b.base) + suffix + ".jpg";
-            const QImage img = loadModel(name);
-            const double sx = img.width() / b.picture.width(),
-                         sy = img.height() / b.picture.height();
-            const QRect area(int(b.rect.left() * sx), int(b.rect.top() * sy),
-                             int(b.rect.width() * sx), int(b.rect.height() * sy));
-            const QRgb paper = img.pixel(area.center());
-            EXPECT_FALSE(inkBounds(img.copy(area), paper, 24).isValid())
-                << name.toStdString() << " has text under the close button";
-            // The text itself is there, above it.
-            EXPECT_TRUE(
-                inkBounds(img.copy(0, img.height() / 4, img.width(), img.height() / 2), paper, 60)
-                    .isValid())
-                << name.toStdString();
+    for (const char* language : kLanguages)
+        for (const Button& b : buttons) {
+            for (const char* suffix : {"", "1152", "800"}) {
+                SCOPED_TRACE(language);
+                const QString name = QString(b.base) + suffix + ".jpg";
+                const QImage img = loadModel(name, language);
+                const double sx = img.width() / b.picture.width(),
+                             sy = img.height() / b.picture.height();
+                const QRect area(int(b.rect.left() * sx), int(b.rect.top() * sy),
+                                 int(b.rect.width() * sx), int(b.rect.height() * sy));
+                const QRgb paper = img.pixel(area.center());
+                EXPECT_FALSE(inkBounds(img.copy(area), paper, 24).isValid())
+                    << name.toStdString() << " has text under the close button";
+                // The text itself is there, above it.
+                EXPECT_TRUE(inkBounds(img.copy(0, img.height() / 4, img.width(), img.height() / 2),
+                                      paper, 60)
+                                .isValid())
+                    << name.toStdString();
+            }
         }
-    }
 }
 
 TEST(Icon, EverySizeIsARoundedTileOnTransparency) {
@@ -527,6 +541,158 @@ TEST(Prose, ListStaysOneListAcrossBlankLines) {
     EXPECT_EQ(p.html, "<ul><li>u</li><li>dos</li></ul><p>Fi</p>");
 }
 
+// --- Pictures in the other languages of the interface.
+
+namespace {
+
+// Letters only, lower case, without accents, one space between words and at
+// both ends: "Óxido (II)," reads " oxido ii ". The l and the capital I, which
+// the reader mistakes for each other in these faces, count as one letter.
+QString plainWords(const QString& text) {
+    QString out = " ";
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.isMark()) continue;
+        if (c == 'l' || c == 'I')
+            out += 'i';
+        else if (c.isLetterOrNumber())
+            out += c.toLower();
+        else if (!out.endsWith(' '))
+            out += ' ';
+    }
+    if (!out.endsWith(' ')) out += ' ';
+    return out;
+}
+
+// The words a reader finds in a picture, through the OCR engine for the language.
+QString readWords(const QString& path, const QString& language) {
+    QProcess ocr;
+    ocr.start("tesseract", {path, "stdout", "-l", language == "es" ? "spa" : "eng"});
+    if (!ocr.waitForFinished(60000) || ocr.exitCode() != 0) {
+        ADD_FAILURE() << "tesseract could not read " << path.toStdString()
+                      << " (tools/setup.sh installs it): "
+                      << ocr.readAllStandardError().toStdString();
+        return {};
+    }
+    return plainWords(QString::fromUtf8(ocr.readAllStandardOutput()));
+}
+
+// A picture in a language: words it shows, and Catalan words it must no longer show.
+struct Worded {
+    const char* language;
+    const char* picture;
+    std::vector<const char*> shows;
+    std::vector<const char*> notCatalan;
+};
+
+const Worded kWorded[] = {
+    {"es", "RT_Sinte.bmp", {"Síntesis"}, {"Síntesi"}},
+    {"es", "RT_Descom.bmp", {"Descomposición"}, {"Descomposició"}},
+    {"es", "RT_Despla.bmp", {"Desplazamiento"}, {"Desplaçament"}},
+    {"es", "RT_DDespla.bmp", {"Doble desplazamiento"}, {"desplaçament"}},
+    {"en", "RT_Sinte.bmp", {"Synthesis"}, {"Síntesi"}},
+    {"en", "RT_Descom.bmp", {"Decomposition"}, {"Descomposició"}},
+    {"en", "RT_Despla.bmp", {"Displacement"}, {"Desplaçament"}},
+    {"en", "RT_DDespla.bmp", {"Double displacement"}, {"Doble"}},
+    {"es",
+     "RT_Radis.jpg",
+     {"Tamaño relativo de átomos", "iones positivos", "iones negativos",
+      "naranja en el óxido de hierro"},
+     {"Mida", "positius", "taronja"}},
+    {"es",
+     "RT_Radis800.jpg",
+     {"Tamaño relativo de átomos", "iones positivos", "iones negativos",
+      "naranja en el óxido de hierro"},
+     {"Mida", "positius", "taronja"}},
+    {"en",
+     "RT_Radis.jpg",
+     {"Relative size of atoms and ions", "Positive ions", "Negative ions", "pink in solution"},
+     {"Mida", "positius", "taronja"}},
+    {"en",
+     "RT_Radis800.jpg",
+     {"Relative size of atoms and ions", "Positive ions", "Negative ions", "pink in solution"},
+     {"Mida", "positius", "taronja"}},
+    {"es",
+     "alquimia1.jpg",
+     {"Tipos de reacciones químicas", "Doble desplazamiento", "Descomposición"},
+     {"Tipus", "Descomposició"}},
+    {"es",
+     "alquimia11152.jpg",
+     {"Tipos de reacciones químicas", "Doble desplazamiento", "Descomposición"},
+     {"Tipus", "Descomposició"}},
+    {"es", "alquimia1800.jpg", {"Tipos de reacciones químicas", "Doble desplazamiento"}, {"Tipus"}},
+    {"en",
+     "alquimia1.jpg",
+     {"Types of chemical reactions", "Double displacement", "Decomposition"},
+     {"Tipus", "Descomposició"}},
+    {"en",
+     "alquimia11152.jpg",
+     {"Types of chemical reactions", "Double displacement", "Decomposition"},
+     {"Tipus", "Descomposició"}},
+    {"en", "alquimia1800.jpg", {"Types of chemical reactions", "Double displacement"}, {"Tipus"}},
+    {"es",
+     "SobreAquestTreball.jpg",
+     {"versión 1", "El modelo", "teoría cinético", "Licencia", "cloruro de plata"},
+     {"model basat", "clorur"}},
+    {"es", "SobreAquestTreball1152.jpg", {"versión 1", "El modelo", "Licencia"}, {"clorur"}},
+    {"es", "SobreAquestTreball800.jpg", {"versión 1", "El modelo", "Licencia"}, {"clorur"}},
+    {"en",
+     "SobreAquestTreball.jpg",
+     {"version 1", "The model", "kinetic molecular theory", "silver chloride"},
+     {"versió", "clorur"}},
+    {"en", "SobreAquestTreball1152.jpg", {"version 1", "The model", "silver chloride"}, {"clorur"}},
+    {"en", "SobreAquestTreball800.jpg", {"version 1", "The model", "silver chloride"}, {"clorur"}},
+    {"es",
+     "Recomana.jpg",
+     {"cierre los demás programas", "situación inicial", "Congelar imagen", "en catalán"},
+     {"tanqueu", "imatge"}},
+    {"es", "Recomana1152.jpg", {"cierre los demás programas", "Congelar imagen"}, {"tanqueu"}},
+    {"es", "Recomana800.jpg", {"cierre los demás programas", "Congelar imagen"}, {"tanqueu"}},
+    {"en",
+     "Recomana.jpg",
+     {"close the other programs", "initial situation", "Freeze image", "in Catalan"},
+     {"tanqueu", "imatge"}},
+    {"en", "Recomana1152.jpg", {"close the other programs", "Freeze image"}, {"tanqueu"}},
+    {"en", "Recomana800.jpg", {"close the other programs", "Freeze image"}, {"tanqueu"}},
+};
+
+}  // namespace
+
+TEST(TranslatedPictures, ShowTheirLanguagesWordsInPlaceOfTheCatalan) {
+    for (const Worded& w : kWorded) {
+        SCOPED_TRACE(std::string(w.language) + "/" + w.picture);
+        const QString path = QDir(kModels).filePath(QString(w.language) + "/" + w.picture);
+        QImageReader reader(path);
+        ASSERT_TRUE(reader.canRead()) << "no picture of its own";
+        const QImage img = reader.read();
+        EXPECT_NEAR(img.dotsPerMeterX() * 0.0254, 192, 0.5);
+        const QString seen = readWords(path, w.language);
+        for (const char* words : w.shows)
+            EXPECT_TRUE(seen.contains(plainWords(QString::fromUtf8(words))))
+                << "\"" << words << "\" not read in:" << seen.toStdString();
+        for (const char* words : w.notCatalan)
+            EXPECT_FALSE(seen.contains(plainWords(QString::fromUtf8(words))))
+                << "still shows \"" << words << "\"";
+    }
+}
+
+TEST(TranslatedPictures, TheCatalanOnesStayInCatalan) {
+    // The source language's pictures are the standard ones; a language's
+    // words must never reach them.
+    const struct {
+        const char* picture;
+        const char* shows;
+    } cases[] = {{"RT_DDespla.bmp", "Doble desplaçament"},
+                 {"RT_Radis.jpg", "Mida relativa dels àtoms"},
+                 {"alquimia1.jpg", "Tipus de reaccions químiques"},
+                 {"Recomana.jpg", "tanqueu els altres programes"}};
+    for (const auto& c : cases) {
+        // Spanish reading finds the Catalan letters closely enough once the accents go.
+        const QString seen = readWords(modelPath(c.picture), "es");
+        EXPECT_TRUE(seen.contains(plainWords(QString::fromUtf8(c.shows))))
+            << c.picture << ": " << seen.toStdString();
+    }
+}
+
 // --- Text sources: a bad edit stops the generator with a message.
 
 TEST(TextSources, BadEditsAreReportedWithTheirCause) {
@@ -564,6 +730,42 @@ TEST(TextSources, TheVersionGoesIntoTheProse) {
                     .contains("versió 7.3.1"));
     // A picture that would show a placeholder stops the build instead.
     EXPECT_THROW(Config(QStringLiteral(PICTURE_SOURCES_DIR)).readText("sobre.txt"), ConfigError);
+}
+
+TEST(TextSources, EveryWordOfALanguageHasItsTranslation) {
+    // A language's words come from its words.json by their Catalan text, and
+    // its prose from its own folder; a text left without translation stops
+    // the build rather than showing Catalan in a Spanish picture.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PICTURE_SOURCES_DIR "/common.json"),
+                            dir.filePath("common.json")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("es"));
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write("es/words.json", "{\"_about\": \"x\", \"Síntesi\": \"Síntesis\", \"Àtoms\": \"\"}");
+    write("sobre.txt", "# Sobre aquest treball\n");
+    write("es/sobre.txt", "# Acerca de este trabajo\n");
+
+    const Config catalan(dir.path()), spanish(dir.path(), {}, "es");
+    EXPECT_EQ(catalan.words("Àtoms"), "Àtoms");
+    EXPECT_EQ(catalan.readText("sobre.txt"), "# Sobre aquest treball\n");
+    EXPECT_EQ(spanish.words("Síntesi"), "Síntesis");
+    EXPECT_EQ(spanish.readText("sobre.txt"), "# Acerca de este trabajo\n");
+    for (const char* untranslated : {"Àtoms", "Descomposició", "_about"}) {
+        try {
+            spanish.words(QString::fromUtf8(untranslated));
+            ADD_FAILURE() << "no error for " << untranslated;
+        } catch (const ConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find(untranslated), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("es/words.json"), std::string::npos) << e.what();
+        }
+    }
+    // A language without its words cannot draw at all.
+    EXPECT_THROW(Config(dir.path(), {}, "en"), ConfigError);
 }
 
 TEST(TextSources, SpeciesKeepTheirDiameterAndColour) {

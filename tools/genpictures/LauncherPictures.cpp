@@ -141,7 +141,17 @@ void makeInformation(const Config& cfg, const QJsonObject& info, const QJsonObje
     const QSizeF area = twips / kTwips;
     const Prose prose = parseProse(cfg.readText(text(pic, "text")));
     const double margin = number(info, "margin");
-    const QFont titleFont = designFont(cfg, number(info, "titleSize"), true);
+    // The title at its size, or smaller where a language's is too long for the banner.
+    QFont titleFont = designFont(cfg, number(info, "titleSize"), true);
+    for (double px = number(info, "titleSize");
+         QFontMetricsF(titleFont).horizontalAdvance(prose.title) > area.width() - 2 * margin;
+         px -= 0.25) {
+        if (px < number(info, "headingSize"))
+            throw ConfigError(QString("the title \"%1\" does not fit its picture")
+                                  .arg(prose.title)
+                                  .toStdString());
+        titleFont = designFont(cfg, px, true);
+    }
     const QFontMetricsF tm(titleFont);
     const double bannerHeight = tm.height() * 1.6;
     const QColor ink = cfg.colour(member(info, "textColour"));
@@ -190,15 +200,16 @@ void makeInformation(const Config& cfg, const QJsonObject& info, const QJsonObje
 QStringList makeLauncherPictures(const Config& cfg, const QString& outDir) {
     const QJsonObject desc = cfg.load("launcher.json");
     QStringList written;
+    const QJsonObject info = object(desc, "info");
+    for (const QJsonValue& v : array(info, "pictures"))
+        makeInformation(cfg, info, v.toObject(), outDir, written);
+    if (cfg.translated()) return written;  // the texture and the pointer have no words
     const QJsonObject texture = object(desc, "texture");
     makeTexture(cfg, texture, QDir(outDir).filePath(text(texture, "file")));
     written << text(texture, "file");
     const QJsonObject pointer = object(desc, "pointer");
     makePointer(cfg, pointer, QDir(outDir).filePath(text(pointer, "file")));
     written << text(pointer, "file");
-    const QJsonObject info = object(desc, "info");
-    for (const QJsonValue& v : array(info, "pictures"))
-        makeInformation(cfg, info, v.toObject(), outDir, written);
     return written;
 }
 

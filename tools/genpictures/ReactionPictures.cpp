@@ -24,6 +24,7 @@ void fail(const QString& what) {
 }  // namespace
 
 QStringList makeLegendPieces(const Config& cfg, const QString& outDir) {
+    if (cfg.translated()) return {};  // symbols and charges only, the same in every language
     const QJsonObject desc = cfg.load("legend.json");
     const double height = number(desc, "height") / kTwips;
     const QColor background = cfg.colour(member(desc, "background"));
@@ -70,24 +71,48 @@ double maxParticleHeight(const QVector<Term>& terms) {
     return h;
 }
 
-QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QString& outDir) {
+// `widest`: the width of each family's widest equation, in design pixels.
+QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QString& outDir,
+                         const QMap<QString, double>& widest) {
     const QJsonObject desc = object(all, "families");
     const double height = number(all, "height") / kTwips;
     const QColor background = cfg.colour(member(all, "background"));
     const QColor ink = cfg.colour(member(all, "textColour"));
     const bool narrow = desc.value("narrow").toBool();
-    const QFont nameFont = designFont(cfg, number(desc, "nameSize"), true, true, narrow);
+    const QFont font = designFont(cfg, number(desc, "nameSize"), true, true, narrow);
     const SchemeStyle style = schemeStyle(cfg, object(desc, "scheme"));
     const double gap = number(desc, "gap"), margin = number(desc, "margin");
-    const QFontMetricsF fm(nameFont);
+    const double room = number(desc, "room") / kTwips;
+    auto widestLine = [](const QStringList& lines, const QFont& f) {
+        double w = 0;
+        for (const QString& l : lines) w = std::max(w, QFontMetricsF(f).horizontalAdvance(l));
+        return w;
+    };
 
     QStringList written;
     for (const QJsonValue& v : array(desc, "pictures")) {
         const QJsonObject pic = v.toObject();
-        const QStringList lines = text(pic, "name").split('\n');
+        const QStringList lines = cfg.words(text(pic, "name")).split('\n');
         const QString scheme = text(pic, "scheme");
-        double nameWidth = 0;
-        for (const QString& l : lines) nameWidth = std::max(nameWidth, fm.horizontalAdvance(l));
+        // Beside the widest equation of its family the picture keeps within
+        // the room; a name too long for it has its letters condensed.
+        QFont nameFont = font;
+        double nameWidth = widestLine(lines, nameFont);
+        const double fixed = margin + gap + schemeWidth(scheme, style) + margin;
+        // (one design pixel spare for the rounding of the density)
+        const double nameRoom = std::floor(room - widest.value(text(pic, "file"))) - 1 - fixed;
+        if (nameWidth > nameRoom) {
+            int stretch = int(std::floor(100 * nameRoom / nameWidth));
+            for (; stretch >= 85; --stretch) {
+                nameFont.setStretch(stretch);
+                nameWidth = widestLine(lines, nameFont);
+                if (nameWidth <= nameRoom) break;
+            }
+            if (stretch < 85)
+                fail(text(pic, "file") + ": the name \"" + lines.join(' ') +
+                     "\" is too long for the room beside its equations");
+        }
+        const QFontMetricsF fm(nameFont);
         const double width =
             std::ceil(margin + nameWidth + gap + schemeWidth(scheme, style) + margin);
         // The lines centred by their capitals; accents and descenders have the margin.
@@ -110,7 +135,10 @@ QStringList makeFamilies(const Config& cfg, const QJsonObject& all, const QStrin
     return written;
 }
 
-QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QString& outDir) {
+// Draws the equations into outDir (none when it is empty) and notes in
+// `widest` the width of each family's widest one, in design pixels.
+QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QString& outDir,
+                          QMap<QString, double>& widest) {
     const QJsonObject desc = object(all, "equations");
     const double height = number(all, "height") / kTwips;
     const QColor background = cfg.colour(member(all, "background"));
@@ -197,6 +225,9 @@ QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QStri
             if (i < operators.size())
                 drawOperator(p, operatorLefts[i], axis, operators[i], operatorFont, ink);
         }
+        double& w = widest[text(pic, "family")];
+        w = std::max(w, width);
+        if (outDir.isEmpty()) continue;
         const QString name = file + ".bmp";
         c.save(fileIn(outDir, name), cfg.jpegQuality());
         written << name;
@@ -208,7 +239,12 @@ QStringList makeEquations(const Config& cfg, const QJsonObject& all, const QStri
 
 QStringList makeReactionPictures(const Config& cfg, const QString& outDir) {
     const QJsonObject all = cfg.load("reactions.json");
-    return makeFamilies(cfg, all, outDir) + makeEquations(cfg, all, outDir);
+    // The equations are formulas only, the same in every language: they are
+    // drawn once, but measured for every language's family names.
+    QMap<QString, double> widest;
+    const QStringList equations =
+        makeEquations(cfg, all, cfg.translated() ? QString() : outDir, widest);
+    return makeFamilies(cfg, all, outDir, widest) + equations;
 }
 
 namespace {
@@ -266,7 +302,9 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
     double contentHeight = hm.height();
     for (const QJsonValue& rv : array(desc, "rows")) {
         const QJsonObject ro = rv.toObject();
-        Row row{text(ro, "title"), {}, 0, 0};
+        Row row{cfg.words(text(ro, "title")), {}, 0, 0};
+        if (QFontMetricsF(titleFont).horizontalAdvance(row.title) > area.width() - 2 * side)
+            fail("radis.json: the row title \"" + row.title + "\" is too wide");
         double total = 0;
         for (const QJsonValue& sv : array(ro, "species")) {
             const QJsonObject so = sv.isObject() ? sv.toObject() : QJsonObject{{"species", sv}};
@@ -286,7 +324,13 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
         rows << row;
         contentHeight += tm.height() + row.circles + 2 + lm.height();
     }
-    const QString note = text(desc, "note", QString());
+    const QString heading = cfg.words(text(desc, "heading"));
+    if (hm.horizontalAdvance(heading) > area.width() - 2 * margin)
+        fail("radis.json: the heading \"" + heading + "\" is too wide");
+    QString note = text(desc, "note", QString());
+    if (!note.isEmpty()) note = cfg.words(note);
+    if (formulaWidth(note, noteFont) > area.width() - 2 * side)
+        fail("radis.json: the note \"" + note + "\" is too wide");
     if (!note.isEmpty()) contentHeight += nm.height();
     const double spare = area.height() - 2 * margin - contentHeight;
     if (spare < 0) fail("radis.json: the chart is taller than the picture");
@@ -300,7 +344,6 @@ QStringList makeSizeChart(const Config& cfg, const QString& outDir) {
         QPainter& p = c.painter();
         p.setPen(ink);
         p.setFont(headingFont);
-        const QString heading = text(desc, "heading");
         double y = margin + hm.ascent();
         p.drawText(QPointF((area.width() - hm.horizontalAdvance(heading)) / 2, y), heading);
         y += hm.descent();

@@ -180,10 +180,10 @@ void drawFlask(QPainter& p, const Config& cfg, const QJsonObject& f, const QJson
         rim);
 }
 
-QString familyName(const QJsonObject& reactions, const QString& file) {
+QString familyName(const Config& cfg, const QJsonObject& reactions, const QString& file) {
     for (const QJsonValue& v : array(object(reactions, "families"), "pictures")) {
         const QJsonObject o = v.toObject();
-        if (text(o, "file") == file) return text(o, "name").replace('\n', ' ');
+        if (text(o, "file") == file) return cfg.words(text(o, "name")).replace('\n', ' ');
     }
     throw ConfigError(QString("title.json: unknown family %1").arg(file).toStdString());
 }
@@ -225,7 +225,9 @@ void drawTitle(QPainter& p, const Config& cfg, const QJsonObject& desc, QSizeF a
     const QJsonObject sub = object(desc, "subtitle");
     const QFont subFont = designFont(cfg, number(sub, "size"), true, true);
     const QFontMetricsF sm(subFont);
-    const QString subText = text(sub, "text");
+    const QString subText = cfg.words(text(sub, "text"));
+    if (sm.horizontalAdvance(subText) > area.width())
+        throw ConfigError("title.json: the subtitle is wider than the picture");
     p.setFont(subFont);
     p.setPen(cfg.colour(member(sub, "colour")));
     p.drawText(QPointF((area.width() - sm.horizontalAdvance(subText)) / 2,
@@ -251,7 +253,9 @@ void drawTitle(QPainter& p, const Config& cfg, const QJsonObject& desc, QSizeF a
         p.drawRoundedRect(QRectF(r.left() + 6, r.top() - 5, r.width() - 12,
                                  nm.height() + style.diameter * 1.5 + 8),
                           10, 10);
-        const QString label = familyName(reactions, families[i].toString());
+        const QString label = familyName(cfg, reactions, families[i].toString());
+        if (nm.horizontalAdvance(label) > cell.width() - 12)
+            throw ConfigError("title.json: a reaction family's name is wider than its cell");
         const QString scheme = familyScheme(reactions, families[i].toString());
         p.setFont(nameFont);
         p.setPen(cfg.colour(member(types, "colour")));
@@ -293,6 +297,7 @@ QStringList makeTitlePictures(const Config& cfg, const QString& outDir) {
         c.save(QDir(outDir).filePath(name), cfg.jpegQuality());
         written << name;
     }
+    if (cfg.translated()) return written;  // the icon has no words
 
     // The application icon: one scalable drawing and the pixel sizes the
     // desktop asks for, all from the same design; their density does not matter.
