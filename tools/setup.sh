@@ -16,6 +16,7 @@ packages=(
   help2man  # the manual page, from the launcher's --help
   tesseract-ocr tesseract-ocr-spa tesseract-ocr-eng  # tests only: the words of the translated pictures read back
   lintian   # the check of the Debian package
+  hunspell hunspell-ca  # the spell check of the documents
 )
 missing=()
 for p in "${packages[@]}"; do
