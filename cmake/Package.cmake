@@ -46,11 +46,11 @@ if(BRENOVA_ASSETS)
   add_custom_command(OUTPUT ${_pkg}/changelog.gz
                      COMMAND gzip -9nc changelog > changelog.gz
                      DEPENDS ${_pkg}/changelog WORKING_DIRECTORY ${_pkg} VERBATIM)
-  # Run by the name it is installed under, in a locale that keeps the Catalan letters.
+  # Run by the name it is installed under, in Catalan and a locale that keeps its letters.
   add_custom_command(
     OUTPUT ${_pkg}/brenova.1.gz
     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:Quilmara> ${_pkg}/bin/brenova
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 LANGUAGE=ca LC_ALL=C.UTF-8
             PATH=${_pkg}/bin:$ENV{PATH} ${BRENOVA_HELP2MAN} --no-info --section=1 --locale=C.UTF-8
             --include=${CMAKE_SOURCE_DIR}/assets/package/brenova.h2m --output=brenova.1 brenova
     COMMAND gzip -9nf brenova.1

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     tk::settleRuntimeFolder();
     QApplication app(argc, argv);
-    tk::installCatalanQtTexts();
+    tk::installLanguage(argc, argv);
     if (auto status =
             tk::joinDesktop(info, QCoreApplication::applicationDirPath() + "/Arxius_models"))
         return *status;

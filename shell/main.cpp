@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     tk::settleRuntimeFolder();
     QApplication app(argc, argv);
-    tk::installCatalanQtTexts();
+    tk::installLanguage(argc, argv);
     if (auto status = tk::joinDesktop(info, QCoreApplication::applicationDirPath())) return *status;
     tk::endOnSignals();
     // The folder that holds Arxius_models is the working folder, wherever we start from.

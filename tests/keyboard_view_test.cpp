@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "toolkit/Controls.h"
 #include "toolkit/qt/FormView.h"
 
@@ -187,16 +188,27 @@ TEST_F(KeyboardView, PaintedTextsAreReadWithTheirCurrentText) {
     EXPECT_NE(std::find(now.begin(), now.end(), "7"), now.end());
 }
 
-TEST(QtTexts, CatalanFromTheSystemTranslations) {
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
-    QTranslator* t = tk::installCatalanQtTexts();
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "D'acord");
-    EXPECT_EQ(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), "Espai");
-    // The context menu of a text, as the help window's.
-    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Copia");
-    QCoreApplication::removeTranslator(t);
-    delete t;
+// Qt's own texts (dialog buttons, key names, a text's context menu) follow
+// the interface's language, from the system's translations.
+TEST(QtTexts, InTheInterfaceLanguageFromTheSystemTranslations) {
+    struct Case {
+        tk::Language language;
+        const char* ok;
+        const char* space;
+        const char* copy;
+    } cases[] = {
+        {tk::Language::Catalan, "D'acord", "Espai", "&Copia"},
+        {tk::Language::Spanish, "Aceptar", "Espacio", "&Copiar"},
+        {tk::Language::English, "OK", "Space", "&Copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tk::languageCode(c.language));
+        ForcedLanguage forced(c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), c.ok);
+        EXPECT_EQ(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), c.space);
+        // The context menu of a text, as the help window's.
+        EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), c.copy);
+    }
 }
 
 }  // namespace

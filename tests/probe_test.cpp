@@ -66,6 +66,37 @@ TEST_F(Probe, VersionIsTheBuildsRelease) {
     EXPECT_EQ(r.lines, QStringList{BRENOVA_VERSION}) << r.errors.toStdString();
 }
 
+// The probe speaks the language of --lang, else of the environment, as the
+// simulator does, and refuses a language it does not have.
+TEST_F(Probe, TakesTheLanguageOfItsOptionOrTheEnvironment) {
+    struct Case {
+        QStringList args;
+        const char* language;  // LANGUAGE, or null for unset
+        const char* caption;   // the step button's
+    } cases[] = {
+        {{}, nullptr, "Un pas"},         {{}, "en", "One step"},
+        {{}, "es_ES:en", "Un paso"},     {{"--lang", "en"}, "es", "One step"},
+        {{"--lang=ca"}, "en", "Un pas"}, {{"--lang", "es"}, nullptr, "Un paso"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString() +
+                     " LANGUAGE=" + (c.language ? c.language : "-"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(v);
+        if (c.language) env.insert("LANGUAGE", c.language);
+        ProbeRun r = runProbe(c.args, "dump cmdPas\n", env);
+        ASSERT_EQ(r.lines.size(), 1);
+        EXPECT_EQ(json(r.lines[0])["cmdPas"].toObject()["Caption"].toString().toStdString(),
+                  c.caption);
+    }
+    QProcess p;
+    p.start(BRENOVA_PROBE, {"--lang", "fr"});
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(p.readAllStandardError().contains("fr"));
+}
+
 TEST_F(Probe, ProfileAndCountFromItsOptions) {
     struct Case {
         int width, count;
@@ -123,10 +154,9 @@ TEST_F(Probe, FacesReadBackWithPixel) {
     double x =
         o["boxLeftInset"].toDouble() + o["backDx"].toDouble() + 0.3 * o["boxWidth"].toDouble();
     double y = o["drawTopInset"].toDouble() + 0.5 * o["boxHeight"].toDouble();
-    ProbeRun face = runProbe({"--count-file", countFile(81)},
-                             QString("menu SintFeO\npixel %1 %2\n")
-                                 .arg(std::floor(x))
-                                 .arg(std::floor(y)));
+    ProbeRun face =
+        runProbe({"--count-file", countFile(81)},
+                 QString("menu SintFeO\npixel %1 %2\n").arg(std::floor(x)).arg(std::floor(y)));
     ASSERT_EQ(face.lines.size(), 1);
     EXPECT_EQ(face.lines[0], "[255, 255, 200]") << "the back wall is filled pale yellow";
 }
@@ -210,8 +240,7 @@ TEST_F(Probe, KeysAndTheStepAndRestartCommands) {
 }
 
 TEST_F(Probe, FullDumpHasStateControlsMenusAndDesktop) {
-    ProbeRun r =
-        runProbe({"--count-file", countFile(81)}, "menu FinGuia\ndump\n");
+    ProbeRun r = runProbe({"--count-file", countFile(81)}, "menu FinGuia\ndump\n");
     ASSERT_EQ(r.lines.size(), 1);
     QJsonObject o = json(r.lines[0]);
     for (const char* key : {"nMolecules", "countNH3", "reactionCode", "controls", "menus",

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -218,11 +219,14 @@ bool isPrivateFolder(const QString& path, QString* why) {
     struct stat st;
     if (::lstat(Native(path).constData(), &st) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (S_ISLNK(st.st_mode)) return fail("és un enllaç");
-    if (!S_ISDIR(st.st_mode)) return fail("no és una carpeta");
-    if (st.st_uid != ::geteuid()) return fail("és d'un altre usuari");
+    if (S_ISLNK(st.st_mode)) return fail(QCoreApplication::translate("tk::Files", "és un enllaç"));
+    if (!S_ISDIR(st.st_mode))
+        return fail(QCoreApplication::translate("tk::Files", "no és una carpeta"));
+    if (st.st_uid != ::geteuid())
+        return fail(QCoreApplication::translate("tk::Files", "és d'un altre usuari"));
     if ((st.st_mode & 07777) != 0700)
-        return fail(QString("té el mode %1 i no 700").arg(st.st_mode & 07777, 0, 8));
+        return fail(QCoreApplication::translate("tk::Files", "té el mode %1 i no 700")
+                        .arg(st.st_mode & 07777, 0, 8));
     QString parent;
     if (!isTrustedPath(QFileInfo(path).absolutePath(), &parent)) {
         if (why) *why = parent;
@@ -250,11 +254,14 @@ bool isTrustedPath(const QString& folder, QString* why) {
         const bool groupOwn = st.st_gid == ::getegid();
         const bool othersWrite = (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !groupOwn);
         if (st.st_uid != 0 && st.st_uid != ::geteuid()) {
-            if (why) *why = shown + ": és d'un altre usuari";
+            if (why)
+                *why = shown + QCoreApplication::translate("tk::Files", ": és d'un altre usuari");
             return false;
         }
         if (othersWrite && !(st.st_mode & S_ISVTX)) {
-            if (why) *why = shown + ": altres usuaris hi poden escriure";
+            if (why)
+                *why = shown + QCoreApplication::translate("tk::Files",
+                                                           ": altres usuaris hi poden escriure");
             return false;
         }
         if (path == "/") return true;
@@ -265,28 +272,33 @@ bool isTrustedPath(const QString& folder, QString* why) {
 
 PrivateFolder privateFolder() {
     PrivateFolder r;
-    QString runtimeProblem = "XDG_RUNTIME_DIR no està definida";
+    QString runtimeProblem =
+        QCoreApplication::translate("tk::Files", "XDG_RUNTIME_DIR no està definida");
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
         if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, &runtimeProblem)) {
             r.path = QDir::cleanPath(runtime);
             return r;
         }
-        if (!QDir::isAbsolutePath(runtime)) runtimeProblem = runtime + ": no és un camí absolut";
+        if (!QDir::isAbsolutePath(runtime))
+            runtimeProblem =
+                runtime + QCoreApplication::translate("tk::Files", ": no és un camí absolut");
     }
     // Our own folder in the user's cache folder takes its place.
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) {
         const QString home = homeFolder();
         if (home.isEmpty()) {
-            r.problem = runtimeProblem + "; HOME no indica cap carpeta";
+            r.problem = runtimeProblem +
+                        QCoreApplication::translate("tk::Files", "; HOME no indica cap carpeta");
             return r;
         }
         cache = home + "/.cache";
     }
     const QString folder = QDir::cleanPath(cache) + "/" + userName("brenova", "");
     if (!QDir().mkpath(QDir::cleanPath(cache))) {
-        r.problem = runtimeProblem + "; no es pot crear " + cache;
+        r.problem =
+            runtimeProblem + QCoreApplication::translate("tk::Files", "; no es pot crear ") + cache;
         return r;
     }
     if (::mkdir(Native(folder).constData(), 0700) != 0 && errno != EEXIST) {
@@ -418,28 +430,32 @@ QString describeWriteError(int error) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return "no hi ha prou espai al disc";
+            return QCoreApplication::translate("tk::Files", "no hi ha prou espai al disc");
         case EROFS:
-            return "el disc és només de lectura";
+            return QCoreApplication::translate("tk::Files", "el disc és només de lectura");
         case EACCES:
         case EPERM:
-            return "no teniu permís per escriure en aquesta carpeta";
+            return QCoreApplication::translate("tk::Files",
+                                               "no teniu permís per escriure en aquesta carpeta");
         case ENOENT:
-            return "la carpeta no existeix";
+            return QCoreApplication::translate("tk::Files", "la carpeta no existeix");
         case ENOTDIR:
-            return "una part del camí no és una carpeta";
+            return QCoreApplication::translate("tk::Files", "una part del camí no és una carpeta");
         case EISDIR:
-            return "ja hi ha una carpeta amb aquest nom";
+            return QCoreApplication::translate("tk::Files", "ja hi ha una carpeta amb aquest nom");
         case kOtherUsersName:
-            return "ja hi ha un fitxer amb aquest nom que és d'un altre usuari";
+            return QCoreApplication::translate(
+                "tk::Files", "ja hi ha un fitxer amb aquest nom que és d'un altre usuari");
         case ELOOP:
-            return "el camí passa per massa enllaços";
+            return QCoreApplication::translate("tk::Files", "el camí passa per massa enllaços");
         case ENAMETOOLONG:
-            return "el nom és massa llarg";
+            return QCoreApplication::translate("tk::Files", "el nom és massa llarg");
         case EIO:
-            return "el disc ha donat un error d'escriptura";
+            return QCoreApplication::translate("tk::Files",
+                                               "el disc ha donat un error d'escriptura");
         default:
-            return QString("error del sistema número %1").arg(error);
+            return QCoreApplication::translate("tk::Files", "error del sistema número %1")
+                .arg(error);
     }
 }
 

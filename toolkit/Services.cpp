@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "toolkit/Language.h"
+
 namespace tk {
 
 Services& services() {
@@ -34,7 +36,8 @@ bool RecordingDesktop::openDocument(const std::string& path) {
 std::string RecordingDesktop::startProgram(const std::string& program, const std::string&) {
     started.push_back(program);
     if (!startFailure.empty()) return startFailure;
-    if (failMissingFiles && !std::filesystem::exists(program)) return kNoSuchProgram;
+    if (failMissingFiles && !std::filesystem::exists(program))
+        return translate("tk::Desktop", kNoSuchProgram);
     return {};
 }
 

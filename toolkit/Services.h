@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ class Random {
     virtual void reseedFromClock() = 0;
 };
 
-// Why a program that is not there cannot be started.
-inline constexpr const char* kNoSuchProgram = "el fitxer no existeix";
+// Why a program that is not there cannot be started; in the installed
+// language through tk::translate("tk::Desktop", kNoSuchProgram).
+inline constexpr const char* kNoSuchProgram =
+    QT_TRANSLATE_NOOP("tk::Desktop", "el fitxer no existeix");
 
 enum class Pointer { Arrow, Hourglass, Cross, Custom };
 
@@ -36,7 +39,7 @@ class Desktop {
     // Opens a document with the desktop's default application; false on failure.
     virtual bool openDocument(const std::string& path) = 0;
     // Starts a program with its working folder; empty on success, else why
-    // not, in Catalan ("el fitxer no existeix").
+    // not, in the interface's language ("el fitxer no existeix").
     virtual std::string startProgram(const std::string& program, const std::string& workingDir) = 0;
     virtual void setClipboardText(const std::string& text) = 0;
     virtual std::string clipboardText() const = 0;

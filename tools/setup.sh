@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev libzip-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libzip-dev
+  qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own texts in ca, es, en
   libxlsxwriter-dev  # the data as a workbook
   qt6-charts-dev libqt6opengl6-dev  # Qt Charts; its CMake files need the OpenGL module's
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/Language.h"
+
 namespace window {
 
 using tk::Rgb;
@@ -18,7 +20,7 @@ tk::Font font(const char* name, float size, bool bold = false, bool italic = fal
 }  // namespace
 
 Reaccions::Reaccions() : tk::Form("Reaccions") {
-    caption = "Tipus de reaccions químiques";
+    caption = tk::translate("window::Reaccions", "Tipus de reaccions químiques");
     borderStyle = tk::BorderStyle::None;
     width = 11880;
     height = 8130;
@@ -42,7 +44,7 @@ void Reaccions::buildControls() {
     caja.move(840, 120, 4575, 6135);
     caja.backColor = Rgb(192, 255, 255);
     caja.trails = &traces;
-    caja.accessibleName = "Recipient de la reacció";
+    caja.accessibleName = tk::translate("window::Reaccions", "Recipient de la reacció");
     // Room for a state it tells, so telling it does not allocate.
     caja.accessibleDescription.reserve(128);
     Caja = &caja;
@@ -106,7 +108,7 @@ void Reaccions::buildControls() {
     tempus.backColor = crono.backColor;
     tempus.autoSize = true;
     tempus.move(1080, 1110, 1000, 250);
-    tempus.setCaption("Tempus fugit");
+    tempus.setCaption(tk::translate("window::Reaccions", "Tempus fugit"));
     lblTempus = &tempus;
 
     // The titles of the boxes and the close button in a size a class reads from afar.
@@ -115,7 +117,7 @@ void Reaccions::buildControls() {
     minseg.backColor = crono.backColor;
     minseg.autoSize = true;
     minseg.move(240, 240, 1400, 200);
-    minseg.setCaption(" Minuts     Segons");
+    minseg.setCaption(tk::translate("window::Reaccions", " Minuts     Segons"));
     lblMinSeg = &minseg;
 
     auto number = [&](const char* name, float left) -> tk::Label* {
@@ -138,26 +140,26 @@ void Reaccions::buildControls() {
     centTitle.autoSize = true;
     centTitle.move(1800, 260, 700, 200);
     centTitle.setCaption("1/100");
-    centTitle.accessibleName = "Centèsimes";
+    centTitle.accessibleName = tk::translate("window::Reaccions", "Centèsimes");
     lblCentTitol = &centTitle;
 
     auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
     inici.move(2400, 960, 375, 375);
     inici.icon = tk::ButtonIcon::Play;
-    inici.accessibleName = "Iniciar el cronòmetre";
+    inici.accessibleName = tk::translate("window::Reaccions", "Iniciar el cronòmetre");
     cmdIniciCrono = &inici;
     auto& tancar = make<tk::Button>(store_, picCrono, "cmdTancarCrono");
     tancar.move(2280, 0, 735, 255);
-    tancar.caption = "Tancar";
+    tancar.caption = tk::translate("window::Reaccions", "Tancar");
     tancar.font.size = 10;
     tancar.backColor = Rgb(224, 224, 224);
-    tancar.accessibleName = "Tancar el cronòmetre";
+    tancar.accessibleName = tk::translate("window::Reaccions", "Tancar el cronòmetre");
     cmdTancarCrono = &tancar;
 
     // The time controls under the container, and the sign of a frozen picture
     // over its corner: shown while a reaction is chosen (showTimeControls).
-    auto timeButton = [&](const char* name, tk::ButtonIcon icon, const char* caption,
-                          const char* tip) {
+    auto timeButton = [&](const char* name, tk::ButtonIcon icon, const std::string& caption,
+                          const std::string& tip) {
         auto& b = make<tk::Button>(store_, this, name);
         b.icon = icon;
         b.caption = caption;
@@ -166,20 +168,24 @@ void Reaccions::buildControls() {
         b.visible = false;
         return &b;
     };
-    cmdPausa = timeButton("cmdPausa", tk::ButtonIcon::Pause, "Pausa", "Congela la imatge (Espai)");
-    cmdPas = timeButton("cmdPas", tk::ButtonIcon::Step, "Un pas",
-                        "Avança un pas la imatge congelada (Fletxa dreta)");
-    cmdReiniciar = timeButton("cmdReiniciar", tk::ButtonIcon::Restart, "Reiniciar",
-                              "Reinicia la reacció des del començament (Ctrl+R)");
-    cmdPas->accessibleName = "Avançar un pas";
-    cmdReiniciar->accessibleName = "Reiniciar la reacció";
+    cmdPausa =
+        timeButton("cmdPausa", tk::ButtonIcon::Pause, tk::translate("window::Reaccions", "Pausa"),
+                   tk::translate("window::Reaccions", "Congela la imatge (Espai)"));
+    cmdPas = timeButton(
+        "cmdPas", tk::ButtonIcon::Step, tk::translate("window::Reaccions", "Un pas"),
+        tk::translate("window::Reaccions", "Avança un pas la imatge congelada (Fletxa dreta)"));
+    cmdReiniciar = timeButton(
+        "cmdReiniciar", tk::ButtonIcon::Restart, tk::translate("window::Reaccions", "Reiniciar"),
+        tk::translate("window::Reaccions", "Reinicia la reacció des del començament (Ctrl+R)"));
+    cmdPas->accessibleName = tk::translate("window::Reaccions", "Avançar un pas");
+    cmdReiniciar->accessibleName = tk::translate("window::Reaccions", "Reiniciar la reacció");
     auto& pausa = make<tk::PictureBox>(store_, this, "picPausa");
     pausa.backColor = Rgb(255, 255, 192);
     pausa.border = true;
     pausa.visible = false;
     picPausa = &pausa;
     auto& lpausa = make<tk::Label>(store_, picPausa, "lblPausa");
-    lpausa.caption = "En pausa";
+    lpausa.caption = tk::translate("window::Reaccions", "En pausa");
     lpausa.alignment = tk::Align::Center;
     lpausa.backColor = pausa.backColor;
     lpausa.foreColor = Rgb(170, 0, 0);
@@ -197,18 +203,19 @@ void Reaccions::buildControls() {
     vel.min = 1;
     vel.max = 100;
     vel.value = 1;
-    vel.accessibleName = "Velocitat del procés: a dalt més ràpid, a baix més lent";
+    vel.accessibleName = tk::translate("window::Reaccions",
+                                       "Velocitat del procés: a dalt més ràpid, a baix més lent");
     VScrollVel = &vel;
 
     auto& lvel = make<tk::Label>(store_, this, "lblVelocitat");
     lvel.move(6360, 6840, 855, 735);
-    lvel.caption = "Velocitat del procés";
+    lvel.caption = tk::translate("window::Reaccions", "Velocitat del procés");
     lvel.backColor = Rgb(255, 255, 192);
     lvel.foreColor = Rgb(0, 0, 192);
     lvel.font = font("MS Sans Serif", 9.75f);
     lblVelocitat = &lvel;
 
-    auto end = [&](const char* name, const char* caption) {
+    auto end = [&](const char* name, const std::string& caption) {
         auto& l = make<tk::Label>(store_, this, name);
         l.caption = caption;
         l.alignment = tk::Align::Right;
@@ -217,12 +224,12 @@ void Reaccions::buildControls() {
         l.visible = false;
         return &l;
     };
-    lblVelRapid = end("lblVelRapid", "Més ràpid");
-    lblVelLent = end("lblVelLent", "Més lent");
+    lblVelRapid = end("lblVelRapid", tk::translate("window::Reaccions", "Més ràpid"));
+    lblVelLent = end("lblVelLent", tk::translate("window::Reaccions", "Més lent"));
 
     auto tipus = std::make_unique<tk::Label>("lblTipus");
     tipus->move(5520, 6240, 2055, 375);
-    tipus->caption = "Tipus";
+    tipus->caption = tk::translate("window::Reaccions", "Tipus");
     tipus->backColor = Rgb(255, 255, 192);
     tipus->foreColor = Rgb(0, 0, 192);
     tipus->font = font("Arial", 12, true, true);
@@ -231,7 +238,7 @@ void Reaccions::buildControls() {
     auto ds = [&](const char* name, float t, float w) -> tk::Label* {
         auto& l = make<tk::Label>(store_, this, name);
         l.move(840, t, w, 240);
-        l.caption = "Tipus de dissolució";
+        l.caption = tk::translate("window::Reaccions", "Tipus de dissolució");
         l.backColor = Rgb(192, 255, 255);
         l.foreColor = Rgb(0, 0, 192);
         l.font = font("MS Sans Serif", 9.75f, true);
@@ -244,7 +251,7 @@ void Reaccions::buildControls() {
 
     auto& prop = make<tk::Label>(store_, this, "lblPropietats");
     prop.move(8160, 5880, 3615, 2655);
-    prop.caption = "Propietats";
+    prop.caption = tk::translate("window::Reaccions", "Propietats");
     prop.backColor = Rgb(255, 255, 192);
     prop.foreColor = Rgb(0, 0, 192);
     prop.font = font("Arial", 12, true, true);
@@ -262,70 +269,93 @@ void Reaccions::buildControls() {
 void Reaccions::buildMenus() {
     tk::MenuItem& bar = menuBar;
     auto& m = menu;
-    m.Arxiu = &bar.add("Arxiu", "&Arxiu");
-    m.ArxiuText = &m.Arxiu->add("ArxiuText", "Document de text");
-    m.ArxiuInform = &m.Arxiu->add("ArxiuInform", "Elaboració d'informe (Word)");
-    m.ArxiuInformExem = &m.ArxiuInform->add("ArxiuInformExem", "Exemple");
-    m.ArxiuInformFitxa = &m.ArxiuInform->add("ArxiuInformFitxa", "Fitxa per emplenar");
-    m.ArxiuSortir = &m.Arxiu->add("ArxiuSortir", "Sortir");
+    m.Arxiu = &bar.add("Arxiu", tk::translate("window::Reaccions", "&Arxiu"));
+    m.ArxiuText =
+        &m.Arxiu->add("ArxiuText", tk::translate("window::Reaccions", "Document de text"));
+    m.ArxiuInform = &m.Arxiu->add(
+        "ArxiuInform", tk::translate("window::Reaccions", "Elaboració d'informe (Word)"));
+    m.ArxiuInformExem =
+        &m.ArxiuInform->add("ArxiuInformExem", tk::translate("window::Reaccions", "Exemple"));
+    m.ArxiuInformFitxa = &m.ArxiuInform->add(
+        "ArxiuInformFitxa", tk::translate("window::Reaccions", "Fitxa per emplenar"));
+    m.ArxiuSortir = &m.Arxiu->add("ArxiuSortir", tk::translate("window::Reaccions", "Sortir"));
     m.ArxiuSortir->shortcut = "Ctrl+Q";
 
-    m.Accions = &bar.add("Accions", "A&ccions");
-    m.AccionsInici = &m.Accions->add("AccionsInici", "Tornar a situació inicial");
-    m.AccionsReiniciar = &m.Accions->add("AccionsReiniciar", "Reiniciar la reacció");
+    m.Accions = &bar.add("Accions", tk::translate("window::Reaccions", "A&ccions"));
+    m.AccionsInici = &m.Accions->add(
+        "AccionsInici", tk::translate("window::Reaccions", "Tornar a situació inicial"));
+    m.AccionsReiniciar = &m.Accions->add(
+        "AccionsReiniciar", tk::translate("window::Reaccions", "Reiniciar la reacció"));
     m.AccionsReiniciar->shortcut = "Ctrl+R";
-    m.AccionsCongelar = &m.Accions->add("AccionsCongelar", "Congelar imatge");
+    m.AccionsCongelar =
+        &m.Accions->add("AccionsCongelar", tk::translate("window::Reaccions", "Congelar imatge"));
     m.AccionsCongelar->shortcut = "Space";
     // One tick of a frozen picture: available only while it is frozen.
-    m.AccionsAvancar = &m.Accions->add("AccionsAvancar", "Avançar un pas");
+    m.AccionsAvancar =
+        &m.Accions->add("AccionsAvancar", tk::translate("window::Reaccions", "Avançar un pas"));
     m.AccionsAvancar->shortcut = "Right";
     m.AccionsAvancar->enabled = false;
-    m.AccionsMarcar = &m.Accions->add("AccionsMarcar", "Marcar/Desmarcar partícules");
-    m.AccionsTrajectories = &m.Accions->add("AccionsTrajectories", "Mostrar trajectòries");
+    m.AccionsMarcar = &m.Accions->add(
+        "AccionsMarcar", tk::translate("window::Reaccions", "Marcar/Desmarcar partícules"));
+    m.AccionsTrajectories = &m.Accions->add(
+        "AccionsTrajectories", tk::translate("window::Reaccions", "Mostrar trajectòries"));
 
-    m.Eines = &bar.add("Eines", "&Eines");
-    m.EinesNombre = &m.Eines->add("EinesNombre", "Nombre de partícules");
-    m.EinesNombrePredet = &m.EinesNombre->add("EinesNombrePredet", "Predeterminat");
+    m.Eines = &bar.add("Eines", tk::translate("window::Reaccions", "&Eines"));
+    m.EinesNombre =
+        &m.Eines->add("EinesNombre", tk::translate("window::Reaccions", "Nombre de partícules"));
+    m.EinesNombrePredet = &m.EinesNombre->add("EinesNombrePredet",
+                                              tk::translate("window::Reaccions", "Predeterminat"));
     m.EinesNombrePredet->checked = true;
-    m.EinesAugmentar = &m.EinesNombre->add("EinesAugmentar", "Augmentar");
-    m.EinesDisminuir = &m.EinesNombre->add("EinesDisminuir", "Disminuir");
-    m.EinesDiametre = &m.Eines->add("EinesDiametre", "Diàmetre");
-    m.EinesDiamPredet = &m.EinesDiametre->add("EinesDiamPredet", "Predeterminat");
-    m.EinesDiam15 = &m.EinesDiametre->add("EinesDiam15", "1,5:1");
-    m.EinesAfinar = &m.EinesDiametre->add("EinesAfinar", "Afinar");
+    m.EinesAugmentar =
+        &m.EinesNombre->add("EinesAugmentar", tk::translate("window::Reaccions", "Augmentar"));
+    m.EinesDisminuir =
+        &m.EinesNombre->add("EinesDisminuir", tk::translate("window::Reaccions", "Disminuir"));
+    m.EinesDiametre =
+        &m.Eines->add("EinesDiametre", tk::translate("window::Reaccions", "Diàmetre"));
+    m.EinesDiamPredet = &m.EinesDiametre->add("EinesDiamPredet",
+                                              tk::translate("window::Reaccions", "Predeterminat"));
+    m.EinesDiam15 =
+        &m.EinesDiametre->add("EinesDiam15", tk::translate("window::Reaccions", "1,5:1"));
+    m.EinesAfinar =
+        &m.EinesDiametre->add("EinesAfinar", tk::translate("window::Reaccions", "Afinar"));
     m.EinesAfinarMes = &m.EinesAfinar->add("EinesAfinarMes", "(+)");
     m.EinesAfinarMes->shortcut = "Ctrl+A";
     m.EinesAfinarMenys = &m.EinesAfinar->add("EinesAfinarMenys", "(-)");
     m.EinesAfinarMenys->shortcut = "Ctrl+D";
-    m.EinesCrono = &m.Eines->add("EinesCrono", "Cronòmetre");
-    m.EinesVel = &m.Eines->add("EinesVel", "Velocitat del procés");
-    m.EinesGrafic = &m.Eines->add("EinesGrafic", "Gràfic");
+    m.EinesCrono = &m.Eines->add("EinesCrono", tk::translate("window::Reaccions", "Cronòmetre"));
+    m.EinesVel =
+        &m.Eines->add("EinesVel", tk::translate("window::Reaccions", "Velocitat del procés"));
+    m.EinesGrafic = &m.Eines->add("EinesGrafic", tk::translate("window::Reaccions", "Gràfic"));
     m.EinesGrafic->shortcut = "Ctrl+G";
 
     // The family menus; each reaction's item is added by the reactions' catalogue.
-    m.Sintesi = &bar.add("Sintesi", "&Síntesi");
-    m.Descom = &bar.add("Descom", "&Descomposició");
-    m.Despla = &bar.add("Despla", "Des&plaçament");
-    m.DDespla = &bar.add("DDespla", "Do&ble desplaçament");
+    m.Sintesi = &bar.add("Sintesi", tk::translate("window::Reaccions", "&Síntesi"));
+    m.Descom = &bar.add("Descom", tk::translate("window::Reaccions", "&Descomposició"));
+    m.Despla = &bar.add("Despla", tk::translate("window::Reaccions", "Des&plaçament"));
+    m.DDespla = &bar.add("DDespla", tk::translate("window::Reaccions", "Do&ble desplaçament"));
 
-    m.Finestra = &bar.add("Finestra", "&Finestra");
-    m.FinPre = &m.Finestra->add("FinPre", "Presentació");
-    m.FinTeo = &m.Finestra->add("FinTeo", "Introducció teòrica");
-    m.FinProp = &m.Finestra->add("FinProp", "Propostes de treball");
-    m.FinGuia = &m.Finestra->add("FinGuia", "Guia didàctica");
-    m.FinQuant = &m.Finestra->add("FinQuant", "Quant a Brenova");
+    m.Finestra = &bar.add("Finestra", tk::translate("window::Reaccions", "&Finestra"));
+    m.FinPre = &m.Finestra->add("FinPre", tk::translate("window::Reaccions", "Presentació"));
+    m.FinTeo =
+        &m.Finestra->add("FinTeo", tk::translate("window::Reaccions", "Introducció teòrica"));
+    m.FinProp =
+        &m.Finestra->add("FinProp", tk::translate("window::Reaccions", "Propostes de treball"));
+    m.FinGuia = &m.Finestra->add("FinGuia", tk::translate("window::Reaccions", "Guia didàctica"));
+    m.FinQuant =
+        &m.Finestra->add("FinQuant", tk::translate("window::Reaccions", "Quant a Brenova"));
 
     // Greyed during a run, each reaction menu says how to reach it again.
     for (tk::MenuItem* family : {m.Sintesi, m.Descom, m.Despla, m.DDespla})
         if (family)
             family->disabledToolTip =
-                "Per escollir una altra reacció, torneu primer a la situació inicial "
-                "(Accions > Tornar a situació inicial).";
+                tk::translate("window::Reaccions",
+                              "Per escollir una altra reacció, torneu primer a la situació inicial "
+                              "(Accions > Tornar a situació inicial).");
     for (tk::MenuItem* run : {m.Accions, m.Eines})
-        run->disabledToolTip =
-            "Escolliu primer una reacció d'un dels menús Síntesi, "
-            "Descomposició, Desplaçament o Doble desplaçament.";
-    m.Ajuda = &bar.add("Ajuda", "A&juda");
+        run->disabledToolTip = tk::translate("window::Reaccions",
+                                             "Escolliu primer una reacció d'un dels menús Síntesi, "
+                                             "Descomposició, Desplaçament o Doble desplaçament.");
+    m.Ajuda = &bar.add("Ajuda", tk::translate("window::Reaccions", "A&juda"));
     m.Ajuda->shortcut = "F1";
 }
 
@@ -489,10 +519,13 @@ void Reaccions::showTimeControls() {
         left += w[i] + gap;
     }
     cmdPausa->icon = frozen ? tk::ButtonIcon::Play : tk::ButtonIcon::Pause;
-    cmdPausa->caption = frozen ? "Continuar" : "Pausa";
-    cmdPausa->accessibleName = frozen ? "Descongelar la imatge" : "Congelar la imatge";
+    cmdPausa->caption = frozen ? tk::translate("window::Reaccions", "Continuar")
+                               : tk::translate("window::Reaccions", "Pausa");
+    cmdPausa->accessibleName = frozen ? tk::translate("window::Reaccions", "Descongelar la imatge")
+                                      : tk::translate("window::Reaccions", "Congelar la imatge");
     cmdPausa->toolTip =
-        frozen ? "Torna a posar en moviment la imatge (Espai)" : "Congela la imatge (Espai)";
+        frozen ? tk::translate("window::Reaccions", "Torna a posar en moviment la imatge (Espai)")
+               : tk::translate("window::Reaccions", "Congela la imatge (Espai)");
     cmdPas->enabled = frozen;
     lblEstat->move(940 * s, 10620 * s, 9200 * s, 480 * s);
     lblEstat->setFontSize(10 * s);

@@ -14,8 +14,10 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "toolkit/Language.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 
@@ -28,14 +30,25 @@ namespace {
 const char kDesktopId[] = BRENOVA_DESKTOP_ID;
 const char kWindowClass[] = BRENOVA_WINDOW_CLASS;
 
+// Made after the translators are installed, so that its texts are in the language.
 struct Options {
     QCommandLineParser parser;
-    QCommandLineOption help{{"h", "help"}, "Mostra aquesta ajuda i surt."};
-    QCommandLineOption version{{"v", "version"}, "Mostra la versió i surt."};
+    QCommandLineOption help{
+        {"h", "help"}, QCoreApplication::translate("tk::Program", "Mostra aquesta ajuda i surt.")};
+    QCommandLineOption version{
+        {"v", "version"}, QCoreApplication::translate("tk::Program", "Mostra la versió i surt.")};
+    QCommandLineOption lang{
+        "lang",
+        QCoreApplication::translate("tk::Program",
+                                    "La llengua de la interfície: ca (català), es (castellà) o en "
+                                    "(anglès); sense, la de l'escriptori."),
+        QCoreApplication::translate("tk::Program", "llengua")};
     explicit Options(const ProgramInfo& info) {
-        parser.setApplicationDescription(QString::fromUtf8(info.description));
+        parser.setApplicationDescription(
+            QCoreApplication::translate("tk::Program", info.description));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(lang);
     }
 };
 
@@ -57,6 +70,13 @@ void nameTheProgram() {
 
 }  // namespace
 
+Language installLanguage(int argc, char** argv) {
+    const Language l =
+        chooseLanguage(argc, argv, [](const char* n) { return std::getenv(n); }).language;
+    installTranslations(l);
+    return l;
+}
+
 const char* programVersion() {
     return BRENOVA_VERSION;
 }
@@ -65,7 +85,7 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
     if (!asksForInformation(argc, argv)) return std::nullopt;
     QCoreApplication core(argc, argv);
     nameTheProgram();
-    installCatalanQtTexts();  // "Ús:", "Opcions:"
+    installLanguage(argc, argv);  // "Ús:", "Opcions:"
     Options o(info);
     o.parser.parse(core.arguments());
     if (o.parser.isSet(o.help))
@@ -79,12 +99,19 @@ std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFol
     nameTheProgram();
     Options o(info);
     const bool parsed = o.parser.parse(QCoreApplication::arguments());
-    if (!parsed || !o.parser.positionalArguments().isEmpty()) {
+    const bool badLanguage =
+        parsed && o.parser.isSet(o.lang) && !languageFromCode(o.parser.value(o.lang).toStdString());
+    if (!parsed || badLanguage || !o.parser.positionalArguments().isEmpty()) {
         const QString why =
-            parsed ? QString("Argument inesperat: «%1».").arg(o.parser.positionalArguments()[0])
-                   : o.parser.errorText();
-        std::fprintf(stderr, "%s: %s\nFeu servir «%s --help» per veure'n l'ús.\n", info.name,
-                     qPrintable(why), info.name);
+            !parsed       ? o.parser.errorText()
+            : badLanguage ? QString::fromStdString(languageChoiceError(
+                                {Language::Catalan, o.parser.value(o.lang).toStdString()}))
+                          : QCoreApplication::translate("tk::Program", "Argument inesperat: «%1».")
+                                .arg(o.parser.positionalArguments()[0]);
+        std::fprintf(stderr, "%s: %s\n%s\n", info.name, qPrintable(why),
+                     qPrintable(QCoreApplication::translate(
+                                    "tk::Program", "Feu servir «%1 --help» per veure'n l'ús.")
+                                    .arg(info.name)));
         return 2;
     }
     // The settings, the menu entry and the window class all go by one name,
@@ -108,10 +135,12 @@ std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFol
     for (const QString& f : QFontDatabase::families()) installed << f.section(" [", 0, 0);
     for (const FontFamily& f : neededFontFamilies())
         if (!installed.contains(QString::fromUtf8(f.family), Qt::CaseInsensitive))
-            std::fprintf(stderr,
-                         "%s: falta la família de lletra «%s» (paquet %s); alguns textos es "
-                         "poden veure mal ajustats.\n",
-                         info.name, f.family, f.package);
+            std::fprintf(stderr, "%s: %s\n", info.name,
+                         qPrintable(QCoreApplication::translate(
+                                        "tk::Program",
+                                        "falta la família de lletra «%1» (paquet %2); alguns "
+                                        "textos es poden veure mal ajustats.")
+                                        .arg(f.family, f.package)));
     return std::nullopt;
 }
 

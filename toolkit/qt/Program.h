@@ -7,11 +7,14 @@
 #include <functional>
 #include <optional>
 
+#include "toolkit/Language.h"
+
 namespace tk {
 
 struct ProgramInfo {
-    const char* name;         // the executable, "Brenova" or "Quilmara"
-    const char* description;  // one line for --help, in Catalan
+    const char* name;  // the executable, "Brenova" or "Quilmara"
+    const char*
+        description;  // one line for --help, in Catalan: marked QT_TRANSLATE_NOOP("tk::Program", …)
 };
 
 // The release, from the build.
@@ -21,9 +24,13 @@ const char* programVersion();
 // --version. Returns the exit status when the program is to end at once.
 std::optional<int> answerInformationOptions(int argc, char** argv, const ProgramInfo& info);
 
-// After the QApplication and Qt's Catalan texts (installCatalanQtTexts, which
-// word the parser's messages), before the first window: refuses arguments the
-// program does not take (a message and status 2), names the program to the
+// After the QApplication: the language of --lang, else the desktop's
+// (chooseLanguage), with its translators and Qt's installed.
+Language installLanguage(int argc, char** argv);
+
+// After installLanguage (whose Qt texts word the parser's messages), before
+// the first window: refuses arguments the program does not take and a --lang
+// other than ca, es or en (a message and status 2), names the program to the
 // desktop (settings, menu entry, window class) and gives every window the icon
 // pictures of modelsFolder. A font family the texts need that is not installed
 // is reported once on standard error; the program goes on.

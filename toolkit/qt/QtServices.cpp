@@ -11,6 +11,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include "toolkit/Language.h"
+
 namespace tk {
 
 double SystemClock::secondsSinceMidnight() const {
@@ -32,13 +34,15 @@ bool QtDesktop::openDocument(const std::string& path) {
 std::string QtDesktop::startProgram(const std::string& program, const std::string& workingDir) {
     QFileInfo info(QString::fromStdString(program));
     if (!info.exists())
-        return info.isSymLink() ? "és un enllaç que no porta enlloc" : kNoSuchProgram;
-    if (info.isDir()) return "és una carpeta, no un programa";
-    if (!info.isFile() || !info.isExecutable()) return "no és un programa que es pugui executar";
+        return info.isSymLink() ? tk::translate("tk::Desktop", "és un enllaç que no porta enlloc")
+                                : tk::translate("tk::Desktop", kNoSuchProgram);
+    if (info.isDir()) return tk::translate("tk::Desktop", "és una carpeta, no un programa");
+    if (!info.isFile() || !info.isExecutable())
+        return tk::translate("tk::Desktop", "no és un programa que es pugui executar");
     QProcess p;
     p.setProgram(info.absoluteFilePath());
     p.setWorkingDirectory(QString::fromStdString(workingDir));
-    if (!p.startDetached()) return "el sistema no l'ha pogut iniciar";
+    if (!p.startDetached()) return tk::translate("tk::Desktop", "el sistema no l'ha pogut iniciar");
     return {};
 }
 

@@ -1,20 +1,26 @@
-// brenova-probe [--width TWIPS] [--count-file PATH] [--seed N]
+// brenova-probe [--width TWIPS] [--count-file PATH] [--seed N] [--lang ca|es|en]
+// The language is --lang's, else the desktop's, as in the simulator.
 // Reads one command a line on standard input and answers on standard output.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "toolkit/CountFile.h"
 #include "toolkit/Files.h"
+#include "toolkit/Language.h"
 #include "tools/probe/Probe.h"
 
 int main(int argc, char** argv) {
     tk::settleRuntimeFolder();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const tk::LanguageChoice language =
+        tk::chooseLanguage(argc, argv, [](const char* n) { return std::getenv(n); });
+    tk::installTranslations(language.language);
     probe::Options o;
     o.countFile = tk::countFilePath();
     for (int i = 1; i < argc; ++i) {
@@ -32,7 +38,13 @@ int main(int argc, char** argv) {
             o.countFile = value();
         else if (a == "--seed")
             o.seed = std::stoull(value());
-        else {
+        else if (a == "--lang" || a.rfind("--lang=", 0) == 0) {
+            if (a == "--lang") value();
+            if (language.badValue) {
+                std::cerr << tk::languageChoiceError(language) << "\n";
+                return 2;
+            }
+        } else {
             std::cerr << "unknown option " << a << "\n";
             return 2;
         }
