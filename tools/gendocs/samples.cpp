@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 #include "source.h"
@@ -61,6 +62,7 @@ void parseCsv(QString text, Series& s) {
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList cells = lines[i].split(QLatin1Char(','));
         bool ok = cells.size() == header.size();
+        if (ok) s.steps.append(cells[0].toLong(&ok));
         if (ok) s.seconds.append(cells[1].toLong(&ok) / 1000.0);
         QList<int> row;
         for (qsizetype c = 2; ok && c < cells.size(); ++c) row.append(cells[c].toInt(&ok));
@@ -118,10 +120,11 @@ Samples::Samples(const QString& probe, const QString& path) : probe_(probe) {
     workDir_ = QDir::tempPath();
 }
 
-// Runs the probe with the run's seed and particle count: its commands, then
-// the extra ones; returns the lines it answered.
+// Runs the probe with the run's seed and particle count (400, what an
+// ordinary machine calibrates to, unless the run says otherwise): its
+// commands, then the extra ones; returns the lines it answered.
 QStringList Samples::runProbe(const QJsonObject& run, const QStringList& extra) {
-    const int particles = run.value(QStringLiteral("particules")).toInt(81);
+    const int particles = run.value(QStringLiteral("particules")).toInt(400);
     const QString countFile = QStringLiteral("%1/brenova-mostres-%2-%3.txt")
                                   .arg(workDir_)
                                   .arg(QCoreApplication::applicationPid())
@@ -129,7 +132,8 @@ QStringList Samples::runProbe(const QJsonObject& run, const QStringList& extra) 
     {
         QSaveFile count(countFile);
         if (!count.open(QIODevice::WriteOnly) ||
-            count.write(QStringLiteral("%1\n%1\n").arg(particles).toLatin1()) < 0 ||
+            // As the launcher writes it: the calibration's threshold, then the count.
+            count.write(QStringLiteral(" .07\r\n %1\r\n").arg(particles).toLatin1()) < 0 ||
             !count.commit())
             throw Error(countFile + ": " + count.errorString());
     }
@@ -293,7 +297,7 @@ QString Samples::table(const QString& name) {
     return html + QStringLiteral("</table>\n");
 }
 
-double Samples::reachTime(const QString& run, const QString& species, const QJsonObject& rule) {
+qsizetype Samples::reachRow(const QString& run, const QString& species, const QJsonObject& rule) {
     const Series& s = series(run);
     const int c = s.column(species);
     const int start = s.start(c);
@@ -302,7 +306,7 @@ double Samples::reachTime(const QString& run, const QString& species, const QJso
     const bool rising = !half && target > start;
     for (qsizetype i = 0; i < s.amounts.size(); ++i) {
         const int n = s.amounts[i][c];
-        if (n >= 0 && (rising ? n >= target : n <= target)) return s.seconds[i];
+        if (n >= 0 && (rising ? n >= target : n <= target)) return i;
     }
     return -1;
 }
@@ -313,6 +317,10 @@ QString Samples::thresholds(const QString& name) {
     const QJsonArray rows = t.value(QStringLiteral("files")).toArray();
     if (rows.isEmpty())
         throw Error(QStringLiteral("samples: threshold table %1 is empty").arg(name));
+    const bool range = t.value(QStringLiteral("interval")).toBool();
+    const bool steps = t.value(QStringLiteral("passos")).toBool();
+    // A summary gives the number of repetitions in place of each one's time.
+    const bool summary = t.value(QStringLiteral("resum")).toBool();
     int measures = 0;
     for (const QJsonValue& r : rows)
         measures = std::max<int>(
@@ -321,30 +329,51 @@ QString Samples::thresholds(const QString& name) {
                        "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                        "border=\"1\">\n<tr><th>%1</th><th>%2 al principi</th>")
                        .arg(t.value(QStringLiteral("capçalera")).toString(QStringLiteral("Opció")),
-                            species.toHtmlEscaped());
-    for (int m = 1; m <= measures; ++m) html += QStringLiteral("<th>Temps %1 (s)</th>").arg(m);
-    html += QStringLiteral("<th>Mitjana (s)</th></tr>\n");
+                            t.value(QStringLiteral("titol")).toString(species.toHtmlEscaped()));
+    if (summary)
+        html += QStringLiteral("<th>Repeticions</th>");
+    else
+        for (int m = 1; m <= measures; ++m) html += QStringLiteral("<th>Temps %1 (s)</th>").arg(m);
+    html += QStringLiteral("<th>Mitjana (s)</th>");
+    if (range) html += QStringLiteral("<th>Mínim – màxim (s)</th>");
+    if (steps) html += QStringLiteral("<th>Passos (mitjana)</th>");
+    html += QStringLiteral("</tr>\n");
+    const auto cell = [](const QString& text) {
+        return QStringLiteral("<td align=\"center\">") + text + QStringLiteral("</td>");
+    };
     for (const QJsonValue& r : rows) {
         const QJsonObject row = r.toObject();
         const QJsonArray runs = row.value(QStringLiteral("execucions")).toArray();
         const Series& first = series(runs.first().toString());
         html += QStringLiteral("<tr><td>") + row.value(QStringLiteral("etiqueta")).toString() +
-                QStringLiteral("</td><td align=\"center\">") +
-                QString::number(first.start(first.column(species))) + QStringLiteral("</td>");
-        double sum = 0;
-        int reached = 0;
+                QStringLiteral("</td>") + cell(QString::number(first.start(first.column(species))));
+        QList<double> times;
+        double stepSum = 0;
         for (int m = 0; m < measures; ++m) {
-            const double time = m < runs.size() ? reachTime(runs[m].toString(), species, t) : -1;
-            if (time >= 0) {
-                sum += time;
-                ++reached;
+            const QString run = m < runs.size() ? runs[m].toString() : QString();
+            const qsizetype i = run.isEmpty() ? -1 : reachRow(run, species, t);
+            if (i >= 0) {
+                times << series(run).seconds[i];
+                stepSum += series(run).steps[i];
             }
-            html += QStringLiteral("<td align=\"center\">") +
-                    (time >= 0 ? seconds(time) : QStringLiteral("–")) + QStringLiteral("</td>");
+            if (!summary)
+                html += cell(i >= 0 ? seconds(series(run).seconds[i]) : QStringLiteral("–"));
         }
-        html += QStringLiteral("<td align=\"center\">") +
-                (reached > 0 ? decimal(sum / reached, 1) : QStringLiteral("–")) +
-                QStringLiteral("</td></tr>\n");
+        if (summary) html += cell(QString::number(runs.size()));
+        double sum = 0;
+        for (double time : times) sum += time;
+        const double mean = times.isEmpty() ? 0 : sum / times.size();
+        // Tenths, or hundredths for times under a second.
+        html += cell(times.isEmpty() ? QStringLiteral("–") : decimal(mean, mean < 1 ? 2 : 1));
+        if (range) {
+            const auto [low, high] = std::minmax_element(times.begin(), times.end());
+            html += cell(times.isEmpty() ? QStringLiteral("–")
+                                         : seconds(*low) + QStringLiteral(" – ") + seconds(*high));
+        }
+        if (steps)
+            html += cell(times.isEmpty() ? QStringLiteral("–")
+                                         : QString::number(std::lround(stepSum / times.size())));
+        html += QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</table>\n");
 }

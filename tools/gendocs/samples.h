@@ -19,7 +19,11 @@ namespace gendocs {
 //                         "particules": N, "segons": S, "grafica": [species...]}}
 //   "taules": {NAME: {"execucio": RUN, "temps": [s...], "especies": [species...]}}
 //   "llindars": {NAME: {"files": [{"etiqueta": T, "execucions": [RUN...]}],
-//                       "especie": SPECIES, "valor": V | "meitat": true}}
+//                       "especie": SPECIES, "titol": HEADING (of the species),
+//                       "valor": V | "meitat": true,
+//                       "interval": true (a min–max column), "resum": true
+//                       (the number of repetitions, not each time), "passos": true
+//                       (a column of the mean steps to the threshold)}}
 //   "captures": {NAME: {"ordres": [...], "llavor": N, "segons": S,
 //                       "mida": [W, H], "retall": [X, Y, W, H]}}
 // A species is named as the data file's column (a counter box's caption; a
@@ -32,6 +36,7 @@ namespace gendocs {
 struct Series {
     QStringList species;
     QList<double> seconds;
+    QList<long> steps;                         // the tick of each row
     QList<QList<int>> amounts;                 // [row][species]
     int column(const QString& species) const;  // throws for an unknown name
     // The first amount of a species that is known.
@@ -56,8 +61,8 @@ class Samples {
   private:
     QString table(const QString& name);
     QString thresholds(const QString& name);
-    // The first time a species reaches its threshold, or a negative time if it never does.
-    double reachTime(const QString& run, const QString& species, const QJsonObject& rule);
+    // The row at which a species first reaches its threshold, or -1 if it never does.
+    qsizetype reachRow(const QString& run, const QString& species, const QJsonObject& rule);
     QStringList runProbe(const QJsonObject& run, const QStringList& extra);
 
     QString probe_;

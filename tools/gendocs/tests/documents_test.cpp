@@ -343,56 +343,202 @@ TEST_P(PdfText, UsesNoneOfTheWrongForms) {
     }
 }
 
-// The guide's sample data are the model's: the probe, run now with the
-// seed and steps the guide names, gives the rows its table shows.
-TEST(GuideSampleData, AreWhatTheModelGivesNow) {
+// The probe at the count an ordinary machine calibrates to, with a count
+// file as the launcher writes it; returns the lines it answered.
+QStringList runProbe(const QStringList& commands, int seed) {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    if (!dir.isValid()) throw std::runtime_error("no temporary folder");
     QFile count(dir.filePath(QStringLiteral("count.txt")));
-    ASSERT_TRUE(count.open(QIODevice::WriteOnly));
-    count.write("81\n81\n");
+    if (!count.open(QIODevice::WriteOnly) || count.write(" .07\r\n 400\r\n") < 0)
+        throw std::runtime_error("cannot write the count file");
     count.close();
-    const int times[] = {0, 5, 10, 15, 20, 30, 40, 60, 90, 120};
-    QStringList commands{QStringLiteral("menu DescomHI")};
-    int now = 0;
-    for (int t : times) {
-        for (; now < t * 1000; now += 250) commands << QStringLiteral("advance 250");
-        commands << QStringLiteral("dump txt1 txt2 txt3");
-    }
     QProcess probe;
     probe.start(QStringLiteral(BRENOVA_PROBE), {QStringLiteral("--count-file"), count.fileName(),
-                                                QStringLiteral("--seed"), QStringLiteral("1")});
-    ASSERT_TRUE(probe.waitForStarted());
+                                                QStringLiteral("--seed"), QString::number(seed)});
+    if (!probe.waitForStarted()) throw std::runtime_error("the probe does not start");
     probe.write((commands.join(QLatin1Char('\n')) + QStringLiteral("\nquit\n")).toUtf8());
     probe.closeWriteChannel();
-    ASSERT_TRUE(probe.waitForFinished(120000));
-    const QStringList answers = QString::fromUtf8(probe.readAllStandardOutput())
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(answers.size(), qsizetype(std::size(times)));
+    if (!probe.waitForFinished(300000) || probe.exitCode() != 0)
+        throw std::runtime_error("the probe failed");
+    return QString::fromUtf8(probe.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
+QString layoutText(const char* name) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), kModels + QStringLiteral("/G_Brenova.pdf"),
+                    {QStringLiteral("-layout"), kModels + QLatin1Char('/') + QLatin1String(name),
                      QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
-    const QString guide = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed on " + std::string(name));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// A table of the guide: the reaction, the seed it names, the times of its
+// rows, the counter boxes of its columns, in order, and the first column's
+// start at 400 particles (81 would give a fifth of it).
+struct GuideTable {
+    const char* name;
+    const char* menu;
+    int seed;
+    int start;
+    std::vector<int> times;
+    std::vector<const char*> boxes;
+};
+
+void PrintTo(const GuideTable& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class GuideSampleData : public ::testing::TestWithParam<GuideTable> {};
+
+// The guide's sample data are the model's: the probe, run now at 400
+// particles with the seed the guide names, gives the rows its table shows.
+TEST_P(GuideSampleData, AreWhatTheModelGivesNowAt400Particles) {
+    const GuideTable& t = GetParam();
+    QStringList commands{QStringLiteral("menu ") + QLatin1String(t.menu)};
+    QStringList dump{QStringLiteral("dump")};
+    for (const char* box : t.boxes) dump << QLatin1String(box);
+    int now = 0;
+    for (int time : t.times) {
+        for (; now < time * 1000; now += 250) commands << QStringLiteral("advance 250");
+        commands << dump.join(QLatin1Char(' '));
+    }
+    QStringList answers;
+    ASSERT_NO_THROW(answers = runProbe(commands, t.seed));
+    ASSERT_EQ(answers.size(), qsizetype(t.times.size()));
+    QString guide;
+    ASSERT_NO_THROW(guide = layoutText("G_Brenova.pdf"));
+
     static const QRegularExpression number(QStringLiteral(R"(:\s*(\d+))"));
+    QStringList first;
     bool changes = false;
     for (qsizetype i = 0; i < answers.size(); ++i) {
-        const QJsonObject dump = QJsonDocument::fromJson(answers[i].toUtf8()).object();
-        QStringList cells{QString::number(times[i])};
-        for (const char* box : {"txt1", "txt2", "txt3"})
-            cells << number
-                         .match(
-                             dump[QLatin1String(box)].toObject()[QStringLiteral("Text")].toString())
-                         .captured(1);
-        changes = changes || (i > 0 && cells[1] != QStringLiteral("40"));
+        const QJsonObject dumped = QJsonDocument::fromJson(answers[i].toUtf8()).object();
+        QStringList cells;
+        for (const char* box : t.boxes)
+            cells
+                << number
+                       .match(
+                           dumped[QLatin1String(box)].toObject()[QStringLiteral("Text")].toString())
+                       .captured(1);
+        if (i == 0) first = cells;
+        changes = changes || cells != first;
+        cells.prepend(QString::number(t.times[size_t(i)]));
         const QRegularExpression row(
             QStringLiteral("^\\s*") + cells.join(QStringLiteral("\\s+")) + QStringLiteral("\\s*$"),
             QRegularExpression::MultilineOption);
         EXPECT_TRUE(row.match(guide).hasMatch()) << "no row " << qPrintable(cells.join(' '));
     }
     EXPECT_TRUE(changes) << "the run shows no reaction at all";
+    EXPECT_EQ(first.value(0).toInt(), t.start) << "not the count students get";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, GuideSampleData,
+                         ::testing::Values(GuideTable{"iodur",
+                                                      "DescomHI",
+                                                      1,
+                                                      200,
+                                                      {0, 5, 10, 15, 20, 30, 40, 60, 90, 120},
+                                                      {"txt1", "txt2", "txt3"}},
+                                           GuideTable{"amoniac",
+                                                      "SintNH3",
+                                                      1,
+                                                      50,
+                                                      {0, 15, 30, 45, 60, 90, 120},
+                                                      {"txt2", "txt3", "txt1", "txt0"}},
+                                           GuideTable{"coure",
+                                                      "DesplaFeCuSO4",
+                                                      1,
+                                                      200,
+                                                      {0, 20, 40, 60, 90, 120},
+                                                      {"txt1", "txt3", "txt2", "txt4", "txt0"}}));
+
+// The whole text of a document, one space between words.
+QString wholeText(const QString& text) {
+    static const QRegularExpression space(QStringLiteral(R"(\s+)"));
+    QString t = text;
+    return t.replace(QChar::Nbsp, QLatin1Char(' ')).replace(space, QStringLiteral(" "));
+}
+
+QString odtText(const char* name) {
+    return paragraphs(entryData(readZip(readDocument(name)), "content.xml"))
+        .join(QLatin1Char('\n'));
+}
+
+// Every command of the program, in its menus and under the container, is
+// explained by the help and named by at least one companion document.
+TEST(ProgramCommands, AreInTheHelpAndInADocument) {
+    QStringList answers;
+    ASSERT_NO_THROW(answers =
+                        runProbe({QStringLiteral("menu SintNH3"), QStringLiteral("menu Ajuda"),
+                                  QStringLiteral("dump menus txtAjuda cmdPausa cmdPas "
+                                                 "cmdReiniciar")},
+                                 1));
+    ASSERT_EQ(answers.size(), 1);
+    const QJsonObject dumped = QJsonDocument::fromJson(answers[0].toUtf8()).object();
+    const QString help =
+        wholeText(dumped[QStringLiteral("txtAjuda")].toObject()[QStringLiteral("Text")].toString());
+    ASSERT_FALSE(help.isEmpty());
+    QString documents;
+    for (const char* pdf :
+         {"T_Brenova_presentacio.pdf", "T_Brenova.pdf", "P_Brenova.pdf", "G_Brenova.pdf"})
+        ASSERT_NO_THROW(documents += layoutText(pdf) + QLatin1Char(' '));
+    documents = wholeText(documents);
+
+    QStringList captions;
+    const QJsonObject menus = dumped[QStringLiteral("menus")].toObject();
+    for (auto it = menus.begin(); it != menus.end(); ++it)
+        captions << it.value().toObject()[QStringLiteral("Caption")].toString();
+    for (const char* button : {"cmdPausa", "cmdPas", "cmdReiniciar"})
+        captions << dumped[QLatin1String(button)].toObject()[QStringLiteral("Caption")].toString();
+    EXPECT_GE(captions.size(), 40);
+    for (QString caption : captions) {
+        caption = caption.remove(QLatin1Char('&')).simplified();
+        EXPECT_TRUE(help.contains(caption, Qt::CaseInsensitive))
+            << "the help does not explain \"" << qPrintable(caption) << "\"";
+        EXPECT_TRUE(documents.contains(caption, Qt::CaseInsensitive))
+            << "no document names \"" << qPrintable(caption) << "\"";
+    }
+}
+
+// 81 particles is what the simulator uses only without a calibration: a
+// document may name it only as that exception, beside the 400 students get,
+// or in a sentence that supposes it.
+TEST(ParticleCount, NoDocumentPresents81AsTheNormalCount) {
+    struct Document {
+        const char* name;
+        bool odt;
+    };
+    const Document documents[] = {{"T_Brenova_presentacio.pdf", false},
+                                  {"T_Brenova.pdf", false},
+                                  {"P_Brenova.pdf", false},
+                                  {"G_Brenova.pdf", false},
+                                  {"InformExemBrenova.odt", true},
+                                  {"InformFitxa.odt", true}};
+    const auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+    static const QRegularExpression sentenceEnd(QStringLiteral(R"((?<=[.!?])\s+(?=[A-ZÀ-Ú«(]))"),
+                                                unicode);
+    static const QRegularExpression eighty(
+        QStringLiteral(R"(\b81\s*(\(9 × 9\)\s*)?partícules|\b81 \(9 × 9\))"), unicode);
+    // What marks the exception: the normal count beside it, the cases it
+    // happens in, or a sentence that supposes it.
+    static const QRegularExpression exception(
+        QStringLiteral(R"(\b400\b|sense el llançador|no pot llegir|\b[sS]i\b|\w(ria|rien)\b)"),
+        unicode);
+    bool guideSays400 = false;
+    for (const Document& d : documents) {
+        QString text;
+        ASSERT_NO_THROW(text = wholeText(d.odt ? odtText(d.name) : layoutText(d.name)));
+        if (QLatin1String(d.name) == QLatin1String("G_Brenova.pdf"))
+            guideSays400 = text.contains(QStringLiteral("400 partícules"));
+        for (const QString& sentence : text.split(sentenceEnd)) {
+            if (!eighty.match(sentence).hasMatch()) continue;
+            EXPECT_TRUE(exception.match(sentence).hasMatch())
+                << d.name << " gives 81 particles as the count: \"" << qPrintable(sentence) << "\"";
+        }
+    }
+    EXPECT_TRUE(guideSays400) << "the guide does not say what count to expect";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PdfText,
