@@ -79,6 +79,8 @@ class FormWindow : public QWidget {
 
   private:
     void buildMenus(MenuItem& parent, QWidget* into);
+    // The menu items' state and captions brought in line with the model.
+    void syncMenus();
     void applyWindowState();
     void recordGeometry();
     void fitMenuFont();

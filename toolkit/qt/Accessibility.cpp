@@ -1,0 +1,230 @@
+// The form as assistive technology sees it: the canvas's real widgets, and
+// its painted labels, text boxes and self-describing boxes as children with
+// a name, a value and a place on the screen; a reader that listens hears
+// when their texts change.
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <functional>
+
+#include "toolkit/qt/ViewCommon.h"
+
+namespace tk {
+
+namespace view {
+
+// What a control says to assistive technology: its own name when it has
+// one, otherwise what it shows.
+QString spokenText(const Control& c) {
+    if (c.describe) return QString::fromStdString(c.describe());
+    if (!c.accessibleName.empty()) return QString::fromStdString(c.accessibleName);
+    switch (c.kind) {
+        case Kind::Label:
+            return QString::fromStdString(static_cast<const Label&>(c).caption).trimmed();
+        case Kind::TextBox:
+            return QString::fromStdString(static_cast<const TextBox&>(c).text).trimmed();
+        case Kind::Button:
+            return QString::fromStdString(static_cast<const Button&>(c).caption).trimmed();
+        default:
+            return QString::fromStdString(c.name);
+    }
+}
+
+}  // namespace view
+
+using namespace view;
+
+namespace {
+
+QString shownText(const Control& c) {
+    switch (c.kind) {
+        case Kind::Label:
+            return QString::fromStdString(static_cast<const Label&>(c).caption);
+        case Kind::TextBox:
+            return QString::fromStdString(static_cast<const TextBox&>(c).text);
+        default:
+            return {};
+    }
+}
+
+// A painted label or text box as assistive technology sees it: a piece of
+// static text with a name, its current text and its place on the screen.
+class ControlAccessible : public QAccessibleInterface {
+  public:
+    ControlAccessible(FormCanvas* canvas, Control* c) : canvas_(canvas), control_(c) {}
+    bool isValid() const override { return canvas_ && canvas_->holds(control_); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        switch (t) {
+            case QAccessible::Name:
+                return spokenText(*control_);
+            case QAccessible::Value:
+                return shownText(*control_);
+            case QAccessible::Description:
+                return QString::fromStdString(control_->accessibleDescription);
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRectF r = canvas_->controlRect(*control_);
+        return QRect(canvas_->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
+    }
+    QAccessible::Role role() const override {
+        if (control_->kind == Kind::PictureBox) return QAccessible::Graphic;
+        // A label that acts on a click (the launcher's title) is a button to a reader.
+        if (control_->kind == Kind::Label && control_->onClick) return QAccessible::Button;
+        return QAccessible::StaticText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        st.readOnly = true;
+        st.invisible = !isValid();
+        return st;
+    }
+
+  private:
+    QPointer<FormCanvas> canvas_;
+    Control* control_;
+};
+
+// The canvas with its painted controls as children, after its real widgets.
+class CanvasAccessible : public QAccessibleWidget {
+  public:
+    explicit CanvasAccessible(FormCanvas* c) : QAccessibleWidget(c, QAccessible::Client) {}
+    FormCanvas* canvas() const { return static_cast<FormCanvas*>(widget()); }
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + int(canvas()->textControls().size());
+    }
+    QAccessibleInterface* child(int i) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (i < widgets) return QAccessibleWidget::child(i);
+        const std::vector<Control*> painted = canvas()->textControls();
+        if (i - widgets >= int(painted.size())) return nullptr;
+        return canvas()->accessibleFor(painted[size_t(i - widgets)]);
+    }
+    int indexOfChild(const QAccessibleInterface* iface) const override {
+        for (int i = 0, n = childCount(); i < n; ++i)
+            if (child(i) == iface) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* w = QAccessibleWidget::childAt(x, y)) return w;
+        const QPointF at = canvas()->mapFromGlobal(QPoint(x, y));
+        const std::vector<Control*> painted = canvas()->textControls();
+        for (auto it = painted.rbegin(); it != painted.rend(); ++it)
+            if (canvas()->controlRect(**it).contains(at)) return canvas()->accessibleFor(*it);
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* canvasAccessibleFactory(const QString&, QObject* o) {
+    if (auto* c = dynamic_cast<FormCanvas*>(o)) return new CanvasAccessible(c);
+    return nullptr;
+}
+
+}  // namespace
+
+void view::installCanvasAccessibility() {
+    static const bool factory = [] {
+        QAccessible::installFactory(canvasAccessibleFactory);
+        return true;
+    }();
+    (void)factory;
+}
+
+std::vector<Control*> FormCanvas::textControls() const {
+    std::vector<Control*> out;
+    std::function<void(const Container&)> walk = [&](const Container& c) {
+        for (Control* ch : c.children()) {
+            if (!ch->visible) continue;
+            if (ch->kind == Kind::Label ||
+                (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine)) {
+                if (!spokenText(*ch).isEmpty()) out.push_back(ch);
+            } else if (ch->kind == Kind::PictureBox) {
+                // A box that describes itself (the container, the chronometer)
+                // or has a name of its own is read as a whole too.
+                if (ch->describe || !ch->accessibleName.empty()) out.push_back(ch);
+                walk(*static_cast<PictureBox*>(ch));
+            }
+        }
+    };
+    walk(form_);
+    return out;
+}
+
+bool FormCanvas::holds(const Control* c) const {
+    std::function<bool(const Container&)> walk = [&](const Container& box) {
+        for (Control* ch : box.children()) {
+            if (ch == c) return true;
+            if (ch->kind == Kind::PictureBox && walk(*static_cast<PictureBox*>(ch))) return true;
+        }
+        return false;
+    };
+    return walk(form_);
+}
+
+QRectF FormCanvas::controlRect(const Control& c) const {
+    const double k = owner_->scale();
+    QPointF at = owner_->origin() + QPointF(c.left * k, c.top * k);
+    if (c.parent) at += borderShift(borderedBox(*c.parent), c) * k;
+    for (Container* p = c.parent; p && p != &form_;) {
+        auto* box = dynamic_cast<PictureBox*>(p);
+        if (!box) break;
+        at += QPointF(box->left * k, box->top * k);
+        if (box->parent) at += borderShift(borderedBox(*box->parent), *box) * k;
+        p = box->parent;
+    }
+    return QRectF(at, QSizeF(c.width * k, c.height * k));
+}
+
+QAccessibleInterface* FormCanvas::accessibleFor(Control* c) {
+    auto it = accessible_.find(c);
+    if (it != accessible_.end()) {
+        if (QAccessibleInterface* a = QAccessible::accessibleInterface(it->second.id)) return a;
+        accessible_.erase(it);
+    }
+    auto* a = new ControlAccessible(this, c);
+    accessible_[c] = {QAccessible::registerAccessibleInterface(a), spokenText(*c).toStdString(),
+                      c->accessibleDescription};
+    return a;
+}
+
+// Tells a screen reader that is listening which texts changed, and lets go of
+// the controls that went away.
+void FormCanvas::announceChanges() {
+    for (auto it = accessible_.begin(); it != accessible_.end();) {
+        QAccessibleInterface* a = QAccessible::accessibleInterface(it->second.id);
+        if (!a || !holds(it->first)) {
+            if (a) QAccessible::deleteAccessibleInterface(it->second.id);
+            it = accessible_.erase(it);
+            continue;
+        }
+        std::string now = spokenText(*it->first).toStdString();
+        if (now != it->second.text) {
+            it->second.text = now;
+            QAccessibleEvent e(a, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+        if (it->first->accessibleDescription != it->second.description) {
+            it->second.description = it->first->accessibleDescription;
+            QAccessibleEvent e(a, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+        ++it;
+    }
+}
+
+}  // namespace tk

@@ -1,0 +1,135 @@
+// Input: keys, by their Qt names, to the form's model (its own window keys
+// before any widget), and mouse presses, releases and moves to the control
+// under the pointer.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "toolkit/qt/ViewCommon.h"
+
+namespace tk {
+
+using namespace view;
+
+namespace {
+// Hands a window's own keys (Form::windowKeys) to its model before the widget
+// with the focus sees them, so a button or the menu bar cannot take them. An
+// open menu is a window of its own: a key there stays the menu's.
+class WindowKeys : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* win = dynamic_cast<FormWindow*>(static_cast<QWidget*>(o)->window());
+        if (!win || win->form().windowKeys.empty()) return false;
+        const std::vector<std::string>& keys = win->form().windowKeys;
+        const std::string name = keyEventName(*static_cast<QKeyEvent*>(e));
+        if (std::find(keys.begin(), keys.end(), name) == keys.end()) return false;
+        if (!win->form().pressKey(name)) return false;
+        delivered();
+        return true;
+    }
+};
+}  // namespace
+
+void view::watchWindowKeys() {
+    static WindowKeys* keys = [] {
+        auto* k = new WindowKeys(qApp);
+        qApp->installEventFilter(k);
+        return k;
+    }();
+    (void)keys;
+}
+
+std::string keyEventName(const QKeyEvent& e) {
+    const int key = e.key();
+    if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta || key == Qt::Key_AltGr || key == 0 || key == Qt::Key_unknown)
+        return {};
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    return QKeySequence(QKeyCombination(mods, Qt::Key(key)))
+        .toString(QKeySequence::PortableText)
+        .toStdString();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (form_.pressKey(keyEventName(*e))) {
+        e->accept();
+        delivered();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+FormCanvas::Hit FormCanvas::hitTest(const Container& c, float x, float y) const {
+    const auto& ch = c.children();
+    const PictureBox* bordered = borderedBox(c);
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
+            Control* k = *it;
+            if (!k->visible || k->kind == Kind::Shape || lightweight(*k) != (pass == 1)) continue;
+            const QPointF d = borderShift(bordered, *k);
+            const float left = k->left + float(d.x()), top = k->top + float(d.y());
+            if (x >= left && y >= top && x < left + k->width && y < top + k->height) {
+                if (k->kind == Kind::PictureBox) {
+                    Hit inner = hitTest(*static_cast<PictureBox*>(k), x - left, y - top);
+                    if (inner.control) return inner;
+                }
+                return {k, x - left, y - top};
+            }
+        }
+    return {};
+}
+
+void FormCanvas::mousePressEvent(QMouseEvent* e) {
+    double k = owner_->scale();
+    QPointF o = owner_->origin();
+    float x = float((e->position().x() - o.x()) / k), y = float((e->position().y() - o.y()) / k);
+    Hit h = hitTest(form_, x, y);
+    pressed_ = h.control;
+    if (h.control && h.control->kind == Kind::PictureBox) {
+        auto* box = static_cast<PictureBox*>(h.control);
+        if (box->onMouseDown) {
+            MouseButton b = e->button() == Qt::RightButton    ? MouseButton::Right
+                            : e->button() == Qt::MiddleButton ? MouseButton::Middle
+                                                              : MouseButton::Left;
+            int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                        (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                        (e->modifiers() & Qt::AltModifier ? 4 : 0);
+            box->onMouseDown(b, shift, h.x, h.y);
+            delivered();
+        }
+    }
+    update();
+}
+
+void FormCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    double k = owner_->scale();
+    QPointF o = owner_->origin();
+    float x = float((e->position().x() - o.x()) / k), y = float((e->position().y() - o.y()) / k);
+    Hit h = hitTest(form_, x, y);
+    Control* was = pressed_;
+    pressed_ = nullptr;
+    if (was && h.control == was && was->onClick && e->button() == Qt::LeftButton) {
+        was->onClick();
+        delivered();
+    }
+    update();
+}
+
+void FormCanvas::mouseMoveEvent(QMouseEvent* e) {
+    double k = owner_->scale();
+    QPointF o = owner_->origin();
+    float x = float((e->position().x() - o.x()) / k), y = float((e->position().y() - o.y()) / k);
+    Hit h = hitTest(form_, x, y);
+    if (h.control && h.control->kind == Kind::Label) {
+        auto* l = static_cast<Label*>(h.control);
+        if (l->onMouseMove) {
+            l->onMouseMove();
+            FormWindow::refreshAll();
+        }
+    }
+}
+
+}  // namespace tk
