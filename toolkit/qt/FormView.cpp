@@ -8,10 +8,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,18 +28,6 @@ std::vector<FormWindow*>& view::windows() {
 }
 
 using namespace view;
-
-QTranslator* installCatalanQtTexts() {
-    // Also before the QApplication, under the plain QCoreApplication that answers --help.
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QLocale(QLocale::Catalan), "qtbase", "_",
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete t;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(t);
-    return t;
-}
 
 std::function<void()>& FormWindow::afterEvent() {
     static std::function<void()> f;

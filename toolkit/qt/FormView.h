@@ -25,18 +25,12 @@ class QScrollBar;
 class QPlainTextEdit;
 class QKeyEvent;
 class QAccessibleInterface;
-class QTranslator;
 
 namespace tk {
 
 // The key of an event by its Qt name, as Form::pressKey takes it ("Ctrl+R",
 // "Space"); empty for a modifier pressed alone.
 std::string keyEventName(const QKeyEvent& e);
-
-// Loads Qt's own Catalan texts (the buttons of message boxes, the context
-// menu of a text) from the system's Qt translations; null when they are
-// missing. The application owns the translator.
-QTranslator* installCatalanQtTexts();
 
 class FormCanvas;
 
