@@ -40,6 +40,7 @@ const std::vector<Reaction>& Entries() {
          "negatiu l'oxigen(2-) i positiu el ferro(2+) per intercanvi d'electrons, donant lloc a un "
          "enllaç iònic.",
          "2 Fe + O2 dona 2 FeO",
+         "2 Fe + O₂ → 2 FeO",
          {"-- Òxid de ferro(II): ", "    L'oxigen gas reacciona amb els àtoms de    ",
           "    la superfície del ferro, donant lloc a ", "    l'òxid de ferro(II)."}},
         {"NH3",
@@ -61,6 +62,7 @@ const std::vector<Reaction>& Entries() {
          "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules "
          "d'amoníac.",
          "N2 + 3 H2 dona 2 NH3",
+         "N₂ + 3 H₂ → 2 NH₃",
          {"-- Amoníac: ", "    El nitrogen i l'hidrogen, ambdós en estat ",
           "    gasós, formen l'amoníac."}},
         {"HI",
@@ -81,6 +83,7 @@ const std::vector<Reaction>& Entries() {
          "enllaç entre els dos àtoms iguals de cada parella, donant lloc a dues noves molècules "
          "d'hidrogen i iode.",
          "2 HI dona H2 + I2",
+         "2 HI → H₂ + I₂",
          {"-- Iodur d'hidrogen:  ", "    En estat gasós, es descomposa en hidrogen i ",
           "    iode, també gasos."}},
         {"HgO",
@@ -102,6 +105,7 @@ const std::vector<Reaction>& Entries() {
          "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat "
          "gasós.",
          "2 HgO dona 2 Hg + O2",
+         "2 HgO → 2 Hg + O₂",
          {"-- Òxid de mercuri(II): ", "    Sòlid, es descomposa en oxigen i mercuri, ",
           "    ambdós gasos, a temperatura superior a ", "    357 ºC."}},
         {"FeCuSO4",
@@ -126,6 +130,7 @@ const std::vector<Reaction>& Entries() {
          "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es "
          "diposita en forma atòmica.",
          "Fe + CuSO4 dona FeSO4 + Cu",
+         "Fe + CuSO₄ → FeSO₄ + Cu",
          {"-- Ferro + sulfat cúpric: El sulfat cúpric en",
           "    dissolució reacciona amb el ferro sòlid,",
           "    passant ions de ferro(II) a la dissolució i",
@@ -150,6 +155,7 @@ const std::vector<Reaction>& Entries() {
          "clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) "
          "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen gas.",
          "Zn + 2 HCl dona ZnCl2 + H2",
+         "Zn + 2 HCl → ZnCl₂ + H₂",
          {"-- Zinc + àcid clorhídric: L'àcid clorhídric",
           "    en dissolució ataca el zinc, passant aquest ",
           "    en forma de ions de zinc(II) a la dissolució", "    i alliberant hidrogen gas."}},
@@ -172,6 +178,7 @@ const std::vector<Reaction>& Entries() {
          "podrien separar els dos nous compostos que s'han produit: clorur de plata, precipitat i "
          "nitrat sòdic, en dissolució.",
          "NaCl + AgNO3 dona AgCl (precipitat) + NaNO3",
+         "NaCl + AgNO₃ → AgCl + NaNO₃",
          {"-- Clorur sòdic + nitrat de plata: En dissolució ",
           "    es forma un precipitat de clorur de plata,",
           "    restant solubles els ions sodi i nitrat."}},
@@ -194,6 +201,7 @@ const std::vector<Reaction>& Entries() {
          "podrien separar els dos nous compostos que s'han produit: sulfat de bari, precipitat i "
          "nitrat sòdic, en dissolució.",
          "Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3",
+         "Na₂SO₄ + Ba(NO₃)₂ → BaSO₄ + 2 NaNO₃",
          {"-- Sulfat sòdic + nitrat bàric: En dissolució es",
           "    forma un precipitat de sulfat bàric, restant ",
           "    solubles els ions sodi i nitrat."}},

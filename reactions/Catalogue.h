@@ -48,6 +48,8 @@ struct Reaction {
     const char* title2;
     const char* explanation;
     const char* spoken;  // its equation as a screen reader says it
+    const char*
+        equation;  // its balanced equation as printed (the chart's and the workbook's titles)
     // Its paragraph of the help, under its family's heading: the lines as shown.
     std::vector<const char*> help;
 };

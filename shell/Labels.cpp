@@ -67,19 +67,8 @@ std::string DisplayName(const std::string& speciesName) {
 }
 
 std::string Equation(const std::string& code) {
-    static const std::pair<const char*, const char*> equations[] = {
-        {"FeO", "2 Fe + O₂ → 2 FeO"},
-        {"NH3", "N₂ + 3 H₂ → 2 NH₃"},
-        {"HI", "2 HI → H₂ + I₂"},
-        {"HgO", "2 HgO → 2 Hg + O₂"},
-        {"FeCuSO4", "Fe + CuSO₄ → FeSO₄ + Cu"},
-        {"ZnHCl", "Zn + 2 HCl → ZnCl₂ + H₂"},
-        {"NaClAgNO3", "NaCl + AgNO₃ → AgCl + NaNO₃"},
-        {"Na2SO4BaNO32", "Na₂SO₄ + Ba(NO₃)₂ → BaSO₄ + 2 NaNO₃"},
-    };
-    for (const auto& [c, equation] : equations)
-        if (code == c) return equation;
-    return {};
+    const reactions::Reaction* r = reactions::Find(code);
+    return r ? r->equation : std::string();
 }
 
 std::string ReactionTitle(const std::string& code) {

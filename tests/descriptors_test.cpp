@@ -54,6 +54,7 @@ TEST(Descriptors, EveryReactionHasEveryPart) {
         EXPECT_NE(std::string(r.explanation), "");
         EXPECT_FALSE(r.help.empty());
         EXPECT_NE(std::string(r.spoken), "");
+        EXPECT_NE(std::string(r.equation), "");
 
         const engine::Rules* rules = engine::RulesOf(r.code);
         ASSERT_NE(rules, nullptr) << "no engine rules";

@@ -666,18 +666,9 @@ TEST_P(GasLongRun, CountersKeepTheBooks) {
         CheckTick(w, t);
         if (HasFailure()) break;  // one tick's report is enough
     }
-    // The reaction got going.
-    const sim::SimulationState& s = w.s;
-    const std::string& code = s.reactionCode;
-    if (code == "NH3") {
-        EXPECT_GT(s.countNH3, 0);
-    } else if (code == "HI") {
-        EXPECT_LT(s.countHI, s.nMolecules);
-    } else if (code == "FeO") {
-        EXPECT_GT(s.countFeO, 0);
-    } else {
-        EXPECT_GT(s.countHgGas, 0);
-    }
+    // The reaction got going: its counts are no longer those of the run start.
+    const sim::Recorder& r = w.s.recorder;
+    EXPECT_FALSE(std::equal(r.first(), r.first() + r.values(), r.latest()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
