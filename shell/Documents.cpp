@@ -23,6 +23,7 @@
 #include "reactions/Catalogue.h"
 #include "shell/Failure.h"
 #include "toolkit/Files.h"
+#include "toolkit/OdfText.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -241,11 +242,13 @@ std::string OpenBlankForm() {
     QTextDocument doc;
     if (!LoadFilledForm(doc, kBlankForm, kReportTitle))
         return ShippedFailure(kFormTitle, kBlankForm, "no s'ha pogut llegir");
+    tk::markTitlesOfTables(doc);
     QByteArray report;
     QBuffer buffer(&report);
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&doc) || !tk::isWholeOdfText(report))
+    if (writer.write(&doc)) report = tk::catalanOdfText(report);
+    if (report.isEmpty() || !tk::isWholeOdfText(report))
         return ShippedFailure(kFormTitle, kBlankForm, "no s'ha pogut convertir en document");
     return OpenCopy(kFormTitle, "Brenova - Informe " + Stamp(), report);
 }

@@ -345,6 +345,8 @@ TEST_F(Documents, BlankFormLeavesTheTitleOnTheClipboardAndMakesTwoCopies) {
         QByteArray bytes = ReadFile(documentsFolder() + "/" + name);
         EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
         EXPECT_TRUE(bytes.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
+        // Rewritten for the word processor: its styles say the text is Catalan.
+        EXPECT_TRUE(bytes.contains("styles.xml"));
     }
 }
 

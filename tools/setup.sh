@@ -12,7 +12,7 @@ packages=(
   fonts-liberation2 fonts-urw-base35
   xvfb xauth poppler-utils unzip
   libxcb1-dev  # brenova-tickrate waits for the X server to show a frame
-  libreoffice-calc-nogui locales  # tests only: the data files read back under Catalan settings
+  libreoffice-calc-nogui libreoffice-writer-nogui locales  # tests only: the data files and reports read back under Catalan settings
   desktop-file-utils appstream file dpkg-dev x11-utils xdotool imagemagick
   help2man  # the manual page, from the launcher's --help
   tesseract-ocr tesseract-ocr-spa tesseract-ocr-eng  # tests only: the words of the translated pictures read back

@@ -23,20 +23,7 @@ namespace gendocs {
 
 using namespace palette;
 
-namespace {
-
-struct Figure {
-    QSizeF size;  // mm
-    std::function<void(Canvas&)> draw;
-};
-
-const QColor kInk(40, 40, 40);
-const QColor kGrey(110, 110, 110);
-const QColor kArrow(60, 60, 60);
-const QColor kPanel(250, 250, 245);
-
-// Width in mm of a line of plain text, for layouts that must know it before drawing.
-double textWidthMm(const QString& text, double pointSize, bool bold = false) {
+double textWidthMm(const QString& text, double pointSize, bool bold) {
     static QImage probe = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         image.setDotsPerMeterX(23622);  // 600 dpi
@@ -48,6 +35,18 @@ double textWidthMm(const QString& text, double pointSize, bool bold = false) {
     font.setBold(bold);
     return QFontMetricsF(font, &probe).horizontalAdvance(text) / 600.0 * 25.4;
 }
+
+namespace {
+
+struct Figure {
+    QSizeF size;  // mm
+    std::function<void(Canvas&)> draw;
+};
+
+const QColor kInk(40, 40, 40);
+const QColor kGrey(110, 110, 110);
+const QColor kArrow(60, 60, 60);
+const QColor kPanel(250, 250, 245);
 
 // ---------------------------------------------------------------------------
 // Equations drawn with particles. Each term is one or more species, each

@@ -16,6 +16,10 @@ namespace gendocs {
 // (without it the figure keeps its own width). Figures are drawn as vector
 // graphics straight onto the page.
 
+// Width in mm of a line of plain text in Liberation Sans, for layouts that
+// must know it before drawing.
+double textWidthMm(const QString& text, double pointSize, bool bold = false);
+
 // Natural size of a figure in millimetres; throws Error for an unknown name.
 QSizeF figureSize(const QString& name);
 

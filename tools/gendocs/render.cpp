@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/OdfText.h"
+
 namespace gendocs {
 
 namespace {
@@ -434,6 +436,17 @@ void drawDoc(QPainter& painter, QTextDocument& doc, double xMm, double yMm) {
     painter.restore();
 }
 
+// The report's tables span the text, the width the OpenDocument output gives them.
+void checkFullWidthTables(const QTextDocument& doc, const QString& outPath) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextTable* table = QTextCursor(block).currentTable();
+        if (!table) continue;
+        const QTextLength width = table->format().width();
+        if (width.type() != QTextLength::PercentageLength || width.rawValue() != 100)
+            throw Error(outPath + ": a table of a report must be width=\"100%\"");
+    }
+}
+
 }  // namespace
 
 void renderBook(const QString& html, const QString& css, const QString& outPath) {
@@ -549,13 +562,16 @@ void writeOdt(const QString& html, const QString& css, const QString& outPath,
     keepFontFamiliesForOdf(doc);
     spaceAfterListNumbers(doc);
     shadeWholeCells(doc);
+    checkFullWidthTables(doc, outPath);
+    tk::markTitlesOfTables(doc);
     // The writer closes its device when it is done, so it writes to memory first.
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&doc)) throw Error(outPath + ": OpenDocument output failed");
+    const QByteArray odt = tk::catalanOdfText(buffer.data());
+    if (odt.isEmpty()) throw Error(outPath + ": OpenDocument output failed");
     Output out(outPath);
-    if (out.device()->write(buffer.data()) != buffer.data().size())
-        throw Error(outPath + ": write failed");
+    if (out.device()->write(odt) != odt.size()) throw Error(outPath + ": write failed");
     out.commit();
 }
 

@@ -9,9 +9,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 
+#include "figures.h"
 #include "source.h"
 
 namespace gendocs {
@@ -243,20 +245,46 @@ static qsizetype rowAt(const Series& s, double time) {
     throw Error(QStringLiteral("samples: no data at %1 s").arg(time));
 }
 
+// Column widths in percent for a table of the report, where a word processor
+// breaks a word or a sum that does not fit its column: each column gets
+// room for its longest word (a sum is one) in the report's fonts, and the
+// rest of the width in proportion.
+static QList<double> columnPercents(const QList<QStringList>& columns) {
+    constexpr double kWidthMm = 168;  // the narrower of the page texts
+    constexpr double kCellMm = 4;     // padding and rules
+    QList<double> need;
+    for (const QStringList& cells : columns) {
+        double widest = 0;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QString text = QTextDocumentFragment::fromHtml(cells[i]).toRawText();
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(
+                    widest, i == 0 ? textWidthMm(word, 10.5, true) : textWidthMm(word, 11, false));
+        }
+        need << widest + kCellMm;
+    }
+    double total = 0;
+    for (double n : need) total += n;
+    if (total > kWidthMm)
+        throw Error(QStringLiteral("samples: a report table needs %1 mm, more than the page's %2")
+                        .arg(total, 0, 'f', 0)
+                        .arg(kWidthMm));
+    QList<double> percents;
+    for (double n : need) percents << n / total * 100;
+    return percents;
+}
+
 QString Samples::table(const QString& name) {
     const QJsonObject t = member(tables_, name, QStringLiteral("table"));
     const Series& s = series(t.value(QStringLiteral("execucio")).toString());
     QList<int> columns;
     // Headers are the species' names unless the table gives its own titles.
     const QJsonArray titles = t.value(QStringLiteral("titols")).toArray();
-    QString html = QStringLiteral(
-        "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\">\n"
-        "<tr><th>Temps (s)</th>");
+    QStringList headers{QStringLiteral("Temps (s)")};
     for (const QJsonValue& c : t.value(QStringLiteral("especies")).toArray()) {
-        const QString title = columns.size() < titles.size() ? titles[columns.size()].toString()
-                                                             : c.toString().toHtmlEscaped();
+        headers << (columns.size() < titles.size() ? titles[columns.size()].toString()
+                                                   : c.toString().toHtmlEscaped());
         columns << s.column(c.toString());
-        html += QStringLiteral("<th>") + title + QStringLiteral("</th>");
     }
     // Atoms of an element, worked out as a student would: "2·6 + 8 = 20".
     struct Sum {
@@ -269,17 +297,13 @@ QString Samples::table(const QString& name) {
         for (const QJsonValue& term : atom.value(QStringLiteral("termes")).toArray())
             sum.terms.append({term.toArray()[0].toInt(), s.column(term.toArray()[1].toString())});
         sums.append(sum);
-        html += QStringLiteral("<th>") + atom.value(QStringLiteral("titol")).toString() +
-                QStringLiteral("</th>");
+        headers << atom.value(QStringLiteral("titol")).toString();
     }
-    html += QStringLiteral("</tr>\n");
+    QList<QStringList> rows;  // cells' HTML
     for (const QJsonValue& v : t.value(QStringLiteral("temps")).toArray()) {
         const qsizetype i = rowAt(s, v.toDouble());
-        html += QStringLiteral("<tr><td align=\"center\">") + seconds(v.toDouble()) +
-                QStringLiteral("</td>");
-        for (int c : columns)
-            html += QStringLiteral("<td align=\"center\">") + amount(s.amounts[i][c]) +
-                    QStringLiteral("</td>");
+        QStringList row{seconds(v.toDouble())};
+        for (int c : columns) row << amount(s.amounts[i][c]);
         for (const Sum& sum : sums) {
             QStringList parts;
             int total = 0;
@@ -289,11 +313,33 @@ QString Samples::table(const QString& name) {
                 parts << (atoms == 1 ? QString::number(n)
                                      : QStringLiteral("%1·%2").arg(atoms).arg(n));
             }
-            html += QStringLiteral("<td>") + parts.join(QStringLiteral("&nbsp;+&nbsp;")) +
-                    QStringLiteral("&nbsp;=&nbsp;%1</td>").arg(total);
+            row << parts.join(QStringLiteral("&nbsp;+&nbsp;")) +
+                       QStringLiteral("&nbsp;=&nbsp;%1").arg(total);
         }
-        html += QStringLiteral("</tr>\n");
+        rows << row;
     }
+    QList<double> percents;
+    if (!sums.isEmpty()) {
+        QList<QStringList> cells(headers.size());
+        for (qsizetype c = 0; c < headers.size(); ++c) {
+            cells[c] << headers[c];
+            for (const QStringList& row : rows) cells[c] << row[c];
+        }
+        percents = columnPercents(cells);
+    }
+    QString html = QStringLiteral(
+        "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
+        "border=\"1\">\n<tr>");
+    for (qsizetype c = 0; c < headers.size(); ++c)
+        html += (percents.isEmpty()
+                     ? QStringLiteral("<th>")
+                     : QStringLiteral("<th width=\"%1%\">").arg(percents[c], 0, 'f', 1)) +
+                headers[c] + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>\n");
+    for (const QStringList& row : rows)
+        html += QStringLiteral("<tr><td align=\"center\">") +
+                row.join(QStringLiteral("</td><td align=\"center\">")) +
+                QStringLiteral("</td></tr>\n");
     return html + QStringLiteral("</table>\n");
 }
 

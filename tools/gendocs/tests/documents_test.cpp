@@ -17,6 +17,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -626,6 +627,108 @@ TEST_P(OdtDocument, ListsShadingAndSumsLayOutAsMeant) {
     EXPECT_FALSE(textShade.match(content).hasMatch()) << "shading behind the text only";
     static const QRegularExpression looseSum(QStringLiteral(R"(\d(·\d+)? [+=] \d)"));
     EXPECT_FALSE(looseSum.match(content).hasMatch()) << "a sum in a cell can wrap";
+}
+
+// A word processor spell-checks the text in Catalan: the default paragraph
+// style, which all the text inherits, names the language.
+TEST_P(OdtDocument, IsTaggedCatalan) {
+    const QString styles = QString::fromUtf8(entryData(entries_, "styles.xml"));
+    static const QRegularExpression catalan(QStringLiteral(
+        R"re(<style:default-style style:family="paragraph">\s*<style:text-properties )re"
+        R"re(fo:language="ca" fo:country="ES"/>)re"));
+    EXPECT_TRUE(catalan.match(styles).hasMatch()) << qPrintable(styles);
+    EXPECT_TRUE(entryData(entries_, "meta.xml").contains("<dc:language>ca-ES</dc:language>"));
+}
+
+// The columns and rows of each table, in order.
+QList<QPair<int, int>> odtTables(const QByteArray& contentXml) {
+    QXmlStreamReader xml(contentXml);
+    QList<QPair<int, int>> tables;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (xml.isStartElement() && name == QLatin1String("table:table") && depth++ == 0)
+            tables.append({0, 0});
+        else if (xml.isEndElement() && name == QLatin1String("table:table"))
+            --depth;
+        else if (xml.isStartElement() && depth == 1 && name == QLatin1String("table:table-column"))
+            ++tables.last().first;
+        else if (xml.isStartElement() && depth == 1 && name == QLatin1String("table:table-row"))
+            ++tables.last().second;
+    }
+    return tables;
+}
+
+// Every table the proposals ask students to fill in (one with empty cells)
+// fits one of the blank form's tables.
+TEST(ReportTemplates, BlankFormHoldsTheLargestTableOfTheProposals) {
+    QFile source(QStringLiteral(BRENOVA_DOCS_SRC "/propostes.html"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(source.readAll());
+    static const QRegularExpression table(QStringLiteral(R"(<table class="dades".*?</table>)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression row(QStringLiteral(R"(<tr.*?</tr>)"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral(R"(<t[hd][ >])"));
+    const QList<QPair<int, int>> form =
+        odtTables(entryData(readZip(readDocument("InformFitxa.odt")), "content.xml"));
+    int proposals = 0;
+    for (auto t = table.globalMatch(html); t.hasNext();) {
+        const QString text = t.next().captured(0);
+        if (!text.contains(QLatin1String("<td></td>"))) continue;
+        int columns = 0, rows = 0;
+        for (auto r = row.globalMatch(text); r.hasNext(); ++rows)
+            columns = std::max<int>(columns, int(r.next().captured(0).count(cell)));
+        const bool fits = std::any_of(form.begin(), form.end(), [&](const QPair<int, int>& f) {
+            return f.first >= columns && f.second >= rows;
+        });
+        ++proposals;
+        EXPECT_TRUE(fits) << "a proposal's table of " << columns << " columns and " << rows
+                          << " rows: " << qPrintable(text.left(120));
+    }
+    EXPECT_GE(proposals, 5);
+}
+
+// Opened in LibreOffice under a Catalan desktop, the example report's sums
+// of atoms each stay on one line of their column.
+TEST(ReportTemplates, ExampleSumsStayWholeInLibreOffice) {
+    const QStringList text =
+        paragraphs(entryData(readZip(readDocument("InformExemBrenova.odt")), "content.xml"));
+    static const QRegularExpression sum(
+        QStringLiteral(R"(^\d+(·\d+)?(\x{a0}\+\x{a0}\d+(·\d+)?)+\x{a0}=\x{a0}\d+$)"));
+    QStringList sums;
+    for (const QString& p : text)
+        if (sum.match(p).hasMatch()) sums << QString(p).replace(QChar::Nbsp, QLatin1Char(' '));
+    ASSERT_GE(sums.size(), 4);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess office;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("ca_ES.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ca_ES.UTF-8"));
+    office.setProcessEnvironment(env);
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("profile"),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                  QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(),
+                  kModels + QStringLiteral("/InformExemBrenova.odt")});
+    ASSERT_TRUE(office.waitForFinished(180000));
+    ASSERT_EQ(office.exitCode(), 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"),
+                     dir.filePath(QStringLiteral("InformExemBrenova.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                  .replace(QChar::Nbsp, QLatin1Char(' '))
+                                  .split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 20) << "LibreOffice made no text";
+    for (const QString& s : sums)
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const QString& line) { return line.contains(s); }))
+            << "the sum \"" << qPrintable(s) << "\" is cut";
 }
 
 TEST(ReportTemplates, BlankFormStartsWithAnEmptyLineAndTheExampleWithTheTitle) {
