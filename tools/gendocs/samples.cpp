@@ -251,7 +251,7 @@ static qsizetype rowAt(const Series& s, double time) {
 // rest of the width in proportion.
 static QList<double> columnPercents(const QList<QStringList>& columns) {
     constexpr double kWidthMm = 168;  // the narrower of the page texts
-    constexpr double kCellMm = 4;     // padding and rules
+    constexpr double kCellMm = 3;     // padding (3 pt a side) and rules
     QList<double> need;
     for (const QStringList& cells : columns) {
         double widest = 0;
