@@ -338,4 +338,38 @@ TEST(ViewDeviceRatio, PersistentDrawingShowsEveryPixelOfTheDrawing) {
     }
 }
 
+// A drawing cleared and made again shows what it now holds: the view keeps
+// its image only when the lines are the same ones (a reaction chosen again),
+// never for as many other lines, at either ratio.
+TEST(ViewDeviceRatio, ADrawingMadeAgainShowsItsNewLines) {
+    for (qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        SmallForm s;
+        s.circle.visible = false;
+        s.box.backColor = tk::Rgb(255, 255, 255);
+        auto draw = [&](float y) {
+            s.box.cls();
+            s.box.line(0, y, 4000, y, tk::Rgb(0, 0, 0));
+            s.view->sync();
+            return Whole(s.canvas(), ratio);
+        };
+        const QImage high = draw(1000);
+        const QImage low = draw(3000);
+        // The line is where it is now drawn, and gone from where it was.
+        // A dark pixel within a few device rows of the line's place.
+        auto dark = [&](const QImage& img, float y) {
+            const QPoint at = s.at(4500 + 2000, 1500 + y) * ratio;
+            for (int dy = -3; dy <= 3; ++dy)
+                if (qGray(img.pixel(at.x(), at.y() + dy)) < 128) return true;
+            return false;
+        };
+        EXPECT_TRUE(dark(high, 1000));
+        EXPECT_FALSE(dark(high, 3000));
+        EXPECT_TRUE(dark(low, 3000));
+        EXPECT_FALSE(dark(low, 1000));
+        EXPECT_EQ(Differences(draw(1000), high), 0);
+        EXPECT_EQ(Differences(draw(3000), low), 0);
+    }
+}
+
 }  // namespace

@@ -205,6 +205,7 @@ class FormCanvas : public QWidget {
         qreal dpr = 0;
         float w = 0, h = 0;
         Rgb bg;
+        std::vector<Drawing::Op> ops;  // what the image shows
         QImage img;
         // The image in square cells of kCell device pixels: a cell's one
         // colour, or 0 when its pixels differ (an opaque pixel is never 0).

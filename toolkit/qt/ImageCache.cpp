@@ -59,21 +59,33 @@ std::vector<QRgb> uniformCells(const QImage& img, int& columns) {
 
 FormCanvas::Cached& FormCanvas::drawingImage(PictureBox& box, double k, qreal dpr) {
     Cached& c = drawings_[&box];
-    if (c.version != box.drawing.version() || c.k != k || c.dpr != dpr || c.w != box.width ||
-        c.h != box.height || c.bg != box.backColor) {
+    if (c.version == box.drawing.version() && c.k == k && c.dpr == dpr && c.w == box.width &&
+        c.h == box.height && c.bg == box.backColor)
+        return c;
+    // A drawing made again with the same lines and fills (a reaction chosen
+    // again draws the same container) keeps its image.
+    const std::vector<Drawing::Op>& ops = box.drawing.ops();
+    auto sameOp = [](const Drawing::Op& a, const Drawing::Op& b) {
+        return a.type == b.type && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+               a.width == b.width && a.color == b.color;
+    };
+    if (c.img.isNull() || c.k != k || c.dpr != dpr || c.w != box.width || c.h != box.height ||
+        c.bg != box.backColor ||
+        !std::equal(ops.begin(), ops.end(), c.ops.begin(), c.ops.end(), sameOp)) {
         // Drawn at the device's pixels, opaque and in the backing store's
         // format (RGB32, as rendered: no conversion), so each frame copies it
         // as it is.
         c.img = box.drawing.render(float(k * dpr), box.backColor, box.width, box.height);
         c.cells = uniformCells(c.img, c.cellColumns);
         c.img.setDevicePixelRatio(dpr);
-        c.version = box.drawing.version();
+        c.ops = ops;
         c.k = k;
         c.dpr = dpr;
         c.w = box.width;
         c.h = box.height;
         c.bg = box.backColor;
     }
+    c.version = box.drawing.version();
     return c;
 }
 

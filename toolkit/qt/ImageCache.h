@@ -48,7 +48,9 @@ void drawCached(QPainter& p, const void* owner, int part, const std::string& sig
     if (cache.size() > 1024) cache.clear();  // controls that went away
     CachedImage& c = cache[{owner, part}];
     if (c.signature != signature || c.offset != offset || c.size != size || c.dpr != dpr) {
-        c.img = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        // A text that changes every frame (a counter) draws into the same
+        // pixels: a new image of its size would be mapped and faulted in again.
+        if (c.img.size() != size) c.img = QImage(size, QImage::Format_ARGB32_Premultiplied);
         c.img.fill(Qt::transparent);
         // Fonts in points take the pixel size they would have on the device.
         c.img.setDotsPerMeterX(qRound(p.device()->logicalDpiX() / 0.0254));

@@ -179,6 +179,12 @@ void FormCanvas::syncWidgets() {
                                                                     bool shown) {
         const PictureBox* bordered = borderedBox(c);
         for (Control* ch : c.children()) {
+            // Most children are painted shapes and labels, which have no widget.
+            const bool windowed =
+                ch->kind == Kind::Button || ch->kind == Kind::ScrollBar ||
+                ch->kind == Kind::PictureBox ||
+                (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine);
+            if (!windowed) continue;
             bool vis = shown && ch->visible;
             const QPointF d = borderShift(bordered, *ch);
             QRect geo(int(std::lround(off.x() + (ch->left + d.x()) * k)),
