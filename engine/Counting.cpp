@@ -128,17 +128,20 @@ void AppendQuoted(std::string& out, const std::string& text) {
 
 }  // namespace
 
-std::string CsvText(const window::Reaccions& f) {
+std::string CsvText(const window::Reaccions& f, std::string (*columnName)(const std::string&)) {
     const sim::Recorder& r = f.sim.recorder;
     const std::vector<Species> species = RecordedSpecies(f.sim.recordedCode);
+    auto column = [columnName](const std::string& name) {
+        return columnName ? columnName(name) : name;
+    };
     // The byte-order mark tells spreadsheets the text is UTF-8.
     std::string out = "\xEF\xBB\xBF";
-    AppendQuoted(out, "pas");
+    AppendQuoted(out, column("pas"));
     out += ',';
-    AppendQuoted(out, kCsvTimeColumn);
+    AppendQuoted(out, column(kCsvTimeColumn));
     for (const Species& s : species) {
         out += ',';
-        AppendQuoted(out, s.name);
+        AppendQuoted(out, column(s.name));
     }
     out += "\r\n";
     if (r.values() == 0) return out;

@@ -83,8 +83,11 @@ void RecordTick(window::Reaccions& f);
 // comma-separated, lines ending CR LF; a header of quoted names ("pas",
 // "temps_ms", then one per species), then the run start (tick 0, time 0, the
 // counts before the first tick) and one row per kept tick: the tick, the
-// animation time in whole milliseconds, and the counts.
+// animation time in whole milliseconds, and the counts. columnName, when
+// given, names each column from the name written here (the shell's
+// translation); the data stay the same.
 constexpr const char* kCsvTimeColumn = "temps_ms";
-std::string CsvText(const window::Reaccions& f);
+std::string CsvText(const window::Reaccions& f,
+                    std::string (*columnName)(const std::string&) = nullptr);
 
 }  // namespace engine

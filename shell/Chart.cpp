@@ -6,6 +6,7 @@
 
 #include "shell/Failure.h"
 #include "shell/Labels.h"
+#include "shell/Translate.h"
 #include "toolkit/Files.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -91,6 +92,8 @@ tk::Rgb ReadableOn(tk::Rgb colour, tk::Rgb background) {
     return c;
 }
 
+ChartModel::ChartModel() : summaryFormat_(translate("shell::Chart", "%1: %2, abans %3")) {}
+
 bool ChartModel::update(const Reaccions& f, int64_t nowMs) {
     const sim::Recorder& r = f.sim.recorder;
     const bool changed =
@@ -155,8 +158,8 @@ std::string ChartModel::summary() const {
     for (const ChartLine& line : lines_) {
         if (line.points.empty()) continue;
         if (!out.empty()) out += "; ";
-        out += line.label + ": " + std::to_string(line.points.back().count) + ", abans " +
-               std::to_string(line.points.front().count);
+        out += Fill(summaryFormat_, {line.label, std::to_string(line.points.back().count),
+                                     std::to_string(line.points.front().count)});
     }
     return out;
 }
@@ -164,8 +167,9 @@ std::string ChartModel::summary() const {
 bool SaveBytes(const std::string& path, const std::string& bytes) {
     // Nothing to write (a picture that could not be encoded) fails as well.
     if (bytes.empty()) {
-        ShowFailure(FailureText("No s'ha pogut preparar el contingut de " + path + ".",
-                                "Torneu-ho a provar."));
+        ShowFailure(FailureText(
+            translate("shell::Chart", "No s'ha pogut preparar el contingut de %1.", {path}),
+            translate("shell::Chart", "Torneu-ho a provar.")));
         return false;
     }
     int error = 0;
@@ -176,7 +180,7 @@ bool SaveBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool SaveData(const Reaccions& f, const std::string& path) {
-    return SaveBytes(path, engine::CsvText(f));
+    return SaveBytes(path, engine::CsvText(f, FileColumnName));
 }
 
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,

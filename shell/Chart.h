@@ -3,6 +3,7 @@
 // species against the ticks, the table of atoms of each element, when it is
 // time to update, what it saves and under which proposed name. The Qt view
 // only draws this.
+#include <QtGlobal>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,10 +62,14 @@ AxisRange NiceRange(double value);
 
 class ChartModel {
   public:
-    static constexpr const char* kTitle = "Evolució de la reacció";
-    static constexpr const char* kAxisSteps = "Passos de la simulació";
-    static constexpr const char* kAxisTime = "Temps de l'animació (s)";
-    static constexpr const char* kAxisY = "Nombre de partícules";
+    // Texts as written, to translate where they are shown (context "shell::Chart").
+    static constexpr const char* kTitle =
+        QT_TRANSLATE_NOOP("shell::Chart", "Evolució de la reacció");
+    static constexpr const char* kAxisSteps =
+        QT_TRANSLATE_NOOP("shell::Chart", "Passos de la simulació");
+    static constexpr const char* kAxisTime =
+        QT_TRANSLATE_NOOP("shell::Chart", "Temps de l'animació (s)");
+    static constexpr const char* kAxisY = QT_TRANSLATE_NOOP("shell::Chart", "Nombre de partícules");
     static constexpr int kMinIntervalMs = 100;  // at most ten updates a second
     static constexpr tk::Rgb kPlot{255, 255, 255};
 
@@ -103,6 +108,8 @@ class ChartModel {
     // start, "Molècules NH₃: 46, abans 0".
     std::string summary() const;
 
+    ChartModel();
+
   private:
     std::vector<ChartLine> lines_;
     std::vector<ElementRow> elements_;
@@ -115,6 +122,7 @@ class ChartModel {
     bool wholeRun_ = false;
     ChartPoint latest_{0, 0, 0}, lastChange_{0, 0, 0};
     bool changed_ = false;
+    std::string summaryFormat_;  // translated once
 };
 
 // An axis from 0 that fits a value: a whole step of 1, 2 or 5 times a power

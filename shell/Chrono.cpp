@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "shell/Translate.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -28,7 +29,9 @@ void ShowZeros(Reaccions& f) {
 void ShowButton(Reaccions& f) {
     const bool counting = f.Crono.enabled();
     f.cmdIniciCrono->icon = counting ? tk::ButtonIcon::Stop : tk::ButtonIcon::Play;
-    f.cmdIniciCrono->accessibleName = counting ? "Aturar el cronòmetre" : "Iniciar el cronòmetre";
+    f.cmdIniciCrono->accessibleName = counting
+                                          ? translate("shell::Chrono", "Aturar el cronòmetre")
+                                          : translate("shell::Chrono", "Iniciar el cronòmetre");
 }
 
 void StartFromZero(Reaccions& f) {
@@ -73,8 +76,9 @@ std::string ChronoSpoken(const Reaccions& f) {
     // The display refreshes every tenth of a second: "3,4", not "3,40".
     if (cent.back() == '0') cent.pop_back();
     std::string out =
-        "Cronòmetre: " + m + (m == "1" ? " minut " : " minuts ") + s + "," + cent + " segons";
-    if (!f.Crono.enabled()) out += ", aturat";
+        m == "1" ? translate("shell::Chrono", "Cronòmetre: %1 minut %2,%3 segons", {m, s, cent})
+                 : translate("shell::Chrono", "Cronòmetre: %1 minuts %2,%3 segons", {m, s, cent});
+    if (!f.Crono.enabled()) out += translate("shell::Chrono", ", aturat");
     return out;
 }
 

@@ -22,6 +22,7 @@
 
 #include "reactions/Catalogue.h"
 #include "shell/Failure.h"
+#include "shell/Translate.h"
 #include "toolkit/Files.h"
 #include "toolkit/OdfText.h"
 #include "toolkit/Services.h"
@@ -39,11 +40,23 @@ const char kNotes[] = "Arxius_models/Dades.txt";
 const char kExampleReport[] = "Arxius_models/InformExemBrenova.odt";
 const char kBlankForm[] = "Arxius_models/InformFitxa.html";
 
+const char kContext[] = "shell::Documents";
+
+std::string Tr(const char* text) {
+    return translate(kContext, text);
+}
+std::string Tr(const char* text, std::initializer_list<std::string> pieces) {
+    return translate(kContext, text, pieces);
+}
+
 // The programs that open each kind of document, for the failure message.
-const char kPdfReader[] = "un lector de PDF (per exemple Evince, Okular o el navegador web)";
-const char kWordProcessor[] =
-    "un processador de textos que obri documents OpenDocument (per exemple LibreOffice Writer)";
-const char kTextEditor[] = "un editor de text (per exemple Gedit, Kate o Mousepad)";
+const char kPdfReader[] = QT_TRANSLATE_NOOP(
+    "shell::Documents", "un lector de PDF (per exemple Evince, Okular o el navegador web)");
+const char kWordProcessor[] = QT_TRANSLATE_NOOP(
+    "shell::Documents",
+    "un processador de textos que obri documents OpenDocument (per exemple LibreOffice Writer)");
+const char kTextEditor[] =
+    QT_TRANSLATE_NOOP("shell::Documents", "un editor de text (per exemple Gedit, Kate o Mousepad)");
 
 // The documents that open as they are shipped.
 struct Shipped {
@@ -52,21 +65,22 @@ struct Shipped {
     const char* path;
 };
 const Shipped kShipped[] = {
-    {"FinPre", "Presentació", "Arxius_models/T_Brenova_presentacio.pdf"},
-    {"FinTeo", "Introducció teòrica", "Arxius_models/T_Brenova.pdf"},
-    {"FinProp", "Propostes de treball", "Arxius_models/P_Brenova.pdf"},
-    {"FinGuia", "Guia didàctica", "Arxius_models/G_Brenova.pdf"},
+    {"FinPre", QT_TRANSLATE_NOOP("shell::Documents", "Presentació"),
+     "Arxius_models/T_Brenova_presentacio.pdf"},
+    {"FinTeo", QT_TRANSLATE_NOOP("shell::Documents", "Introducció teòrica"),
+     "Arxius_models/T_Brenova.pdf"},
+    {"FinProp", QT_TRANSLATE_NOOP("shell::Documents", "Propostes de treball"),
+     "Arxius_models/P_Brenova.pdf"},
+    {"FinGuia", QT_TRANSLATE_NOOP("shell::Documents", "Guia didàctica"),
+     "Arxius_models/G_Brenova.pdf"},
 };
 
 // The largest shipped document or form that is read.
 const qint64 kMaxDocument = 64 << 20;
 
-const char kReinstall[] =
-    "Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula.";
-
-std::string Quoted(const char* title) {
-    return std::string("«") + title + "»";
-}
+const char kReinstall[] = QT_TRANSLATE_NOOP(
+    "shell::Documents",
+    "Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula.");
 
 std::string Absolute(const QString& path) {
     return QFileInfo(path).absoluteFilePath().toStdString();
@@ -79,27 +93,29 @@ std::string ShippedProblem(const QString& path, QByteArray* bytes = nullptr) {
     struct stat st;
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0)
-        return errno == ENOENT ? "el fitxer no hi és" : "no s'hi pot accedir";
-    if (!S_ISREG(st.st_mode)) return "no és un fitxer normal";
-    if (st.st_size > kMaxDocument) return "és massa gran";
-    if (::access(native.constData(), R_OK) != 0) return "no teniu permís per llegir-lo";
-    if (bytes && !tk::readRegularFile(path, *bytes, kMaxDocument)) return "no s'ha pogut llegir";
+        return errno == ENOENT ? Tr("el fitxer no hi és") : Tr("no s'hi pot accedir");
+    if (!S_ISREG(st.st_mode)) return Tr("no és un fitxer normal");
+    if (st.st_size > kMaxDocument) return Tr("és massa gran");
+    if (::access(native.constData(), R_OK) != 0) return Tr("no teniu permís per llegir-lo");
+    if (bytes && !tk::readRegularFile(path, *bytes, kMaxDocument))
+        return Tr("no s'ha pogut llegir");
     return {};
 }
 
 std::string ShippedFailure(const char* title, const QString& path, const std::string& problem) {
     return FailureText(
-        "No s'ha pogut obrir " + Quoted(title) + " (" + Absolute(path) + "): " + problem + ".",
-        kReinstall);
+        Tr("No s'ha pogut obrir «%1» (%2): %3.", {Tr(title), Absolute(path), problem}),
+        Tr(kReinstall));
 }
 
 // The failure of the desktop's application: the document is there, so the
 // program that opens its kind is missing or failed.
 std::string OpenFailure(const char* title, const QString& path, const char* program,
                         const std::string& copyNote = {}) {
-    return FailureText("No s'ha pogut obrir " + Quoted(title) + " (" + Absolute(path) + ").",
-                       std::string("Per obrir-lo cal ") + program +
-                           " com a aplicació predeterminada d'aquest tipus de document.",
+    return FailureText(Tr("No s'ha pogut obrir «%1» (%2).", {Tr(title), Absolute(path)}),
+                       Tr("Per obrir-lo cal %1 com a aplicació predeterminada d'aquest tipus de "
+                          "document.",
+                          {Tr(program)}),
                        copyNote);
 }
 
@@ -111,24 +127,27 @@ bool Open(const QString& path) {
 // be, or when there is no home to hold it, and then why says why.
 QString UserFolder(QStandardPaths::StandardLocation where, std::string& why) {
     if (tk::homeFolder().isEmpty()) {
-        why = "No hi ha cap carpeta personal on desar-la (la variable HOME no indica cap carpeta).";
+        why =
+            Tr("No hi ha cap carpeta personal on desar-la (la variable HOME no indica cap "
+               "carpeta).");
         return {};
     }
     QString folder = QStandardPaths::writableLocation(where);
     if (folder.isEmpty()) {
-        why = "No hi ha cap carpeta on desar-la.";
+        why = Tr("No hi ha cap carpeta on desar-la.");
         return {};
     }
     if (!QDir().mkpath(folder)) {
-        why = "No s'ha pogut crear la carpeta " + folder.toStdString() + ".";
+        why = Tr("No s'ha pogut crear la carpeta %1.", {folder.toStdString()});
         return {};
     }
     return folder;
 }
 
-const char kFolderRemedy[] =
+const char kFolderRemedy[] = QT_TRANSLATE_NOOP(
+    "shell::Documents",
     "Comproveu que la carpeta de documents existeix, que hi podeu escriure i que el disc té "
-    "espai lliure.";
+    "espai lliure.");
 
 // The date and time that name a copy, e.g. "2026-12-22 10.15.03".
 QString Stamp() {
@@ -160,14 +179,14 @@ QString WriteCopy(const QString& folder, const QString& base, const QByteArray& 
 }
 
 std::string CopyFailure(const char* title, const QString& folder, int error) {
-    return FailureText("No s'ha pogut desar la còpia de " + Quoted(title) + " a " +
-                           folder.toStdString() + ": " +
-                           tk::describeWriteError(error).toStdString() + ".",
-                       kFolderRemedy);
+    return FailureText(
+        Tr("No s'ha pogut desar la còpia de «%1» a %2: %3.",
+           {Tr(title), folder.toStdString(), tk::describeWriteError(error).toStdString()}),
+        Tr(kFolderRemedy));
 }
 
 std::string CopyNote(const QString& copy) {
-    return "La còpia s'ha desat a " + copy.toStdString() + "; la podeu obrir des d'allà.";
+    return Tr("La còpia s'ha desat a %1; la podeu obrir des d'allà.", {copy.toStdString()});
 }
 
 // Opens a report: a fresh copy of its bytes in the user's documents folder.
@@ -175,8 +194,8 @@ std::string OpenCopy(const char* title, const QString& base, const QByteArray& b
     std::string why;
     QString folder = UserFolder(QStandardPaths::DocumentsLocation, why);
     if (folder.isEmpty())
-        return FailureText("No s'ha pogut desar la còpia de " + Quoted(title) + ".", why,
-                           kFolderRemedy);
+        return FailureText(Tr("No s'ha pogut desar la còpia de «%1».", {Tr(title)}), why,
+                           Tr(kFolderRemedy));
     int error = 0;
     QString copy = WriteCopy(folder, base, bytes, error);
     if (copy.isEmpty()) return CopyFailure(title, folder, error);
@@ -184,9 +203,9 @@ std::string OpenCopy(const char* title, const QString& base, const QByteArray& b
     return {};
 }
 
-const char kNotesTitle[] = "Document de text";
-const char kExampleTitle[] = "Exemple d'informe";
-const char kFormTitle[] = "Fitxa per emplenar";
+const char kNotesTitle[] = QT_TRANSLATE_NOOP("shell::Documents", "Document de text");
+const char kExampleTitle[] = QT_TRANSLATE_NOOP("shell::Documents", "Exemple d'informe");
+const char kFormTitle[] = QT_TRANSLATE_NOOP("shell::Documents", "Fitxa per emplenar");
 
 // The user's own notes, first copied from the shipped ones, so they are kept
 // even where the program's folder cannot be written. A link in their place,
@@ -197,17 +216,19 @@ std::string OpenNotes() {
     std::string why;
     QString folder = UserFolder(QStandardPaths::AppDataLocation, why);
     if (folder.isEmpty())
-        return FailureText("No s'han pogut preparar les anotacions.", why, kFolderRemedy);
+        return FailureText(Tr("No s'han pogut preparar les anotacions."), why, Tr(kFolderRemedy));
     QString trust;
     if (!tk::isTrustedPath(folder, &trust))
-        return FailureText("No s'han pogut preparar les anotacions a " + folder.toStdString() +
-                               ": la carpeta no és només vostra (" + trust.toStdString() + ").",
-                           "Aviseu qui té cura dels ordinadors de l'aula.");
+        return FailureText(Tr("No s'han pogut preparar les anotacions a %1: la carpeta no és "
+                              "només vostra (%2).",
+                              {folder.toStdString(), trust.toStdString()}),
+                           Tr("Aviseu qui té cura dels ordinadors de l'aula."));
     const QString notes = folder + "/Dades.txt";
     if (QFileInfo(notes).isSymLink() && !QFile::remove(notes))
-        return FailureText("No s'ha pogut treure l'enllaç " + notes.toStdString() +
-                               " que ocupa el lloc de les anotacions.",
-                           "Esborreu-lo i torneu-ho a provar.");
+        return FailureText(Tr("No s'ha pogut treure l'enllaç %1 que ocupa el lloc de les "
+                              "anotacions.",
+                              {notes.toStdString()}),
+                           Tr("Esborreu-lo i torneu-ho a provar."));
     if (!QFileInfo::exists(notes)) {
         QByteArray shipped;
         const std::string problem = ShippedProblem(kNotes, &shipped);
@@ -215,9 +236,10 @@ std::string OpenNotes() {
         // A name taken meanwhile holds notes made by another copy: those open.
         int error = 0;
         if (tk::createNewFile(notes, shipped, &error) == tk::Creation::Failed)
-            return FailureText("No s'han pogut desar les anotacions a " + notes.toStdString() +
-                                   ": " + tk::describeWriteError(error).toStdString() + ".",
-                               kFolderRemedy);
+            return FailureText(
+                Tr("No s'han pogut desar les anotacions a %1: %2.",
+                   {notes.toStdString(), tk::describeWriteError(error).toStdString()}),
+                Tr(kFolderRemedy));
     }
     if (!Open(notes)) return OpenFailure(kNotesTitle, notes, kTextEditor);
     return {};
@@ -228,9 +250,11 @@ std::string OpenNotes() {
 std::string OpenExampleReport() {
     QByteArray report;
     std::string problem = ShippedProblem(kExampleReport, &report);
-    if (problem.empty() && !tk::isWholeOdfText(report)) problem = "el document està malmès";
+    if (problem.empty() && !tk::isWholeOdfText(report)) problem = Tr("el document està malmès");
     if (!problem.empty()) return ShippedFailure(kExampleTitle, kExampleReport, problem);
-    return OpenCopy(kExampleTitle, "Brenova - Exemple d'informe " + Stamp(), report);
+    return OpenCopy(kExampleTitle,
+                    QString::fromStdString(Tr("Brenova - Exemple d'informe")) + " " + Stamp(),
+                    report);
 }
 
 // The blank form opens as a fresh copy with the title on its first line; the
@@ -241,7 +265,7 @@ std::string OpenBlankForm() {
     if (!problem.empty()) return ShippedFailure(kFormTitle, kBlankForm, problem);
     QTextDocument doc;
     if (!LoadFilledForm(doc, kBlankForm, kReportTitle))
-        return ShippedFailure(kFormTitle, kBlankForm, "no s'ha pogut llegir");
+        return ShippedFailure(kFormTitle, kBlankForm, Tr("no s'ha pogut llegir"));
     tk::markTitlesOfTables(doc);
     QByteArray report;
     QBuffer buffer(&report);
@@ -249,8 +273,9 @@ std::string OpenBlankForm() {
     QTextDocumentWriter writer(&buffer, "odf");
     if (writer.write(&doc)) report = tk::catalanOdfText(report);
     if (report.isEmpty() || !tk::isWholeOdfText(report))
-        return ShippedFailure(kFormTitle, kBlankForm, "no s'ha pogut convertir en document");
-    return OpenCopy(kFormTitle, "Brenova - Informe " + Stamp(), report);
+        return ShippedFailure(kFormTitle, kBlankForm, Tr("no s'ha pogut convertir en document"));
+    return OpenCopy(kFormTitle, QString::fromStdString(Tr("Brenova - Informe")) + " " + Stamp(),
+                    report);
 }
 
 // A shipped document opens only if it is a regular file: what is not (a
@@ -324,188 +349,214 @@ void DocumentCommand(Reaccions&, const std::string& menuName) {
 
 namespace {
 
-// The paragraphs of the help text: the empty lines before each and its lines.
+// A paragraph of the help: the empty lines before it and its lines, one text
+// to translate, so that each language breaks its own lines.
 struct HelpItem {
     int emptyLinesBefore;
-    std::vector<const char*> lines;
+    const char* text;
 };
 
-const std::vector<HelpItem>& HelpItems() {
-    static const std::vector<HelpItem> items = [] {
-        std::vector<HelpItem> out = {
-            {1, {"Arxiu (Alt -A):"}},
-            {1,
-             {"-- Document de text: ", "    Obre un document en el que es poden ",
-              "    fer anotacions."}},
-            {1,
-             {"-- Elaboració d'informe (Word): ", "    Conté un exemple de com es poden ",
-              "    contestar les preguntes o fer l'informe de",
-              "    les experiències de les \"Propostes de",
-              "    treball\" i una fitxa en blanc que es pot ", "    utilitzar pel mateix fi."}},
-            {1,
-             {"    Si es volen conservar els arxius anteriors ",
-              "    s'han de renomenar, ja que l'arxiu inicial, ",
-              "    amb el seu nom, ha de quedar disponible per ",
-              "    posteriors execucions del programa. "}},
-            {2,
-             {"Accions (Alt-C):", "    (Només està disponible quan s'ha escollit ",
-              "     una reacció d'un dels menús: Síntesi,",
-              "     Descomposició, Desplaçament o Doble", "     desplaçament )"}},
-            {1,
-             {"-- Tornar a situació inicial: ",
-              "    Interromp l'execució i passa a la situació    ", "    del començament."}},
-            {1,
-             {"-- Congelar/Descongelar imatge: ",
-              "    Permet veure la situació de les partícules en ",
-              "    un moment determinat o recuperar l'estat de ", "    moviment."}},
-            {1,
-             {"-- Marcar/Desmarcar partícules: ", "    S'ha d'activar per poder canviar el color ",
-              "    de les partícules. Clicant a sobre d'una",
-              "    partícula, aquesta queda encerclada d'un",
-              "    color diferent o torna a tenir el color ", "    predeterminat."}},
-            {2,
-             {"Eines (Alt -E):", "    (Només està disponible quan s'ha escollit ",
-              "     una reacció d'un dels menús: Síntesi,",
-              "     Descomposició, Desplaçament o Doble", "     desplaçament )"}},
-            {1,
-             {"-- Nombre de partícules: ", "    Permet augmentar o disminuir el nombre de ",
-              "    partícules per costat en el sòlid. Es pot ",
-              "    utilitzar per adequar la velocitat d'execució ",
-              "    del programa a les possibilitats reals de ", "    l'ordinador."}},
-            {1,
-             {"-- Diàmetre: ", "    Els diàmetres grans permeten veure millor ",
-              "    els detalls. Els petits reflecteixen millor la",
-              "    teoria cinètica. Les opcions d'Afinar",
-              "    més (+) o menys (-) permeten augmentar",
-              "    o disminuir lleugerament el diàmetre per",
-              "    evitar distorsions en algunes resolucions", "    de pantalla."}},
-            {1, {"-- Cronòmetre: ", "    Per mesurar el temps en algunes ", "    experiències. "}},
-            {1,
-             {"-- Velocitat del procés: ", "    Fa aparèixer una barra de desplaçament ",
-              "    que augmenta la velocitat del moviment",
-              "    de les partícules, sempre que la potència",
-              "    real de l'ordinador ho permeti."}},
-        };
-        // The reactions' menus: each family's heading and its reactions' paragraphs.
-        for (const reactions::HelpParagraph& p : reactions::ReactionHelp())
-            out.push_back({p.emptyLinesBefore, p.lines});
-        out.insert(
-            out.end(),
-            {
-                {2, {"Finestra (Alt -F):"}},
-                {1,
-                 {"-- Presentació:", "    Fa un resum, en Power Point, d'alguns ",
-                  "    conceptes que apareixen en el model."}},
-                {1,
-                 {"-- Introducció teòrica:", "    Porta a un arxiu PDF on s'expliquen els ",
-                  "    principals conceptes que apareixen en ", "    el model."}},
-                {1,
-                 {"-- Propostes de treball: ", "    Porta a un arxiu PDF en el que es troba un",
-                  "    recull d'experiències a desenvolupar amb ", "    el model."}},
-                {1,
-                 {"-- Guia didàctica: ", "    Porta a un arxiu PDF en el que es troben ",
-                  "    orientacions sobre com s'ha construït el", "    model o com utilitzar-lo."}},
-            });
-        return out;
-    }();
-    return items;
+const HelpItem kMenusHelp[] = {
+    {1, QT_TRANSLATE_NOOP("shell::Help", "Arxiu (Alt -A):")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Document de text: \n"
+                          "    Obre un document en el que es poden \n"
+                          "    fer anotacions.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Elaboració d'informe (Word): \n"
+                          "    Conté un exemple de com es poden \n"
+                          "    contestar les preguntes o fer l'informe de\n"
+                          "    les experiències de les \"Propostes de\n"
+                          "    treball\" i una fitxa en blanc que es pot \n"
+                          "    utilitzar pel mateix fi.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "    Si es volen conservar els arxius anteriors \n"
+                          "    s'han de renomenar, ja que l'arxiu inicial, \n"
+                          "    amb el seu nom, ha de quedar disponible per \n"
+                          "    posteriors execucions del programa. ")},
+    {2, QT_TRANSLATE_NOOP("shell::Help",
+                          "Accions (Alt-C):\n"
+                          "    (Només està disponible quan s'ha escollit \n"
+                          "     una reacció d'un dels menús: Síntesi,\n"
+                          "     Descomposició, Desplaçament o Doble\n"
+                          "     desplaçament )")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Tornar a situació inicial: \n"
+                          "    Interromp l'execució i passa a la situació    \n"
+                          "    del començament.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Congelar/Descongelar imatge: \n"
+                          "    Permet veure la situació de les partícules en \n"
+                          "    un moment determinat o recuperar l'estat de \n"
+                          "    moviment.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Marcar/Desmarcar partícules: \n"
+                          "    S'ha d'activar per poder canviar el color \n"
+                          "    de les partícules. Clicant a sobre d'una\n"
+                          "    partícula, aquesta queda encerclada d'un\n"
+                          "    color diferent o torna a tenir el color \n"
+                          "    predeterminat.")},
+    {2, QT_TRANSLATE_NOOP("shell::Help",
+                          "Eines (Alt -E):\n"
+                          "    (Només està disponible quan s'ha escollit \n"
+                          "     una reacció d'un dels menús: Síntesi,\n"
+                          "     Descomposició, Desplaçament o Doble\n"
+                          "     desplaçament )")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Nombre de partícules: \n"
+                          "    Permet augmentar o disminuir el nombre de \n"
+                          "    partícules per costat en el sòlid. Es pot \n"
+                          "    utilitzar per adequar la velocitat d'execució \n"
+                          "    del programa a les possibilitats reals de \n"
+                          "    l'ordinador.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Diàmetre: \n"
+                          "    Els diàmetres grans permeten veure millor \n"
+                          "    els detalls. Els petits reflecteixen millor la\n"
+                          "    teoria cinètica. Les opcions d'Afinar\n"
+                          "    més (+) o menys (-) permeten augmentar\n"
+                          "    o disminuir lleugerament el diàmetre per\n"
+                          "    evitar distorsions en algunes resolucions\n"
+                          "    de pantalla.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Cronòmetre: \n"
+                          "    Per mesurar el temps en algunes \n"
+                          "    experiències. ")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Velocitat del procés: \n"
+                          "    Fa aparèixer una barra de desplaçament \n"
+                          "    que augmenta la velocitat del moviment\n"
+                          "    de les partícules, sempre que la potència\n"
+                          "    real de l'ordinador ho permeti.")},
+};
+
+const HelpItem kWindowHelp[] = {
+    {2, QT_TRANSLATE_NOOP("shell::Help", "Finestra (Alt -F):")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Presentació:\n"
+                          "    Fa un resum, en Power Point, d'alguns \n"
+                          "    conceptes que apareixen en el model.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Introducció teòrica:\n"
+                          "    Porta a un arxiu PDF on s'expliquen els \n"
+                          "    principals conceptes que apareixen en \n"
+                          "    el model.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Propostes de treball: \n"
+                          "    Porta a un arxiu PDF en el que es troba un\n"
+                          "    recull d'experiències a desenvolupar amb \n"
+                          "    el model.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Guia didàctica: \n"
+                          "    Porta a un arxiu PDF en el que es troben \n"
+                          "    orientacions sobre com s'ha construït el\n"
+                          "    model o com utilitzar-lo.")},
+};
+
+const HelpItem kMoreHelp[] = {
+    {2, QT_TRANSLATE_NOOP("shell::Help", "Altres ordres i controls:")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Arxiu > Sortir (Ctrl+Q): \n"
+                          "    Tanca el programa.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Arxiu > Elaboració d'informe (Word) > \n"
+                          "    Exemple o Fitxa per emplenar: obre una \n"
+                          "    còpia nova a la carpeta de documents.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Accions > Reiniciar la reacció (Ctrl+R): \n"
+                          "    Torna a començar la reacció escollida amb \n"
+                          "    les mateixes opcions. El cronòmetre, si \n"
+                          "    compta, torna a zero.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Accions > Congelar imatge (Espai): \n"
+                          "    Amb la imatge aturada es veu el rètol \n"
+                          "    \"En pausa\"; Descongelar Imatge la torna \n"
+                          "    a posar en moviment.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Accions > Avançar un pas (Fletxa dreta): \n"
+                          "    Amb la imatge congelada, mou les \n"
+                          "    partícules un sol pas.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Accions > Mostrar trajectòries: \n"
+                          "    Dibuixa el camí recent de cada partícula \n"
+                          "    marcada. Abans cal activar Marcar/Desmarcar \n"
+                          "    partícules i clicar a sobre d'alguna.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Eines > Nombre de partícules: \n"
+                          "    Predeterminat, Augmentar o Disminuir.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Eines > Diàmetre: \n"
+                          "    Predeterminat, 1,5:1 o Afinar, amb \n"
+                          "    (+) (Ctrl+A) i (-) (Ctrl+D).")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Eines > Gràfic (Ctrl+G): \n"
+                          "    Obre una finestra amb el nombre de \n"
+                          "    partícules de cada espècie al llarg del \n"
+                          "    temps; Desa les dades… i Desa el gràfic… \n"
+                          "    en guarden una còpia.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Botons sota el recipient: \n"
+                          "    Pausa o Continuar, Un pas i Reiniciar fan \n"
+                          "    el mateix que Congelar imatge, Avançar un \n"
+                          "    pas i Reiniciar la reacció.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Finestra > Quant a Brenova: \n"
+                          "    La versió, la llicència i la carpeta on es \n"
+                          "    desen els documents.")},
+    {2, QT_TRANSLATE_NOOP("shell::Help", "Tecles:")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "    Espai: Congelar imatge / Descongelar\n"
+                          "    Fletxa dreta: Avançar un pas\n"
+                          "    Ctrl+R: Reiniciar la reacció\n"
+                          "    Ctrl+G: Gràfic\n"
+                          "    Ctrl+A, Ctrl+D: Afinar el diàmetre\n"
+                          "    F1: Ajuda\n"
+                          "    Esc: tanca el cronòmetre o l'ajuda\n"
+                          "    Ctrl+Q: Sortir\n"
+                          "    Alt + la lletra subratllada: obre el menú\n"
+                          "    Tab: passa d'un botó al següent\n"
+                          "    Fletxes amunt i avall, Re Pàg, Av Pàg: \n"
+                          "    mouen la barra de velocitat o el text \n"
+                          "    de l'ajuda")},
+};
+
+// The lines of a paragraph, each ended by a carriage return and a line feed.
+void AppendParagraph(std::string& t, int emptyLinesBefore, const std::string& text) {
+    for (int i = 0; i < emptyLinesBefore; ++i) t += "\r\n";
+    size_t from = 0;
+    for (size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+        t += text.substr(from, end - from) + "\r\n";
+    t += text.substr(from) + "\r\n";
+}
+
+template <size_t N>
+void AppendItems(std::string& t, const HelpItem (&items)[N]) {
+    for (const HelpItem& item : items)
+        AppendParagraph(t, item.emptyLinesBefore, translate("shell::Help", item.text));
 }
 
 }  // namespace
 
-const std::string& HelpText() {
-    static const std::string text = [] {
-        std::string t;
-        for (const HelpItem& item : HelpItems()) {
-            for (int i = 0; i < item.emptyLinesBefore; ++i) t += "\r\n";
-            for (const char* line : item.lines) t += std::string(line) + "\r\n";
-        }
-        return t;
-    }();
-    return text;
+std::string HelpText() {
+    std::string t;
+    AppendItems(t, kMenusHelp);
+    // The reactions' menus: each family's heading and its reactions' paragraphs.
+    for (const reactions::HelpParagraph& p : reactions::ReactionHelp()) {
+        for (int i = 0; i < p.emptyLinesBefore; ++i) t += "\r\n";
+        for (const char* line : p.lines) t += std::string(line) + "\r\n";
+    }
+    AppendItems(t, kWindowHelp);
+    return t;
 }
 
-const std::string& HelpAdditions() {
-    static const std::string text = [] {
-        static const char* const lines[] = {
-            "",
-            "",
-            "Altres ordres i controls:",
-            "",
-            "-- Arxiu > Sortir (Ctrl+Q): ",
-            "    Tanca el programa.",
-            "",
-            "-- Arxiu > Elaboració d'informe (Word) > ",
-            "    Exemple o Fitxa per emplenar: obre una ",
-            "    còpia nova a la carpeta de documents.",
-            "",
-            "-- Accions > Reiniciar la reacció (Ctrl+R): ",
-            "    Torna a començar la reacció escollida amb ",
-            "    les mateixes opcions. El cronòmetre, si ",
-            "    compta, torna a zero.",
-            "",
-            "-- Accions > Congelar imatge (Espai): ",
-            "    Amb la imatge aturada es veu el rètol ",
-            "    \"En pausa\"; Descongelar Imatge la torna ",
-            "    a posar en moviment.",
-            "",
-            "-- Accions > Avançar un pas (Fletxa dreta): ",
-            "    Amb la imatge congelada, mou les ",
-            "    partícules un sol pas.",
-            "",
-            "-- Accions > Mostrar trajectòries: ",
-            "    Dibuixa el camí recent de cada partícula ",
-            "    marcada. Abans cal activar Marcar/Desmarcar ",
-            "    partícules i clicar a sobre d'alguna.",
-            "",
-            "-- Eines > Nombre de partícules: ",
-            "    Predeterminat, Augmentar o Disminuir.",
-            "",
-            "-- Eines > Diàmetre: ",
-            "    Predeterminat, 1,5:1 o Afinar, amb ",
-            "    (+) (Ctrl+A) i (-) (Ctrl+D).",
-            "",
-            "-- Eines > Gràfic (Ctrl+G): ",
-            "    Obre una finestra amb el nombre de ",
-            "    partícules de cada espècie al llarg del ",
-            "    temps; Desa les dades… i Desa el gràfic… ",
-            "    en guarden una còpia.",
-            "",
-            "-- Botons sota el recipient: ",
-            "    Pausa o Continuar, Un pas i Reiniciar fan ",
-            "    el mateix que Congelar imatge, Avançar un ",
-            "    pas i Reiniciar la reacció.",
-            "",
-            "-- Finestra > Quant a Brenova: ",
-            "    La versió, la llicència i la carpeta on es ",
-            "    desen els documents.",
-            "",
-            "",
-            "Tecles:",
-            "",
-            "    Espai: Congelar imatge / Descongelar",
-            "    Fletxa dreta: Avançar un pas",
-            "    Ctrl+R: Reiniciar la reacció",
-            "    Ctrl+G: Gràfic",
-            "    Ctrl+A, Ctrl+D: Afinar el diàmetre",
-            "    F1: Ajuda",
-            "    Esc: tanca el cronòmetre o l'ajuda",
-            "    Ctrl+Q: Sortir",
-            "    Alt + la lletra subratllada: obre el menú",
-            "    Tab: passa d'un botó al següent",
-            "    Fletxes amunt i avall, Re Pàg, Av Pàg: ",
-            "    mouen la barra de velocitat o el text ",
-            "    de l'ajuda",
-        };
-        std::string t;
-        for (const char* line : lines) t += std::string(line) + "\r\n";
-        return t;
-    }();
-    return text;
+std::string HelpAdditions() {
+    std::string t;
+    AppendItems(t, kMoreHelp);
+    return t;
 }
 
 frmAjuda::frmAjuda() : tk::Form("frmAjuda") {
-    caption = "Ajuda";
+    caption = translate("shell::Help", "Ajuda");
     borderStyle = tk::BorderStyle::FixedSingle;
     canMaximize = false;
     canMinimize = false;
@@ -519,7 +570,7 @@ frmAjuda::frmAjuda() : tk::Form("frmAjuda") {
     t.font.name = "Arial";
     t.font.size = 9.75f;
     t.text = HelpText() + HelpAdditions();
-    t.accessibleName = "Ajuda";
+    t.accessibleName = caption;
     txtAjuda = &t;
     // Open, the text has the keyboard: the arrows and page keys scroll it.
     initialFocus = &t;
@@ -555,15 +606,18 @@ void frmAjuda::load(float s) {
 
 std::string AboutText() {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return std::string("Brenova ") + BRENOVA_VERSION +
-           "\n\nSimulador de reaccions químiques per a l'aula de secundària.\n\n"
-           "Llicència: GNU General Public License, versió 3 o posterior (GPL-3.0-or-later).\n\n"
-           "Les còpies dels informes es desen a la carpeta de documents:\n" +
-           (docs.isEmpty() ? std::string("(no se'n coneix cap)") : docs.toStdString());
+    return translate(
+        "shell::About",
+        "Brenova %1\n\nSimulador de reaccions químiques per a l'aula de secundària."
+        "\n\nLlicència: GNU General Public License, versió 3 o posterior "
+        "(GPL-3.0-or-later).\n\nLes còpies dels informes es desen a la carpeta de "
+        "documents:\n%2",
+        {BRENOVA_VERSION,
+         docs.isEmpty() ? translate("shell::About", "(no se'n coneix cap)") : docs.toStdString()});
 }
 
 void AboutCommand(Reaccions&) {
-    tk::desktop().messageBox(AboutText(), "Quant a Brenova");
+    tk::desktop().messageBox(AboutText(), translate("shell::About", "Quant a Brenova"));
 }
 
 frmAjuda* helpWindow() {

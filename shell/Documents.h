@@ -27,11 +27,12 @@ std::string AboutText();
 // the start of its first line; false when the source cannot be read.
 bool LoadFilledForm(QTextDocument& doc, const std::string& sourcePath, const std::string& title);
 
-// The help text, exactly as the help window shows it.
-const std::string& HelpText();
+// The help text, exactly as the help window shows it, in the interface's
+// language (each language breaks its own lines).
+std::string HelpText();
 // What the help window adds after that text: the commands, buttons and keys
 // added since, and a table of keys.
-const std::string& HelpAdditions();
+std::string HelpAdditions();
 
 // The help window.
 class frmAjuda : public tk::Form {

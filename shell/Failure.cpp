@@ -3,16 +3,21 @@
 #include <QString>
 #include <cerrno>
 
+#include "shell/Translate.h"
 #include "toolkit/Files.h"
 #include "toolkit/Services.h"
 
 namespace shell {
 
-const char kFailureCaption[] = "El procés requerit ha fallat";
+namespace {
+const char kContext[] = "shell::Failure";
+}
+
+const char kFailureCaption[] = QT_TRANSLATE_NOOP("shell::Failure", "El procés requerit ha fallat");
 
 std::string FailureText(const std::string& what, const std::string& why,
                         const std::string& remedy) {
-    std::string text = kFailureCaption;
+    std::string text = translate(kContext, kFailureCaption);
     for (const std::string* piece : {&what, &why, &remedy})
         if (!piece->empty()) text += "\n\n" + *piece;
     return text;
@@ -24,24 +29,27 @@ std::string WriteFailureText(const std::string& path, int error) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            remedy = "Allibereu espai al disc o deseu-lo en una altra carpeta.";
+            remedy =
+                translate(kContext, "Allibereu espai al disc o deseu-lo en una altra carpeta.");
             break;
         case EROFS:
         case EACCES:
         case EPERM:
-            remedy = "Deseu-lo en una carpeta on pugueu escriure, per exemple la de documents.";
+            remedy = translate(
+                kContext,
+                "Deseu-lo en una carpeta on pugueu escriure, per exemple la de documents.");
             break;
         case EISDIR:
         case tk::kOtherUsersName:
-            remedy = "Deseu-lo amb un altre nom.";
+            remedy = translate(kContext, "Deseu-lo amb un altre nom.");
             break;
         default:
-            remedy = "Comproveu la carpeta o deseu-lo en una altra.";
+            remedy = translate(kContext, "Comproveu la carpeta o deseu-lo en una altra.");
             break;
     }
-    return FailureText(
-        "No s'ha pogut desar " + path + ": " + tk::describeWriteError(error).toStdString() + ".",
-        remedy);
+    return FailureText(translate(kContext, "No s'ha pogut desar %1: %2.",
+                                 {path, tk::describeWriteError(error).toStdString()}),
+                       remedy);
 }
 
 void ShowFailure(const std::string& text) {

@@ -1,12 +1,12 @@
 #pragma once
 // The failure message of the simulator's commands: the one caption every
 // failure has on its first line, then which file, why, and what the user can
-// do about it, in Catalan.
+// do about it, in the interface's language.
 #include <string>
 
 namespace shell {
 
-extern const char kFailureCaption[];  // "El procés requerit ha fallat"
+extern const char kFailureCaption[];  // "El procés requerit ha fallat", as written
 
 // The caption, then each non-empty piece on a paragraph of its own.
 std::string FailureText(const std::string& what, const std::string& why = {},

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "reactions/Catalogue.h"
+#include "shell/Translate.h"
 
 namespace shell {
 
@@ -52,9 +53,88 @@ std::string Token(const std::string& token) {
     return Formula(token);
 }
 
-}  // namespace
+// Every species' name as a legend shows it and as the data file heads its
+// column, as written, for lupdate: they are translated whole.
+[[maybe_unused]] const char* const kShownNames[] = {
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules oxigen inicials"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules oxigen presents"),
+    QT_TRANSLATE_NOOP("shell::Species", "Òxid ferrós(FeO) format"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules presents"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules NH₃"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules N₂"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules H₂"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules HI"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules hidrogen"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules iode"),
+    QT_TRANSLATE_NOOP("shell::Species", "Òxid mercúric(HgO) inicial"),
+    QT_TRANSLATE_NOOP("shell::Species", "Òxid mercúric(HgO) present"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules oxígen (gas)"),
+    QT_TRANSLATE_NOOP("shell::Species", "Àtoms mercuri (gas)"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions presents"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Cu²⁺"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions sulfat"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Fe²⁺"),
+    QT_TRANSLATE_NOOP("shell::Species", "Àtoms Cu precipitats"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions H⁺"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions clorur"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Zn²⁺"),
+    QT_TRANSLATE_NOOP("shell::Species", "Molècules H₂ formades"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions totals"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Na⁺ dissolts"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Cl⁻ dissolts"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Cl⁻ precipitats"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Ag⁺ dissolts"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Ag⁺ precipitats"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions NO₃⁻ dissolts"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions SO₄²⁻ dissolts"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions SO₄²⁻ precipitats"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Ba²⁺ dissolts"),
+    QT_TRANSLATE_NOOP("shell::Species", "Ions Ba²⁺ precipitats"),
+};
 
-std::string DisplayName(const std::string& speciesName) {
+// The same names as the counter boxes write them, which head the data
+// file's columns.
+[[maybe_unused]] const char* const kFileNames[] = {
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molèc. oxigen inicials"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molèc. oxigen presents"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Òxid ferrós(FeO) format"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules presents"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules NH3"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules N2"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules H2"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules HI"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules hidrogen"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules iode"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Òxid mercúric(HgO) inicial"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Òxid mercúric(HgO) present"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules oxígen (gas)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Àtoms mercuri (gas)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions presents"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Cu2+"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions sulfat"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Fe2+"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Àtoms Cu precip."),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions H+"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions clorur"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Zn2+"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Molèc. H2 formades"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions totals"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Na+ (dsó)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Cl- (dsó)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Cl- (sol)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ag+ (dsó)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ag+ (sol)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions NO3- (dsó)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions SO4(2-) (dsó)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions SO4(2-) (sol)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ba(2+) (dsó)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ba(2+) (sol)"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "pas"),
+    QT_TRANSLATE_NOOP("shell::DataFile", "temps_ms"),
+};
+
+// The name as the counter box has it, with the words and symbols spelled out.
+std::string SpelledOut(const std::string& speciesName) {
     std::string out;
     size_t from = 0;
     for (;;) {
@@ -64,6 +144,16 @@ std::string DisplayName(const std::string& speciesName) {
         out += ' ';
         from = space + 1;
     }
+}
+
+}  // namespace
+
+std::string DisplayName(const std::string& speciesName) {
+    return translate("shell::Species", SpelledOut(speciesName).c_str());
+}
+
+std::string FileColumnName(const std::string& name) {
+    return translate("shell::DataFile", name.c_str());
 }
 
 std::string Equation(const std::string& code) {

@@ -7,10 +7,14 @@
 
 namespace shell {
 
-// A recorded species' name as a legend shows it: "Ions Cl- (dsó)" is
-// "Ions Cl⁻ dissolts", "(sol)" reads "precipitats", "Molèc. H2" is
-// "Molècules H₂".
+// A recorded species' name as a legend shows it, in the interface's
+// language: in Catalan "Ions Cl- (dsó)" is "Ions Cl⁻ dissolts", "(sol)" reads
+// "precipitats", "Molèc. H2" is "Molècules H₂".
 std::string DisplayName(const std::string& speciesName);
+
+// A column's name in the data file, in the interface's language: "pas",
+// "temps_ms" or a species' name as its counter box writes it.
+std::string FileColumnName(const std::string& name);
 
 // The reaction's equation, "N₂ + 3 H₂ → 2 NH₃"; empty for an unknown code.
 std::string Equation(const std::string& reactionCode);

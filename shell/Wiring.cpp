@@ -8,6 +8,7 @@
 #include "shell/Chart.h"
 #include "shell/Chrono.h"
 #include "shell/Documents.h"
+#include "shell/Translate.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -66,8 +67,9 @@ void WireMainWindow(Reaccions& f) {
     f.cmdTancarCrono->onClick = [&f] { ChronoClose(f); };
     f.picCrono->describe = [&f] { return ChronoSpoken(f); };
     // The container read as the reaction, its counts and whether it is frozen.
-    f.Caja->describe = [&f] {
-        std::string out = "Recipient";
+    f.Caja->describe = [&f, container = translate("shell::Wiring", "Recipient"),
+                        paused = translate("shell::Wiring", ". En pausa")] {
+        std::string out = container;
         const std::string title = f.lblDS1->caption + f.lblDS2->caption;
         if (!title.empty()) out += ": " + title;
         for (const tk::TextBox* t : f.txt) {
@@ -76,14 +78,15 @@ void WireMainWindow(Reaccions& f) {
             count.erase(0, count.find_first_not_of(' '));
             out += ". " + count;
         }
-        if (!f.sim.reactionCode.empty() && !f.tmrRellotge.enabled()) out += ". En pausa";
+        if (!f.sim.reactionCode.empty() && !f.tmrRellotge.enabled()) out += paused;
         return out;
     };
     // The speed bar as a speed, not as the timer's interval it holds.
-    f.VScrollVel->describe = [&f] {
-        return "Velocitat del procés: " + std::to_string(f.VScrollVel->value) +
-               " mil·lisegons per pas; amunt, més ràpid";
-    };
+    f.VScrollVel->describe =
+        [&f, speed = translate("shell::Wiring",
+                               "Velocitat del procés: %1 mil·lisegons per pas; amunt, més ràpid")] {
+            return Fill(speed, {std::to_string(f.VScrollVel->value)});
+        };
     // The time controls are their menu items' commands.
     auto as = [](tk::Button* b, tk::MenuItem* item) {
         b->onClick = [item] {

@@ -8,6 +8,7 @@
 
 #include "engine/Counting.h"
 #include "shell/Labels.h"
+#include "shell/Translate.h"
 #include "toolkit/Files.h"
 #include "window/Reaccions.h"
 
@@ -39,7 +40,10 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
     options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (!book) return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(book, kWorkbookSheet);
+    // The sheet's name also names the chart's ranges.
+    const std::string sheetName = translate("shell::Workbook", kWorkbookSheet);
+    const char* const sheetOf = sheetName.c_str();
+    lxw_worksheet* sheet = workbook_add_worksheet(book, sheetOf);
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     lxw_format* title = workbook_add_format(book);
@@ -61,14 +65,15 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
     const sim::Recorder& r = f.sim.recorder;
     const std::vector<engine::Species> species = engine::RecordedSpecies(code);
     worksheet_write_string(sheet, 0, 0, ("Brenova · " + ReactionTitle(code)).c_str(), title);
-    worksheet_write_string(sheet, 1, 0, "Data:", bold);
+    worksheet_write_string(sheet, 1, 0, translate("shell::Workbook", "Data:").c_str(), bold);
     lxw_datetime stamp{when.year, when.month,  when.day,
                        when.hour, when.minute, double(when.second)};
     worksheet_write_datetime(sheet, 1, 1, &stamp, date);
 
     const lxw_row_t header = kWorkbookHeaderRow;
-    worksheet_write_string(sheet, header, 0, "pas", head);
-    worksheet_write_string(sheet, header, 1, "temps (s)", head);
+    worksheet_write_string(sheet, header, 0, translate("shell::Workbook", "pas").c_str(), head);
+    worksheet_write_string(sheet, header, 1, translate("shell::Workbook", "temps (s)").c_str(),
+                           head);
     for (size_t i = 0; i < species.size(); ++i)
         worksheet_write_string(sheet, header, lxw_col_t(i + 2),
                                DisplayName(species[i].name).c_str(), bold);
@@ -99,9 +104,9 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
         for (size_t i = 0; i < species.size(); ++i) {
             lxw_chart_series* s = chart_add_series(chart, nullptr, nullptr);
             const lxw_col_t column = lxw_col_t(i + 2);
-            chart_series_set_categories(s, kWorkbookSheet, header + 1, 1, last, 1);
-            chart_series_set_values(s, kWorkbookSheet, header + 1, column, last, column);
-            chart_series_set_name_range(s, kWorkbookSheet, header, column);
+            chart_series_set_categories(s, sheetOf, header + 1, 1, last, 1);
+            chart_series_set_values(s, sheetOf, header + 1, column, last, column);
+            chart_series_set_name_range(s, sheetOf, header, column);
             lxw_chart_line line{};
             line.color = ColourOf(ReadableOn(species[i].colour, ChartModel::kPlot));
             const int covered = i < lines.lines().size() ? lines.lines()[i].covered : 0;
@@ -110,8 +115,10 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
             chart_series_set_line(s, &line);
         }
         chart_title_set_name(chart, ReactionTitle(code).c_str());
-        chart_axis_set_name(chart->x_axis, "Temps (s)");
-        chart_axis_set_name(chart->y_axis, ChartModel::kAxisY);
+        const std::string x = translate("shell::Workbook", "Temps (s)");
+        const std::string y = translate("shell::Chart", ChartModel::kAxisY);
+        chart_axis_set_name(chart->x_axis, x.c_str());
+        chart_axis_set_name(chart->y_axis, y.c_str());
         chart_axis_set_min(chart->x_axis, 0);
         chart_axis_set_min(chart->y_axis, 0);
         chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);

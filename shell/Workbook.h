@@ -3,6 +3,7 @@
 // reaction and the date above a table of typed numbers (step, time in
 // seconds, the amount of every species from the run start) and a native
 // chart of the amounts against time.
+#include <QtGlobal>
 #include <string>
 
 #include "shell/Chart.h"
@@ -18,6 +19,7 @@ bool SaveWorkbook(const Reaccions& f, const std::string& path, const DateTime& w
 
 // Where the table lies: the header row, and the first data row (the run start).
 constexpr int kWorkbookHeaderRow = 3;
-constexpr const char* kWorkbookSheet = "Dades";
+// The sheet's name as written (translated where it is used).
+constexpr const char* kWorkbookSheet = QT_TRANSLATE_NOOP("shell::Workbook", "Dades");
 
 }  // namespace shell

@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
             return;
         }
         if (role == shell::SingleInstance::Role::Alone)
-            qWarning("Brenova: s'obre sense garantir una sola còpia: %s",
-                     qUtf8Printable(instance.why()));
+            qWarning("%s", qUtf8Printable(QCoreApplication::translate(
+                                              "shell::Main",
+                                              "Brenova: s'obre sense garantir una sola còpia: %1")
+                                              .arg(instance.why())));
         main = std::make_unique<window::Reaccions>();
         shell::WireMainWindow(*main);
         main->load(profile);

@@ -36,6 +36,11 @@ namespace shell {
 
 namespace {
 
+// A text of the chart model, as written, in the interface's language.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("shell::Chart", text);
+}
+
 QColor Colour(tk::Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -66,7 +71,7 @@ DateTime Now() {
 }  // namespace
 
 ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f) {
-    setWindowTitle(QString::fromUtf8(ChartModel::kTitle));
+    setWindowTitle(Tr(ChartModel::kTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     chart_ = new QChart;
@@ -75,16 +80,16 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     // species' full names, which the chart's one row would cut short.
     chart_->legend()->hide();
     axisX_ = new QValueAxis;
-    axisX_->setTitleText(QString::fromUtf8(model_.axisTitle()));
+    axisX_->setTitleText(Tr(model_.axisTitle()));
     axisX_->setLabelFormat("%d");
     axisY_ = new QValueAxis;
-    axisY_->setTitleText(QString::fromUtf8(ChartModel::kAxisY));
+    axisY_->setTitleText(Tr(ChartModel::kAxisY));
     axisY_->setLabelFormat("%d");
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     view_ = new QChartView(chart_);
     legend_ = new QWidget;
-    legend_->setAccessibleName(QString::fromUtf8("Llegenda"));
+    legend_->setAccessibleName(QCoreApplication::translate("shell::Chart", "Llegenda"));
     legend_->setAutoFillBackground(true);
     QPalette white = legend_->palette();
     white.setColor(QPalette::Window, Colour(ChartModel::kPlot));
@@ -96,39 +101,43 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     view_->setRenderHint(QPainter::Antialiasing);
     // The first stop of the keyboard: named, and described by the amounts.
     view_->setFocusPolicy(Qt::StrongFocus);
-    view_->setAccessibleName(QString::fromUtf8("Gràfic de l'evolució de la reacció"));
+    view_->setAccessibleName(
+        QCoreApplication::translate("shell::Chart", "Gràfic de l'evolució de la reacció"));
 
-    axisLabel_ = new QLabel(QString::fromUtf8("&Eix horitzontal:"));
+    axisLabel_ = new QLabel(QCoreApplication::translate("shell::Chart", "&Eix horitzontal:"));
     axisChoice_ = new QComboBox;
-    axisChoice_->addItem(QString::fromUtf8("Temps de l'animació (s)"));
-    axisChoice_->addItem(QString::fromUtf8("Passos de la simulació"));
-    axisChoice_->setAccessibleName(QString::fromUtf8("Eix horitzontal"));
+    axisChoice_->addItem(Tr(ChartModel::kAxisTime));
+    axisChoice_->addItem(Tr(ChartModel::kAxisSteps));
+    axisChoice_->setAccessibleName(QCoreApplication::translate("shell::Chart", "Eix horitzontal"));
     axisLabel_->setBuddy(axisChoice_);
     connect(axisChoice_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         model_.setAxis(i == 1 ? ChartModel::Axis::Steps : ChartModel::Axis::Time);
-        axisX_->setTitleText(QString::fromUtf8(model_.axisTitle()));
+        axisX_->setTitleText(Tr(model_.axisTitle()));
         redrawAll();
     });
-    wholeRun_ = new QCheckBox(QString::fromUtf8("Tota la &durada"));
-    wholeRun_->setAccessibleName(QString::fromUtf8("Mostra tota la durada de la reacció"));
+    wholeRun_ = new QCheckBox(QCoreApplication::translate("shell::Chart", "Tota la &durada"));
+    wholeRun_->setAccessibleName(
+        QCoreApplication::translate("shell::Chart", "Mostra tota la durada de la reacció"));
     connect(wholeRun_, &QCheckBox::toggled, this, [this](bool whole) {
         model_.setWholeRun(whole);
         redrawAll();
     });
 
-    caption_ = new QLabel(QString::fromUtf8("Àtoms de cada element"));
+    caption_ = new QLabel(QCoreApplication::translate("shell::Chart", "Àtoms de cada element"));
     table_ = new QTableWidget(2, 0);
-    table_->setVerticalHeaderLabels({QString::fromUtf8("A l'inici"), QString::fromUtf8("Ara")});
+    table_->setVerticalHeaderLabels({QCoreApplication::translate("shell::Chart", "A l'inici"),
+                                     QCoreApplication::translate("shell::Chart", "Ara")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setAccessibleName(QString::fromUtf8("Àtoms de cada element, a l'inici i ara"));
+    table_->setAccessibleName(
+        QCoreApplication::translate("shell::Chart", "Àtoms de cada element, a l'inici i ara"));
     caption_->setBuddy(table_);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    saveData_ = new QPushButton(QString::fromUtf8("Desa les dades…"));
-    saveChart_ = new QPushButton(QString::fromUtf8("Desa el gràfic…"));
+    saveData_ = new QPushButton(QCoreApplication::translate("shell::Chart", "Desa les dades…"));
+    saveChart_ = new QPushButton(QCoreApplication::translate("shell::Chart", "Desa el gràfic…"));
     connect(saveData_, &QPushButton::clicked, this, [this] { saveData(); });
     connect(saveChart_, &QPushButton::clicked, this, [this] { saveChart(); });
 
@@ -437,10 +446,11 @@ QString ChartWindow::ask(const QString& title, const QString& extension, const Q
 
 void ChartWindow::saveData() {
     // CSV first, the default; the workbook the alternative.
-    const QString csv = QString::fromUtf8("Dades CSV (*.csv)");
-    const QString xlsx = QString::fromUtf8("Llibre d'Excel (*.xlsx)");
+    const QString csv = QCoreApplication::translate("shell::Chart", "Dades CSV (*.csv)");
+    const QString xlsx = QCoreApplication::translate("shell::Chart", "Llibre d'Excel (*.xlsx)");
     QString chosen = csv;
-    QString path = ask(QString::fromUtf8("Desa les dades"), "csv", csv + ";;" + xlsx, &chosen);
+    QString path = ask(QCoreApplication::translate("shell::Chart", "Desa les dades"), "csv",
+                       csv + ";;" + xlsx, &chosen);
     if (path.isEmpty()) return;
     // The type is the name's, or the chosen one's when the name still has the proposed ".csv".
     const bool workbook = path.endsWith(".xlsx", Qt::CaseInsensitive) || chosen == xlsx;
@@ -455,8 +465,9 @@ void ChartWindow::saveData() {
 }
 
 void ChartWindow::saveChart() {
-    const QString path = ask(QString::fromUtf8("Desa el gràfic"), "png",
-                             QString::fromUtf8("Imatges PNG (*.png)"), nullptr);
+    const QString path =
+        ask(QCoreApplication::translate("shell::Chart", "Desa el gràfic"), "png",
+            QCoreApplication::translate("shell::Chart", "Imatges PNG (*.png)"), nullptr);
     if (path.isEmpty()) return;
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
 #include <QThread>
@@ -191,7 +192,10 @@ SingleInstance::Role SingleInstance::claim() {
         // Nobody answers: what is no lock is removed, and the lock taken;
         // a holder that ended meanwhile let it go.
         if (state == State::Stale && !lock_->removeStale()) {
-            why_ = lockPath_ + ": no es pot treure el que ocupa el lloc del bloqueig";
+            why_ = QCoreApplication::translate(
+                       "shell::SingleInstance",
+                       "%1: no es pot treure el que ocupa el lloc del bloqueig")
+                       .arg(lockPath_);
             serve();
             return Role::Alone;
         }
@@ -206,14 +210,19 @@ SingleInstance::Role SingleInstance::claim() {
     if (lock_) {
         switch (state) {
             case State::Held:
-                why_ = "una altra còpia té el bloqueig i no respon";
+                why_ = QCoreApplication::translate("shell::SingleInstance",
+                                                   "una altra còpia té el bloqueig i no respon");
                 break;
             case State::Stale:
-                why_ = lockPath_ + ": el que ocupa el lloc del bloqueig no és un fitxer";
+                why_ = QCoreApplication::translate(
+                           "shell::SingleInstance",
+                           "%1: el que ocupa el lloc del bloqueig no és un fitxer")
+                           .arg(lockPath_);
                 break;
             default:
-                why_ = lockPath_ +
-                       ": no es pot crear el bloqueig: " + tk::describeWriteError(lock_->error());
+                why_ = QCoreApplication::translate("shell::SingleInstance",
+                                                   "%1: no es pot crear el bloqueig: %2")
+                           .arg(lockPath_, tk::describeWriteError(lock_->error()));
                 break;
         }
     }
