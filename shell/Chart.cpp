@@ -168,7 +168,7 @@ bool SaveBytes(const std::string& path, const std::string& bytes) {
     // Nothing to write (a picture that could not be encoded) fails as well.
     if (bytes.empty()) {
         ShowFailure(FailureText(
-            translate("shell::Chart", "No s'ha pogut preparar el contingut de %1.", {path}),
+            Fill(translate("shell::Chart", "No s'ha pogut preparar el contingut de %1."), {path}),
             translate("shell::Chart", "Torneu-ho a provar.")));
         return false;
     }

@@ -76,8 +76,9 @@ std::string ChronoSpoken(const Reaccions& f) {
     // The display refreshes every tenth of a second: "3,4", not "3,40".
     if (cent.back() == '0') cent.pop_back();
     std::string out =
-        m == "1" ? translate("shell::Chrono", "Cronòmetre: %1 minut %2,%3 segons", {m, s, cent})
-                 : translate("shell::Chrono", "Cronòmetre: %1 minuts %2,%3 segons", {m, s, cent});
+        m == "1"
+            ? Fill(translate("shell::Chrono", "Cronòmetre: %1 minut %2,%3 segons"), {m, s, cent})
+            : Fill(translate("shell::Chrono", "Cronòmetre: %1 minuts %2,%3 segons"), {m, s, cent});
     if (!f.Crono.enabled()) out += translate("shell::Chrono", ", aturat");
     return out;
 }

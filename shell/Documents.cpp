@@ -42,11 +42,9 @@ const char kBlankForm[] = "Arxius_models/InformFitxa.html";
 
 const char kContext[] = "shell::Documents";
 
+// A text of a table, marked for lupdate where it is written.
 std::string Tr(const char* text) {
     return translate(kContext, text);
-}
-std::string Tr(const char* text, std::initializer_list<std::string> pieces) {
-    return translate(kContext, text, pieces);
 }
 
 // The programs that open each kind of document, for the failure message.
@@ -93,30 +91,35 @@ std::string ShippedProblem(const QString& path, QByteArray* bytes = nullptr) {
     struct stat st;
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0)
-        return errno == ENOENT ? Tr("el fitxer no hi és") : Tr("no s'hi pot accedir");
-    if (!S_ISREG(st.st_mode)) return Tr("no és un fitxer normal");
-    if (st.st_size > kMaxDocument) return Tr("és massa gran");
-    if (::access(native.constData(), R_OK) != 0) return Tr("no teniu permís per llegir-lo");
+        return errno == ENOENT ? translate("shell::Documents", "el fitxer no hi és")
+                               : translate("shell::Documents", "no s'hi pot accedir");
+    if (!S_ISREG(st.st_mode)) return translate("shell::Documents", "no és un fitxer normal");
+    if (st.st_size > kMaxDocument) return translate("shell::Documents", "és massa gran");
+    if (::access(native.constData(), R_OK) != 0)
+        return translate("shell::Documents", "no teniu permís per llegir-lo");
     if (bytes && !tk::readRegularFile(path, *bytes, kMaxDocument))
-        return Tr("no s'ha pogut llegir");
+        return translate("shell::Documents", "no s'ha pogut llegir");
     return {};
 }
 
 std::string ShippedFailure(const char* title, const QString& path, const std::string& problem) {
-    return FailureText(
-        Tr("No s'ha pogut obrir «%1» (%2): %3.", {Tr(title), Absolute(path), problem}),
-        Tr(kReinstall));
+    return FailureText(Fill(translate("shell::Documents", "No s'ha pogut obrir «%1» (%2): %3."),
+                            {Tr(title), Absolute(path), problem}),
+                       Tr(kReinstall));
 }
 
 // The failure of the desktop's application: the document is there, so the
 // program that opens its kind is missing or failed.
 std::string OpenFailure(const char* title, const QString& path, const char* program,
                         const std::string& copyNote = {}) {
-    return FailureText(Tr("No s'ha pogut obrir «%1» (%2).", {Tr(title), Absolute(path)}),
-                       Tr("Per obrir-lo cal %1 com a aplicació predeterminada d'aquest tipus de "
-                          "document.",
-                          {Tr(program)}),
-                       copyNote);
+    return FailureText(
+        Fill(translate("shell::Documents", "No s'ha pogut obrir «%1» (%2)."),
+             {Tr(title), Absolute(path)}),
+        Fill(translate("shell::Documents",
+                       "Per obrir-lo cal %1 com a aplicació predeterminada d'aquest tipus de "
+                       "document."),
+             {Tr(program)}),
+        copyNote);
 }
 
 bool Open(const QString& path) {
@@ -127,18 +130,19 @@ bool Open(const QString& path) {
 // be, or when there is no home to hold it, and then why says why.
 QString UserFolder(QStandardPaths::StandardLocation where, std::string& why) {
     if (tk::homeFolder().isEmpty()) {
-        why =
-            Tr("No hi ha cap carpeta personal on desar-la (la variable HOME no indica cap "
-               "carpeta).");
+        why = translate("shell::Documents",
+                        "No hi ha cap carpeta personal on desar-la (la variable HOME no indica cap "
+                        "carpeta).");
         return {};
     }
     QString folder = QStandardPaths::writableLocation(where);
     if (folder.isEmpty()) {
-        why = Tr("No hi ha cap carpeta on desar-la.");
+        why = translate("shell::Documents", "No hi ha cap carpeta on desar-la.");
         return {};
     }
     if (!QDir().mkpath(folder)) {
-        why = Tr("No s'ha pogut crear la carpeta %1.", {folder.toStdString()});
+        why = Fill(translate("shell::Documents", "No s'ha pogut crear la carpeta %1."),
+                   {folder.toStdString()});
         return {};
     }
     return folder;
@@ -180,13 +184,15 @@ QString WriteCopy(const QString& folder, const QString& base, const QByteArray& 
 
 std::string CopyFailure(const char* title, const QString& folder, int error) {
     return FailureText(
-        Tr("No s'ha pogut desar la còpia de «%1» a %2: %3.",
-           {Tr(title), folder.toStdString(), tk::describeWriteError(error).toStdString()}),
+        Fill(translate("shell::Documents", "No s'ha pogut desar la còpia de «%1» a %2: %3."),
+             {Tr(title), folder.toStdString(), tk::describeWriteError(error).toStdString()}),
         Tr(kFolderRemedy));
 }
 
 std::string CopyNote(const QString& copy) {
-    return Tr("La còpia s'ha desat a %1; la podeu obrir des d'allà.", {copy.toStdString()});
+    return Fill(
+        translate("shell::Documents", "La còpia s'ha desat a %1; la podeu obrir des d'allà."),
+        {copy.toStdString()});
 }
 
 // Opens a report: a fresh copy of its bytes in the user's documents folder.
@@ -194,8 +200,10 @@ std::string OpenCopy(const char* title, const QString& base, const QByteArray& b
     std::string why;
     QString folder = UserFolder(QStandardPaths::DocumentsLocation, why);
     if (folder.isEmpty())
-        return FailureText(Tr("No s'ha pogut desar la còpia de «%1».", {Tr(title)}), why,
-                           Tr(kFolderRemedy));
+        return FailureText(
+            Fill(translate("shell::Documents", "No s'ha pogut desar la còpia de «%1»."),
+                 {Tr(title)}),
+            why, Tr(kFolderRemedy));
     int error = 0;
     QString copy = WriteCopy(folder, base, bytes, error);
     if (copy.isEmpty()) return CopyFailure(title, folder, error);
@@ -216,19 +224,24 @@ std::string OpenNotes() {
     std::string why;
     QString folder = UserFolder(QStandardPaths::AppDataLocation, why);
     if (folder.isEmpty())
-        return FailureText(Tr("No s'han pogut preparar les anotacions."), why, Tr(kFolderRemedy));
+        return FailureText(translate("shell::Documents", "No s'han pogut preparar les anotacions."),
+                           why, Tr(kFolderRemedy));
     QString trust;
     if (!tk::isTrustedPath(folder, &trust))
-        return FailureText(Tr("No s'han pogut preparar les anotacions a %1: la carpeta no és "
-                              "només vostra (%2).",
-                              {folder.toStdString(), trust.toStdString()}),
-                           Tr("Aviseu qui té cura dels ordinadors de l'aula."));
+        return FailureText(
+            Fill(translate("shell::Documents",
+                           "No s'han pogut preparar les anotacions a %1: la carpeta no és "
+                           "només vostra (%2)."),
+                 {folder.toStdString(), trust.toStdString()}),
+            translate("shell::Documents", "Aviseu qui té cura dels ordinadors de l'aula."));
     const QString notes = folder + "/Dades.txt";
     if (QFileInfo(notes).isSymLink() && !QFile::remove(notes))
-        return FailureText(Tr("No s'ha pogut treure l'enllaç %1 que ocupa el lloc de les "
-                              "anotacions.",
-                              {notes.toStdString()}),
-                           Tr("Esborreu-lo i torneu-ho a provar."));
+        return FailureText(
+            Fill(translate("shell::Documents",
+                           "No s'ha pogut treure l'enllaç %1 que ocupa el lloc de les "
+                           "anotacions."),
+                 {notes.toStdString()}),
+            translate("shell::Documents", "Esborreu-lo i torneu-ho a provar."));
     if (!QFileInfo::exists(notes)) {
         QByteArray shipped;
         const std::string problem = ShippedProblem(kNotes, &shipped);
@@ -237,8 +250,8 @@ std::string OpenNotes() {
         int error = 0;
         if (tk::createNewFile(notes, shipped, &error) == tk::Creation::Failed)
             return FailureText(
-                Tr("No s'han pogut desar les anotacions a %1: %2.",
-                   {notes.toStdString(), tk::describeWriteError(error).toStdString()}),
+                Fill(translate("shell::Documents", "No s'han pogut desar les anotacions a %1: %2."),
+                     {notes.toStdString(), tk::describeWriteError(error).toStdString()}),
                 Tr(kFolderRemedy));
     }
     if (!Open(notes)) return OpenFailure(kNotesTitle, notes, kTextEditor);
@@ -250,11 +263,14 @@ std::string OpenNotes() {
 std::string OpenExampleReport() {
     QByteArray report;
     std::string problem = ShippedProblem(kExampleReport, &report);
-    if (problem.empty() && !tk::isWholeOdfText(report)) problem = Tr("el document està malmès");
+    if (problem.empty() && !tk::isWholeOdfText(report))
+        problem = translate("shell::Documents", "el document està malmès");
     if (!problem.empty()) return ShippedFailure(kExampleTitle, kExampleReport, problem);
-    return OpenCopy(kExampleTitle,
-                    QString::fromStdString(Tr("Brenova - Exemple d'informe")) + " " + Stamp(),
-                    report);
+    return OpenCopy(
+        kExampleTitle,
+        QString::fromStdString(translate("shell::Documents", "Brenova - Exemple d'informe")) + " " +
+            Stamp(),
+        report);
 }
 
 // The blank form opens as a fresh copy with the title on its first line; the
@@ -265,7 +281,8 @@ std::string OpenBlankForm() {
     if (!problem.empty()) return ShippedFailure(kFormTitle, kBlankForm, problem);
     QTextDocument doc;
     if (!LoadFilledForm(doc, kBlankForm, kReportTitle))
-        return ShippedFailure(kFormTitle, kBlankForm, Tr("no s'ha pogut llegir"));
+        return ShippedFailure(kFormTitle, kBlankForm,
+                              translate("shell::Documents", "no s'ha pogut llegir"));
     tk::markTitlesOfTables(doc);
     QByteArray report;
     QBuffer buffer(&report);
@@ -273,9 +290,12 @@ std::string OpenBlankForm() {
     QTextDocumentWriter writer(&buffer, "odf");
     if (writer.write(&doc)) report = tk::catalanOdfText(report);
     if (report.isEmpty() || !tk::isWholeOdfText(report))
-        return ShippedFailure(kFormTitle, kBlankForm, Tr("no s'ha pogut convertir en document"));
-    return OpenCopy(kFormTitle, QString::fromStdString(Tr("Brenova - Informe")) + " " + Stamp(),
-                    report);
+        return ShippedFailure(kFormTitle, kBlankForm,
+                              translate("shell::Documents", "no s'ha pogut convertir en document"));
+    return OpenCopy(
+        kFormTitle,
+        QString::fromStdString(translate("shell::Documents", "Brenova - Informe")) + " " + Stamp(),
+        report);
 }
 
 // A shipped document opens only if it is a regular file: what is not (a
@@ -606,12 +626,12 @@ void frmAjuda::load(float s) {
 
 std::string AboutText() {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return translate(
-        "shell::About",
-        "Brenova %1\n\nSimulador de reaccions químiques per a l'aula de secundària."
-        "\n\nLlicència: GNU General Public License, versió 3 o posterior "
-        "(GPL-3.0-or-later).\n\nLes còpies dels informes es desen a la carpeta de "
-        "documents:\n%2",
+    return Fill(
+        translate("shell::About",
+                  "Brenova %1\n\nSimulador de reaccions químiques per a l'aula de secundària."
+                  "\n\nLlicència: GNU General Public License, versió 3 o posterior "
+                  "(GPL-3.0-or-later).\n\nLes còpies dels informes es desen a la carpeta de "
+                  "documents:\n%2"),
         {BRENOVA_VERSION,
          docs.isEmpty() ? translate("shell::About", "(no se'n coneix cap)") : docs.toStdString()});
 }

@@ -9,15 +9,11 @@
 
 namespace shell {
 
-namespace {
-const char kContext[] = "shell::Failure";
-}
-
 const char kFailureCaption[] = QT_TRANSLATE_NOOP("shell::Failure", "El procés requerit ha fallat");
 
 std::string FailureText(const std::string& what, const std::string& why,
                         const std::string& remedy) {
-    std::string text = translate(kContext, kFailureCaption);
+    std::string text = translate("shell::Failure", kFailureCaption);
     for (const std::string* piece : {&what, &why, &remedy})
         if (!piece->empty()) text += "\n\n" + *piece;
     return text;
@@ -29,26 +25,26 @@ std::string WriteFailureText(const std::string& path, int error) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            remedy =
-                translate(kContext, "Allibereu espai al disc o deseu-lo en una altra carpeta.");
+            remedy = translate("shell::Failure",
+                               "Allibereu espai al disc o deseu-lo en una altra carpeta.");
             break;
         case EROFS:
         case EACCES:
         case EPERM:
             remedy = translate(
-                kContext,
+                "shell::Failure",
                 "Deseu-lo en una carpeta on pugueu escriure, per exemple la de documents.");
             break;
         case EISDIR:
         case tk::kOtherUsersName:
-            remedy = translate(kContext, "Deseu-lo amb un altre nom.");
+            remedy = translate("shell::Failure", "Deseu-lo amb un altre nom.");
             break;
         default:
-            remedy = translate(kContext, "Comproveu la carpeta o deseu-lo en una altra.");
+            remedy = translate("shell::Failure", "Comproveu la carpeta o deseu-lo en una altra.");
             break;
     }
-    return FailureText(translate(kContext, "No s'ha pogut desar %1: %2.",
-                                 {path, tk::describeWriteError(error).toStdString()}),
+    return FailureText(Fill(translate("shell::Failure", "No s'ha pogut desar %1: %2."),
+                            {path, tk::describeWriteError(error).toStdString()}),
                        remedy);
 }
 

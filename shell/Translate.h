@@ -1,7 +1,8 @@
 #pragma once
 // The shell's texts in the interface's language. The texts in the code are
 // the Catalan ones; with Catalan no translator is installed and a text comes
-// back byte for byte as written. lupdate finds the calls by their name.
+// back byte for byte as written. lupdate finds the calls by their name, with
+// the context and the text written out in them.
 #include <QCoreApplication>
 #include <initializer_list>
 #include <string>
@@ -15,10 +16,5 @@ inline std::string translate(const char* context, const char* text) {
 // A text with %1, %2, ... (up to %9) replaced by the pieces in one pass, so
 // a piece that holds "%2" (a folder's name) is left as it is.
 std::string Fill(const std::string& text, std::initializer_list<std::string> pieces);
-
-inline std::string translate(const char* context, const char* text,
-                             std::initializer_list<std::string> pieces) {
-    return Fill(translate(context, text), pieces);
-}
 
 }  // namespace shell
