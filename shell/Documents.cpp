@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QUrl>
+#include <QtGlobal>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "shell/Failure.h"
 #include "shell/Translate.h"
 #include "toolkit/Files.h"
+#include "toolkit/Language.h"
 #include "toolkit/OdfText.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -348,7 +350,7 @@ bool LoadFilledForm(QTextDocument& doc, const std::string& sourcePath, const std
     return true;
 }
 
-void DocumentCommand(Reaccions&, const std::string& menuName) {
+void DocumentCommand(Reaccions&, const std::string& menuName, bool* noted) {
     std::string failure;
     if (menuName == "ArxiuText") {
         failure = OpenNotes();
@@ -364,7 +366,21 @@ void DocumentCommand(Reaccions&, const std::string& menuName) {
         failure = OpenShipped(*doc);
     }
     // One message, which names the file; whatever runs in the window goes on.
-    if (!failure.empty()) ShowFailure(failure);
+    if (!failure.empty()) {
+        ShowFailure(failure);
+        return;
+    }
+    // The documents are written in Catalan only: an interface in another
+    // language says so once, when the first of them opens.
+    if (noted && !*noted && tk::currentLanguage() != tk::Language::Catalan) {
+        *noted = true;
+        tk::desktop().messageBox(
+            translate("shell::Documents",
+                      "Els documents de Brenova (la presentació, la introducció teòrica, les "
+                      "propostes de treball, la guia didàctica, les anotacions i els informes) "
+                      "són en català."),
+            translate("shell::Documents", "Documents en català"));
+    }
 }
 
 namespace {

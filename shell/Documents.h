@@ -17,9 +17,12 @@ using window::Reaccions;
 std::string CurrentFolder();
 
 // Commands of "Arxiu" and "Finestra" and the help window.
-void DocumentCommand(Reaccions& f, const std::string& menuName);  // ArxiuText, FinPre, ...
-void HelpCommand(Reaccions& f);                                   // "Ajuda"
-void AboutCommand(Reaccions& f);                                  // "Quant a Brenova"
+// ArxiuText, FinPre, ...; with an interface not in Catalan, the first document
+// that opens while *noted is false says that the documents are in Catalan,
+// and sets it.
+void DocumentCommand(Reaccions& f, const std::string& menuName, bool* noted = nullptr);
+void HelpCommand(Reaccions& f);   // "Ajuda"
+void AboutCommand(Reaccions& f);  // "Quant a Brenova"
 // What "Quant a Brenova" says: the release, the licence, the documents' folder.
 std::string AboutText();
 

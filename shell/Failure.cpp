@@ -1,6 +1,7 @@
 #include "shell/Failure.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <cerrno>
 
 #include "shell/Translate.h"

@@ -1,5 +1,6 @@
 #include "shell/Labels.h"
 
+#include <QtGlobal>
 #include <cctype>
 #include <utility>
 

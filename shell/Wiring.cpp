@@ -1,5 +1,7 @@
 #include "shell/Wiring.h"
 
+#include <memory>
+
 #include "engine/Interaction.h"
 #include "engine/Tick.h"
 #include "engine/Traces.h"
@@ -19,9 +21,11 @@ void WireMainWindow(Reaccions& f) {
     auto on = [&f](tk::MenuItem* item, void (*handler)(Reaccions&)) {
         item->onClick = [&f, handler] { handler(f); };
     };
-    auto doc = [&f](tk::MenuItem* item) {
+    // Whether this window has said that the documents are in Catalan.
+    auto noted = std::make_shared<bool>(false);
+    auto doc = [&f, noted](tk::MenuItem* item) {
         std::string name = item->name;
-        item->onClick = [&f, name] { DocumentCommand(f, name); };
+        item->onClick = [&f, name, noted] { DocumentCommand(f, name, noted.get()); };
     };
     doc(m.ArxiuText);
     doc(m.ArxiuInformExem);

@@ -25,6 +25,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/PipeWatch.h"
 #include "toolkit/CountFile.h"
 #include "window/Reaccions.h"
@@ -229,6 +230,7 @@ TEST_F(BrokenPictures, ReactionsRunWithoutTheirPictures) {
 // Every document command in a folder that holds none of the documents: the
 // failure message, once, and the program goes on.
 TEST(MissingDocuments, EachCommandShowsTheFailureOnce) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     QTemporaryDir dir;
     const QString saved = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));

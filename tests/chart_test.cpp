@@ -20,6 +20,7 @@
 #include "bench/Headless.h"
 #include "shell/Labels.h"
 #include "shell/qt/ChartWindow.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/qt/FormView.h"
 
@@ -117,14 +118,18 @@ TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
         EXPECT_EQ(table->item(0, int(i))->text().toLong(), m.elements()[i].start);
         EXPECT_EQ(table->item(1, int(i))->text().toLong(), m.elements()[i].now);
     }
-    // The summary a screen reader reads: every species now and at the start.
+    // The summary a screen reader reads: every species now, then at the start
+    // ("Molècules NH₃: 46, abans 0" in Catalan), in the interface's language.
     const std::string summary = window.view()->accessibleDescription().toStdString();
-    for (const ChartLine& line : m.lines())
-        EXPECT_NE(summary.find(shell::DisplayName(line.name) + ": " +
-                               std::to_string(line.points.back().count) + ", abans " +
-                               std::to_string(line.points.front().count)),
-                  std::string::npos)
-            << summary;
+    for (const ChartLine& line : m.lines()) {
+        const std::string now =
+            shell::DisplayName(line.name) + ": " + std::to_string(line.points.back().count) + ", ";
+        const size_t at = summary.find(now);
+        ASSERT_NE(at, std::string::npos) << summary;
+        const std::string rest = summary.substr(at, summary.find(';', at) - at);
+        const std::string start = " " + std::to_string(line.points.front().count);
+        EXPECT_EQ(rest.substr(rest.size() - std::min(rest.size(), start.size())), start) << summary;
+    }
     EXPECT_FALSE(window.view()->accessibleName().isEmpty());
     EXPECT_FALSE(window.table()->accessibleName().isEmpty());
     // The legend names every line as a student reads it.
@@ -372,6 +377,7 @@ TEST(Chart, ProposesADatedNameWithoutColons) {
 }
 
 TEST(Chart, AFailedSaveSaysSoAndLeavesNoFile) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     LoadedWindow w;
     bench::ChooseReaction(w.f, "HI");
     QTemporaryDir dir;

@@ -23,6 +23,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Mounts.h"
 #include "tests/PipeWatch.h"
 #include "window/Reaccions.h"
@@ -179,6 +180,7 @@ class Documents : public ::testing::Test {
     ScopedEnv data_{"XDG_DATA_HOME", (tmp_.path() + "/home/.local/share").toUtf8()};
     QString saved_;
     TestEnv env;
+    ForcedLanguage catalan_;  // its tests read the messages' Catalan texts
     window::Reaccions f;
 };
 
@@ -204,6 +206,41 @@ TEST_F(Documents, WindowDocumentsOpenAsShipped) {
         EXPECT_EQ(env.desktop.opened[0], c.path);
     }
     EXPECT_TRUE(env.desktop.messages.empty());
+}
+
+// The documents are in Catalan only: with the interface in Spanish or English
+// the first document that opens says so, once for the window, in that
+// language; a document that fails to open shows only its failure; in Catalan
+// nothing is said.
+TEST_F(Documents, AnInterfaceNotInCatalanSaysOnceThatTheDocumentsAreInCatalan) {
+    struct Case {
+        tk::Language language;
+        const char* word;  // "Catalan" in that language
+        size_t notes;
+    } cases[] = {{tk::Language::Spanish, "catalán", 1},
+                 {tk::Language::English, "Catalan", 1},
+                 {tk::Language::Catalan, "", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tk::languageCode(c.language));
+        ForcedLanguage forced(c.language);
+        window::Reaccions g;
+        shell::WireMainWindow(g);
+        g.load(window::StartUpResult());
+        env.desktop.messages.clear();
+        QFile::rename(work("Arxius_models/P_Brenova.pdf"), work("Arxius_models/fora.pdf"));
+        g.menu.FinProp->onClick();
+        ASSERT_EQ(env.desktop.messages.size(), 1u) << "the failure alone";
+        QFile::rename(work("Arxius_models/fora.pdf"), work("Arxius_models/P_Brenova.pdf"));
+        env.desktop.messages.clear();
+        g.menu.FinPre->onClick();
+        g.menu.FinGuia->onClick();
+        g.menu.ArxiuText->onClick();
+        EXPECT_GE(env.desktop.opened.size(), 3u);
+        ASSERT_EQ(env.desktop.messages.size(), c.notes);
+        if (c.notes) {
+            EXPECT_NE(env.desktop.messages[0].find(c.word), std::string::npos);
+        }
+    }
 }
 
 TEST_F(Documents, MissingProposalsShowTheFailureOnceAndTheWindowGoesOn) {
@@ -571,6 +608,7 @@ std::vector<std::string> HelpLines() {
 }
 
 TEST(HelpText, LinesAreSeparatedByCarriageReturnAndLineFeed) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     const std::string& t = shell::HelpText();
     ASSERT_GE(t.size(), 2u);
     EXPECT_EQ(t.substr(0, 2), "\r\n") << "the text starts with an empty line";
@@ -583,6 +621,7 @@ TEST(HelpText, LinesAreSeparatedByCarriageReturnAndLineFeed) {
 }
 
 TEST(HelpText, ItemsStandAsWrittenWithTheirBlanks) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     std::vector<std::string> lines = HelpLines();
     ASSERT_EQ(lines.size(), 144u);
     struct Case {
@@ -638,6 +677,7 @@ TEST(HelpWindow, GeometryFollowsTheProfile) {
 }
 
 TEST(HelpWindow, IsAFixedWindowWithAReadOnlyScrollingText) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     shell::frmAjuda w;
     w.load(0.78125f);
     EXPECT_EQ(w.caption, "Ajuda");
@@ -656,6 +696,7 @@ TEST(HelpWindow, IsAFixedWindowWithAReadOnlyScrollingText) {
 }
 
 TEST(AboutWindow, NamesTheReleaseTheLicenceAndTheDocumentsFolder) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     TestEnv env;
     window::Reaccions f;
     shell::WireMainWindow(f);
@@ -670,31 +711,45 @@ TEST(AboutWindow, NamesTheReleaseTheLicenceAndTheDocumentsFolder) {
     EXPECT_NE(m.find(docs.toStdString()), std::string::npos) << m;
 }
 
-// Every menu command and menu of the main window is named in the help window
-// (the letters compared without regard to case), and the additions come after
-// the text as it stands, in lines joined as it joins them.
+// In every language, every menu command and menu of the main window is named
+// in the help window with its caption in that language (the letters compared
+// without regard to case), and so are the keys of its shortcuts; the
+// additions come after the text as it stands, in lines joined as it joins them.
 TEST(HelpWindow, NamesEveryMenuCommand) {
-    window::Reaccions f;
-    const QString help = QString::fromStdString(shell::frmAjuda().txtAjuda->text).toLower();
-    std::function<void(const tk::MenuItem&)> walk = [&](const tk::MenuItem& m) {
-        for (const auto& item : m.items) {
-            const QString caption = QString::fromStdString(item->plainCaption()).trimmed();
-            EXPECT_TRUE(help.contains(caption.toLower())) << caption.toStdString();
-            if (!item->shortcut.empty()) {
-                const std::string key = item->shortcut == "Space"   ? "Espai"
-                                        : item->shortcut == "Right" ? "Fletxa dreta"
-                                                                    : item->shortcut;
-                EXPECT_TRUE(help.contains(QString::fromStdString(key).toLower())) << item->shortcut;
-            }
-            walk(*item);
-        }
+    struct Case {
+        tk::Language language;
+        const char *space, *right;
+    } cases[] = {
+        {tk::Language::Catalan, "Espai", "Fletxa dreta"},
+        {tk::Language::Spanish, "Espacio", "Flecha derecha"},
+        {tk::Language::English, "Space", "Right arrow"},
     };
-    walk(f.menuBar);
-    const std::string& more = shell::HelpAdditions();
-    ASSERT_GE(more.size(), 2u);
-    EXPECT_EQ(more.substr(more.size() - 2), "\r\n");
-    EXPECT_EQ(std::count(more.begin(), more.end(), '\r'),
-              std::count(more.begin(), more.end(), '\n'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tk::languageCode(c.language));
+        ForcedLanguage forced(c.language);
+        window::Reaccions f;
+        const QString help = QString::fromStdString(shell::frmAjuda().txtAjuda->text).toLower();
+        std::function<void(const tk::MenuItem&)> walk = [&](const tk::MenuItem& m) {
+            for (const auto& item : m.items) {
+                const QString caption = QString::fromStdString(item->plainCaption()).trimmed();
+                EXPECT_TRUE(help.contains(caption.toLower())) << caption.toStdString();
+                if (!item->shortcut.empty()) {
+                    const std::string key = item->shortcut == "Space"   ? c.space
+                                            : item->shortcut == "Right" ? c.right
+                                                                        : item->shortcut;
+                    EXPECT_TRUE(help.contains(QString::fromStdString(key).toLower()))
+                        << item->shortcut;
+                }
+                walk(*item);
+            }
+        };
+        walk(f.menuBar);
+        const std::string more = shell::HelpAdditions();
+        ASSERT_GE(more.size(), 2u);
+        EXPECT_EQ(more.substr(more.size() - 2), "\r\n");
+        EXPECT_EQ(std::count(more.begin(), more.end(), '\r'),
+                  std::count(more.begin(), more.end(), '\n'));
+    }
 }
 
 int viewsMade = 0;

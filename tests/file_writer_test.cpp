@@ -19,6 +19,7 @@
 #include "engine/Counting.h"
 #include "launcher/OptimBoles.h"
 #include "shell/Chart.h"
+#include "tests/Language.h"
 #include "tests/Mounts.h"
 #include "tests/Window.h"
 #include "toolkit/Files.h"
@@ -81,6 +82,7 @@ class FileWriters : public testing::Test {
 // A link planted under the name is replaced by the file; the file it led to,
 // or the place where it led nowhere, is left as it was.
 TEST_F(FileWriters, ALinkUnderTheNameIsReplacedNeverWrittenThrough) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     for (const Writer& writer : writers()) {
         SCOPED_TRACE(writer.what);
         const QString victim = dir.filePath("victim");

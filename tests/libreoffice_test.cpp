@@ -1,8 +1,8 @@
 // The data file and the workbook opened by LibreOffice Calc under Catalan
-// settings: converted to OpenDocument and back to text, their headers,
-// accents and times come back exactly (no decimal mark misread, no
-// encoding mistaken). Skipped where LibreOffice or the Catalan locale is
-// not installed.
+// settings: converted to OpenDocument and back to text, their headers (in
+// the interface's language, Catalan and Spanish here), accents and times
+// come back exactly (no decimal mark misread, no encoding mistaken).
+// Skipped where LibreOffice or the Catalan locale is not installed.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +17,7 @@
 #include "engine/Counting.h"
 #include "shell/Labels.h"
 #include "shell/Workbook.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 
 namespace {
@@ -87,82 +88,98 @@ TEST(LibreOffice, ReadsTheDataFileAndTheWorkbookRightUnderCatalanSettings) {
     const sim::Recorder& r = w.s.recorder;
     ASSERT_GT(r.changes(), 1) << "nothing reacted";
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(shell::SaveData(w.f, dir.filePath("text.csv").toStdString()));
-    ASSERT_TRUE(shell::SaveWorkbook(w.f, dir.filePath("llibre.xlsx").toStdString(),
-                                    {2026, 3, 9, 10, 30, 0}));
-    std::string why;
-    // The text file is read as the import of a comma-separated UTF-8 file;
-    // the workbook needs no options.
-    ASSERT_TRUE(Convert(office, dir,
-                        {"--infilter=CSV:44,34,76,1", "--convert-to", "ods", "--outdir",
-                         dir.filePath("ods"), dir.filePath("text.csv")},
-                        &why))
-        << why;
-    ASSERT_TRUE(Convert(
-        office, dir,
-        {"--convert-to", "ods", "--outdir", dir.filePath("ods"), dir.filePath("llibre.xlsx")},
-        &why))
-        << why;
-    // Back to UTF-8 comma-separated text, the numbers as LibreOffice holds them.
-    ASSERT_TRUE(Convert(
-        office, dir,
-        {"--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false",
-         "--outdir", dir.filePath("back"), dir.filePath("ods/text.ods"),
-         dir.filePath("ods/llibre.ods")},
-        &why))
-        << why;
-    auto read = [&](const char* name) {
-        QFile f(dir.filePath(QString("back/") + name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-        return Rows(f.readAll());
+    struct Case {
+        tk::Language language;
+        const char *step, *ms, *seconds;
+    } cases[] = {
+        {tk::Language::Catalan, "pas", "temps_ms", "temps (s)"},
+        {tk::Language::Spanish, "paso", "tiempo_ms", "tiempo (s)"},
     };
+    for (const Case& in : cases) {
+        SCOPED_TRACE(tk::languageCode(in.language));
+        ForcedLanguage forced(in.language);
 
-    // The expected table: header, then the run start and every kept tick.
-    const std::vector<engine::Species> species = engine::RecordedSpecies("NaClAgNO3");
-    std::vector<std::vector<long>> data;
-    auto keep = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
-        std::vector<long> row{long(tick), long(ms)};
-        for (size_t i = 0; i < species.size(); ++i) row.push_back(counts[i]);
-        data.push_back(row);
-    };
-    keep(0, 0, r.first());
-    r.forEachRow(keep);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(shell::SaveData(w.f, dir.filePath("text.csv").toStdString()));
+        ASSERT_TRUE(shell::SaveWorkbook(w.f, dir.filePath("llibre.xlsx").toStdString(),
+                                        {2026, 3, 9, 10, 30, 0}));
+        std::string why;
+        // The text file is read as the import of a comma-separated UTF-8 file;
+        // the workbook needs no options.
+        ASSERT_TRUE(Convert(office, dir,
+                            {"--infilter=CSV:44,34,76,1", "--convert-to", "ods", "--outdir",
+                             dir.filePath("ods"), dir.filePath("text.csv")},
+                            &why))
+            << why;
+        ASSERT_TRUE(Convert(
+            office, dir,
+            {"--convert-to", "ods", "--outdir", dir.filePath("ods"), dir.filePath("llibre.xlsx")},
+            &why))
+            << why;
+        // Back to UTF-8 comma-separated text, the numbers as LibreOffice holds them.
+        ASSERT_TRUE(Convert(
+            office, dir,
+            {"--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false",
+             "--outdir", dir.filePath("back"), dir.filePath("ods/text.ods"),
+             dir.filePath("ods/llibre.ods")},
+            &why))
+            << why;
+        auto read = [&](const char* name) {
+            QFile f(dir.filePath(QString("back/") + name));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+            return Rows(f.readAll());
+        };
 
-    // The data file: the names with their accents, the milliseconds as they were.
-    const std::vector<std::vector<std::string>> text = read("text.csv");
-    ASSERT_EQ(text.size(), data.size() + 1);
-    std::vector<std::string> header{"pas", "temps_ms"};
-    for (const engine::Species& s : species) header.push_back(s.name);
-    EXPECT_EQ(text[0], header);
-    for (size_t i = 0; i < data.size(); ++i) {
-        ASSERT_EQ(text[i + 1].size(), header.size()) << "row " << i;
-        for (size_t c = 0; c < header.size(); ++c)
-            ASSERT_EQ(text[i + 1][c], std::to_string(data[i][c]))
-                << "row " << i << ", " << header[c];
-    }
+        // The expected table: header, then the run start and every kept tick.
+        const std::vector<engine::Species> species = engine::RecordedSpecies("NaClAgNO3");
+        std::vector<std::vector<long>> data;
+        auto keep = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
+            std::vector<long> row{long(tick), long(ms)};
+            for (size_t i = 0; i < species.size(); ++i) row.push_back(counts[i]);
+            data.push_back(row);
+        };
+        keep(0, 0, r.first());
+        r.forEachRow(keep);
 
-    // The workbook: its title, its header, the seconds as the same numbers
-    // (written back with the Catalan decimal comma).
-    const std::vector<std::vector<std::string>> book = read("llibre.csv");
-    const size_t first = size_t(shell::kWorkbookHeaderRow);
-    ASSERT_EQ(book.size(), first + 1 + data.size());
-    EXPECT_EQ(book[0][0], "Brenova · " + shell::ReactionTitle("NaClAgNO3"));
-    EXPECT_EQ(book[1][1].substr(0, 10), "09/03/2026");
-    std::vector<std::string> names{"pas", "temps (s)"};
-    for (const engine::Species& s : species) names.push_back(shell::DisplayName(s.name));
-    EXPECT_EQ(book[first], names);
-    for (size_t i = 0; i < data.size(); ++i) {
-        const std::vector<std::string>& row = book[first + 1 + i];
-        ASSERT_EQ(row.size(), names.size()) << "row " << i;
-        std::string seconds = row[1];
-        for (char& c : seconds)
-            if (c == ',') c = '.';
-        ASSERT_DOUBLE_EQ(std::stod(seconds), data[i][1] / 1000.0) << "row " << i << ": " << row[1];
-        ASSERT_EQ(row[0], std::to_string(data[i][0]));
-        for (size_t c = 2; c < names.size(); ++c)
-            ASSERT_EQ(row[c], std::to_string(data[i][c])) << "row " << i << ", " << names[c];
+        // The data file: the names with their accents, the milliseconds as they were.
+        const std::vector<std::vector<std::string>> text = read("text.csv");
+        ASSERT_EQ(text.size(), data.size() + 1);
+        std::vector<std::string> header{in.step, in.ms};
+        for (const engine::Species& s : species) header.push_back(shell::FileColumnName(s.name));
+        if (in.language == tk::Language::Catalan) {
+            for (size_t i = 0; i < species.size(); ++i) EXPECT_EQ(header[i + 2], species[i].name);
+        }
+        EXPECT_EQ(text[0], header);
+        for (size_t i = 0; i < data.size(); ++i) {
+            ASSERT_EQ(text[i + 1].size(), header.size()) << "row " << i;
+            for (size_t c = 0; c < header.size(); ++c)
+                ASSERT_EQ(text[i + 1][c], std::to_string(data[i][c]))
+                    << "row " << i << ", " << header[c];
+        }
+
+        // The workbook: its title, its header, the seconds as the same numbers
+        // (written back with the Catalan decimal comma).
+        const std::vector<std::vector<std::string>> book = read("llibre.csv");
+        const size_t first = size_t(shell::kWorkbookHeaderRow);
+        ASSERT_EQ(book.size(), first + 1 + data.size());
+        EXPECT_EQ(book[0][0], "Brenova · " + shell::ReactionTitle("NaClAgNO3"));
+        EXPECT_EQ(book[1][1].substr(0, 10), "09/03/2026");
+        std::vector<std::string> names{in.step, in.seconds};
+        for (const engine::Species& s : species) names.push_back(shell::DisplayName(s.name));
+        EXPECT_EQ(book[first], names);
+        for (size_t i = 0; i < data.size(); ++i) {
+            const std::vector<std::string>& row = book[first + 1 + i];
+            ASSERT_EQ(row.size(), names.size()) << "row " << i;
+            std::string seconds = row[1];
+            for (char& c : seconds)
+                if (c == ',') c = '.';
+            ASSERT_DOUBLE_EQ(std::stod(seconds), data[i][1] / 1000.0)
+                << "row " << i << ": " << row[1];
+            ASSERT_EQ(row[0], std::to_string(data[i][0]));
+            for (size_t c = 2; c < names.size(); ++c)
+                ASSERT_EQ(row[c], std::to_string(data[i][c])) << "row " << i << ", " << names[c];
+        }
     }
 }
 

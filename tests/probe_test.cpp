@@ -262,7 +262,8 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString bad = dir.filePath("fitxer/dades.csv");  // its folder is a file
-    ProbeRun r = runProbe({"--count-file", countFile(81)},
+    // In Catalan: the file's header and the message are the Catalan ones.
+    ProbeRun r = runProbe({"--count-file", countFile(81), "--lang", "ca"},
                           "menu DescomHgO\nadvance 600\ndump series\n"
                           "csv " +
                               good + "\ncsv " + bad + "\ndump messages\n");
@@ -295,6 +296,28 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
     files.sort();
     EXPECT_EQ(files, (QStringList{"Optim_boles.txt", "dades.csv", "fitxer"}));
     EXPECT_TRUE(r.errors.contains("cannot write")) << r.errors.toStdString();
+}
+
+// The same run saved in each language: the header in that language, the
+// rows the same numbers.
+TEST_F(Probe, TheDataFileHeadsItsColumnsInTheInterfacesLanguage) {
+    auto saved = [&](const char* language) {
+        const QString path = dir.filePath(QString("dades-%1.csv").arg(language));
+        ProbeRun r = runProbe({"--count-file", countFile(81), "--lang", language},
+                              "menu DescomHgO\nadvance 600\ncsv " + path + "\n");
+        EXPECT_TRUE(r.errors.isEmpty()) << r.errors.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+        return QString::fromUtf8(file.readAll().mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    };
+    const QStringList ca = saved("ca"), es = saved("es"), en = saved("en");
+    ASSERT_EQ(ca.size(), 14);
+    EXPECT_TRUE(es[0].startsWith("\"paso\",\"tiempo_ms\",")) << es[0].toStdString();
+    EXPECT_TRUE(en[0].startsWith("\"step\",\"time_ms\",")) << en[0].toStdString();
+    EXPECT_TRUE(es[0].contains("mercurio")) << es[0].toStdString();
+    EXPECT_TRUE(en[0].contains("Mercury")) << en[0].toStdString();
+    EXPECT_EQ(es.mid(1), ca.mid(1));
+    EXPECT_EQ(en.mid(1), ca.mid(1));
 }
 
 // `stall` holds the clock's timers up as a busy machine does: the animation

@@ -20,6 +20,7 @@
 
 #include "shell/qt/SingleInstance.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Mounts.h"
 
 namespace {
@@ -241,6 +242,7 @@ TEST_F(SingleInstance, WhatADeadCopyLeftIsTakenOver) {
 // A lock that a process holds while it does not answer (a copy that hangs)
 // is not taken from it: this copy starts alone and says why.
 TEST_F(SingleInstance, ALockHeldByACopyThatDoesNotAnswerIsLeftToIt) {
+    ForcedLanguage catalan;  // its reason is the Catalan one
     shell::InstanceLock hung(folder() + "/brenova-test-" + QString::number(::geteuid()) + ".lock");
     ASSERT_EQ(hung.take(), shell::InstanceLock::State::Taken);
     shell::SingleInstance copy("brenova-test");

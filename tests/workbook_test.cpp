@@ -18,6 +18,7 @@
 #include "bench/Headless.h"
 #include "engine/Counting.h"
 #include "shell/Labels.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 
 namespace {
@@ -88,49 +89,67 @@ TEST_P(WorkbookOfARun, HoldsTheRecordedNumbersAndAChartOfThem) {
     const sim::Recorder& r = w.s.recorder;
     ASSERT_GT(r.changes(), 1) << "nothing reacted";
 
-    const shell::DateTime when{2026, 3, 9, 10, 30, 0};
-    const std::map<std::string, std::string> parts = Unzip(shell::WorkbookBytes(w.f, when));
-    ASSERT_TRUE(parts.count("xl/worksheets/sheet1.xml"));
-    const Sheet sheet = ReadSheet(parts.at("xl/worksheets/sheet1.xml"));
-
-    // The header, and every row from the run start with typed numbers.
-    const std::vector<engine::Species> species = engine::RecordedSpecies(GetParam());
-    const int header = shell::kWorkbookHeaderRow;
-    EXPECT_EQ(sheet.texts.at({header, 0}), "pas");
-    EXPECT_EQ(sheet.texts.at({header, 1}), "temps (s)");
-    for (size_t i = 0; i < species.size(); ++i)
-        EXPECT_EQ(sheet.texts.at({header, int(i) + 2}), shell::DisplayName(species[i].name));
-    int row = header + 1;
-    auto expectRow = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
-        ASSERT_EQ(sheet.numbers.count({row, 0}), 1u) << "row " << row;
-        EXPECT_EQ(sheet.numbers.at({row, 0}), tick);
-        EXPECT_DOUBLE_EQ(sheet.numbers.at({row, 1}), ms / 1000.0);
-        for (size_t i = 0; i < species.size(); ++i)
-            ASSERT_EQ(sheet.numbers.at({row, int(i) + 2}), counts[i]) << "tick " << tick;
-        ++row;
+    // The same numbers in every language; the headers and the sheet's name,
+    // which the chart's ranges name, in the interface's.
+    struct Case {
+        tk::Language language;
+        const char *sheetName, *step, *time;
+    } cases[] = {
+        {tk::Language::Catalan, "Dades", "pas", "temps (s)"},
+        {tk::Language::Spanish, "Datos", "paso", "tiempo (s)"},
+        {tk::Language::English, "Data", "step", "time (s)"},
     };
-    expectRow(0, 0, r.first());
-    r.forEachRow(expectRow);
-    EXPECT_EQ(sheet.numbers.count({row, 0}), 0u) << "a row after the last tick";
-    EXPECT_EQ(row - header - 1, r.rows() + 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tk::languageCode(c.language));
+        ForcedLanguage forced(c.language);
+        const shell::DateTime when{2026, 3, 9, 10, 30, 0};
+        const std::map<std::string, std::string> parts = Unzip(shell::WorkbookBytes(w.f, when));
+        ASSERT_TRUE(parts.count("xl/worksheets/sheet1.xml"));
+        ASSERT_TRUE(parts.count("xl/workbook.xml"));
+        EXPECT_NE(parts.at("xl/workbook.xml").find(std::string("name=\"") + c.sheetName + "\""),
+                  std::string::npos);
+        const Sheet sheet = ReadSheet(parts.at("xl/worksheets/sheet1.xml"));
 
-    // The date is a date cell: days since 30 December 1899, and the time of day.
-    const double date = QDate(1899, 12, 30).daysTo(QDate(2026, 3, 9)) + 10.5 / 24;
-    EXPECT_NEAR(sheet.numbers.at({1, 1}), date, 1e-6);
-    EXPECT_NE(sheet.texts.at({0, 0}).find(shell::Equation(GetParam())), std::string::npos);
+        // The header, and every row from the run start with typed numbers.
+        const std::vector<engine::Species> species = engine::RecordedSpecies(GetParam());
+        const int header = shell::kWorkbookHeaderRow;
+        EXPECT_EQ(sheet.texts.at({header, 0}), c.step);
+        EXPECT_EQ(sheet.texts.at({header, 1}), c.time);
+        for (size_t i = 0; i < species.size(); ++i)
+            EXPECT_EQ(sheet.texts.at({header, int(i) + 2}), shell::DisplayName(species[i].name));
+        int row = header + 1;
+        auto expectRow = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
+            ASSERT_EQ(sheet.numbers.count({row, 0}), 1u) << "row " << row;
+            EXPECT_EQ(sheet.numbers.at({row, 0}), tick);
+            EXPECT_DOUBLE_EQ(sheet.numbers.at({row, 1}), ms / 1000.0);
+            for (size_t i = 0; i < species.size(); ++i)
+                ASSERT_EQ(sheet.numbers.at({row, int(i) + 2}), counts[i]) << "tick " << tick;
+            ++row;
+        };
+        expectRow(0, 0, r.first());
+        r.forEachRow(expectRow);
+        EXPECT_EQ(sheet.numbers.count({row, 0}), 0u) << "a row after the last tick";
+        EXPECT_EQ(row - header - 1, r.rows() + 1);
 
-    // A chart: one series a species, its x the time column, its y the species' column.
-    ASSERT_TRUE(parts.count("xl/charts/chart1.xml"));
-    const std::string& chart = parts.at("xl/charts/chart1.xml");
-    const std::string last = std::to_string(row);
-    for (size_t i = 0; i < species.size(); ++i) {
-        const char column = char('C' + i);
-        const std::string values = std::string("Dades!$") + column + "$" +
-                                   std::to_string(header + 2) + ":$" + column + "$" + last;
-        EXPECT_NE(chart.find(values), std::string::npos) << values;
+        // The date is a date cell: days since 30 December 1899, and the time of day.
+        const double date = QDate(1899, 12, 30).daysTo(QDate(2026, 3, 9)) + 10.5 / 24;
+        EXPECT_NEAR(sheet.numbers.at({1, 1}), date, 1e-6);
+        EXPECT_NE(sheet.texts.at({0, 0}).find(shell::Equation(GetParam())), std::string::npos);
+
+        // A chart: one series a species, its x the time column, its y the species' column.
+        ASSERT_TRUE(parts.count("xl/charts/chart1.xml"));
+        const std::string& chart = parts.at("xl/charts/chart1.xml");
+        const std::string last = std::to_string(row);
+        for (size_t i = 0; i < species.size(); ++i) {
+            const char column = char('C' + i);
+            const std::string values = std::string(c.sheetName) + "!$" + column + "$" +
+                                       std::to_string(header + 2) + ":$" + column + "$" + last;
+            EXPECT_NE(chart.find(values), std::string::npos) << values;
+        }
+        EXPECT_NE(chart.find(std::string(c.sheetName) + "!$B$" + std::to_string(header + 2) +
+                             ":$B$" + last),
+                  std::string::npos);
     }
-    EXPECT_NE(chart.find("Dades!$B$" + std::to_string(header + 2) + ":$B$" + last),
-              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reactions, WorkbookOfARun, testing::Values("NH3", "HgO", "NaClAgNO3"),
@@ -139,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Reactions, WorkbookOfARun, testing::Values("NH3", "HgO"
                          });
 
 TEST(Labels, NameTheSpeciesAsAStudentReadsThem) {
+    ForcedLanguage catalan;  // the Catalan names
     const std::pair<const char*, const char*> cases[] = {
         {"Ions Cl- (dsó)", "Ions Cl⁻ dissolts"},
         {"Ions Cl- (sol)", "Ions Cl⁻ precipitats"},
@@ -153,17 +173,42 @@ TEST(Labels, NameTheSpeciesAsAStudentReadsThem) {
         {"Molècules oxígen (gas)", "Molècules oxígen (gas)"},
     };
     for (const auto& [from, to] : cases) EXPECT_EQ(shell::DisplayName(from), to) << from;
-    // Every species of every reaction has a name of its own, and no box abbreviation is left.
-    for (const char* code : bench::ReactionCodes()) {
-        std::vector<std::string> names;
-        for (const engine::Species& s : engine::RecordedSpecies(code)) {
-            const std::string name = shell::DisplayName(s.name);
-            for (const char* left : {"(dsó)", "(sol)", "Molèc.", "+", "-"})
-                EXPECT_EQ(name.find(left), std::string::npos) << code << ": " << name;
-            EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << code << ": " << name;
-            names.push_back(name);
-        }
+    for (const char* code : bench::ReactionCodes())
         EXPECT_FALSE(shell::Equation(code).empty()) << code;
+}
+
+// In every language every species of every reaction has a name of its own,
+// with no box abbreviation left; in Spanish and English the legend's name and
+// the data file's column are translated, not the Catalan left as it is.
+TEST(Labels, EveryLanguageNamesEverySpecies) {
+    for (tk::Language language :
+         {tk::Language::Catalan, tk::Language::Spanish, tk::Language::English}) {
+        SCOPED_TRACE(tk::languageCode(language));
+        for (const char* code : bench::ReactionCodes()) {
+            std::vector<std::string> catalan, file;
+            {
+                ForcedLanguage ca(tk::Language::Catalan);
+                for (const engine::Species& s : engine::RecordedSpecies(code)) {
+                    catalan.push_back(shell::DisplayName(s.name));
+                    file.push_back(shell::FileColumnName(s.name));
+                }
+            }
+            ForcedLanguage forced(language);
+            std::vector<std::string> names;
+            size_t i = 0;
+            for (const engine::Species& s : engine::RecordedSpecies(code)) {
+                const std::string name = shell::DisplayName(s.name);
+                for (const char* left : {"(dsó)", "(sol)", "Molèc.", "+", "-"})
+                    EXPECT_EQ(name.find(left), std::string::npos) << code << ": " << name;
+                EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << code << ": " << name;
+                names.push_back(name);
+                if (language != tk::Language::Catalan) {
+                    EXPECT_NE(name, catalan[i]) << code << ": not translated";
+                    EXPECT_NE(shell::FileColumnName(s.name), file[i]) << code << ": " << file[i];
+                }
+                ++i;
+            }
+        }
     }
 }
 

@@ -1,0 +1,1010 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ca">
+<context>
+    <name>shell::About</name>
+    <message>
+        <source>Brenova %1
+
+Simulador de reaccions químiques per a l'aula de secundària.
+
+Llicència: GNU General Public License, versió 3 o posterior (GPL-3.0-or-later).
+
+Les còpies dels informes es desen a la carpeta de documents:
+%2</source>
+        <translation>Brenova %1
+
+A simulator of chemical reactions for the secondary school classroom.
+
+Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Copies of the reports are saved in the documents folder:
+%2</translation>
+    </message>
+    <message>
+        <source>(no se'n coneix cap)</source>
+        <translation>(none is known)</translation>
+    </message>
+    <message>
+        <source>Quant a Brenova</source>
+        <translation>About Brenova</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Chart</name>
+    <message>
+        <source>%1: %2, abans %3</source>
+        <translation>%1: %2, before %3</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut preparar el contingut de %1.</source>
+        <translation>The contents of %1 could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Torneu-ho a provar.</source>
+        <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>Evolució de la reacció</source>
+        <translation>Course of the reaction</translation>
+    </message>
+    <message>
+        <source>Passos de la simulació</source>
+        <translation>Simulation steps</translation>
+    </message>
+    <message>
+        <source>Temps de l'animació (s)</source>
+        <translation>Animation time (s)</translation>
+    </message>
+    <message>
+        <source>Nombre de partícules</source>
+        <translation>Number of particles</translation>
+    </message>
+    <message>
+        <source>Llegenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Gràfic de l'evolució de la reacció</source>
+        <translation>Chart of the course of the reaction</translation>
+    </message>
+    <message>
+        <source>&amp;Eix horitzontal:</source>
+        <translation>&amp;Horizontal axis:</translation>
+    </message>
+    <message>
+        <source>Eix horitzontal</source>
+        <translation>Horizontal axis</translation>
+    </message>
+    <message>
+        <source>Tota la &amp;durada</source>
+        <translation>&amp;Whole run</translation>
+    </message>
+    <message>
+        <source>Mostra tota la durada de la reacció</source>
+        <translation>Shows the whole run of the reaction</translation>
+    </message>
+    <message>
+        <source>Àtoms de cada element</source>
+        <translation>Atoms of each element</translation>
+    </message>
+    <message>
+        <source>A l'inici</source>
+        <translation>At the start</translation>
+    </message>
+    <message>
+        <source>Ara</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Àtoms de cada element, a l'inici i ara</source>
+        <translation>Atoms of each element, at the start and now</translation>
+    </message>
+    <message>
+        <source>Desa les dades…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <source>Desa el gràfic…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>Dades CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Llibre d'Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Desa les dades</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Desa el gràfic</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Imatges PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Chrono</name>
+    <message>
+        <source>Aturar el cronòmetre</source>
+        <translation>Stop the stopwatch</translation>
+    </message>
+    <message>
+        <source>Iniciar el cronòmetre</source>
+        <translation>Start the stopwatch</translation>
+    </message>
+    <message>
+        <source>Cronòmetre: %1 minut %2,%3 segons</source>
+        <translation>Stopwatch: %1 minute %2.%3 seconds</translation>
+    </message>
+    <message>
+        <source>Cronòmetre: %1 minuts %2,%3 segons</source>
+        <translation>Stopwatch: %1 minutes %2.%3 seconds</translation>
+    </message>
+    <message>
+        <source>, aturat</source>
+        <translation>, stopped</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DataFile</name>
+    <message>
+        <source>Molèc. oxigen inicials</source>
+        <translation>Initial oxygen molecules</translation>
+    </message>
+    <message>
+        <source>Molèc. oxigen presents</source>
+        <translation>Oxygen molecules present</translation>
+    </message>
+    <message>
+        <source>Òxid ferrós(FeO) format</source>
+        <translation>Iron(II) oxide (FeO) formed</translation>
+    </message>
+    <message>
+        <source>Molècules presents</source>
+        <translation>Molecules present</translation>
+    </message>
+    <message>
+        <source>Molècules NH3</source>
+        <translation>NH₃ molecules</translation>
+    </message>
+    <message>
+        <source>Molècules N2</source>
+        <translation>N₂ molecules</translation>
+    </message>
+    <message>
+        <source>Molècules H2</source>
+        <translation>H₂ molecules</translation>
+    </message>
+    <message>
+        <source>Molècules HI</source>
+        <translation>HI molecules</translation>
+    </message>
+    <message>
+        <source>Molècules hidrogen</source>
+        <translation>Hydrogen molecules</translation>
+    </message>
+    <message>
+        <source>Molècules iode</source>
+        <translation>Iodine molecules</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) inicial</source>
+        <translation>Initial mercury(II) oxide (HgO)</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) present</source>
+        <translation>Mercury(II) oxide (HgO) present</translation>
+    </message>
+    <message>
+        <source>Molècules oxígen (gas)</source>
+        <translation>Oxygen molecules (gas)</translation>
+    </message>
+    <message>
+        <source>Àtoms mercuri (gas)</source>
+        <translation>Mercury atoms (gas)</translation>
+    </message>
+    <message>
+        <source>Ions presents</source>
+        <translation>Ions present</translation>
+    </message>
+    <message>
+        <source>Ions Cu2+</source>
+        <translation>Cu²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions sulfat</source>
+        <translation>Sulfate ions</translation>
+    </message>
+    <message>
+        <source>Ions Fe2+</source>
+        <translation>Fe²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Àtoms Cu precip.</source>
+        <translation>Deposited Cu atoms</translation>
+    </message>
+    <message>
+        <source>Ions H+</source>
+        <translation>H⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions clorur</source>
+        <translation>Chloride ions</translation>
+    </message>
+    <message>
+        <source>Ions Zn2+</source>
+        <translation>Zn²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Molèc. H2 formades</source>
+        <translation>H₂ molecules formed</translation>
+    </message>
+    <message>
+        <source>Ions totals</source>
+        <translation>Total ions</translation>
+    </message>
+    <message>
+        <source>Ions Na+ (dsó)</source>
+        <translation>Dissolved Na⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions Cl- (dsó)</source>
+        <translation>Dissolved Cl⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions Cl- (sol)</source>
+        <translation>Precipitated Cl⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ag+ (dsó)</source>
+        <translation>Dissolved Ag⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ag+ (sol)</source>
+        <translation>Precipitated Ag⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions NO3- (dsó)</source>
+        <translation>Dissolved NO₃⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions SO4(2-) (dsó)</source>
+        <translation>Dissolved SO₄²⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions SO4(2-) (sol)</source>
+        <translation>Precipitated SO₄²⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ba(2+) (dsó)</source>
+        <translation>Dissolved Ba²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ba(2+) (sol)</source>
+        <translation>Precipitated Ba²⁺ ions</translation>
+    </message>
+    <message>
+        <source>pas</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>temps_ms</source>
+        <translation>time_ms</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Documents</name>
+    <message>
+        <source>un lector de PDF (per exemple Evince, Okular o el navegador web)</source>
+        <translation>a PDF reader (for example Evince, Okular or the web browser)</translation>
+    </message>
+    <message>
+        <source>un processador de textos que obri documents OpenDocument (per exemple LibreOffice Writer)</source>
+        <translation>a word processor that opens OpenDocument documents (for example LibreOffice Writer)</translation>
+    </message>
+    <message>
+        <source>un editor de text (per exemple Gedit, Kate o Mousepad)</source>
+        <translation>a text editor (for example Gedit, Kate or Mousepad)</translation>
+    </message>
+    <message>
+        <source>Presentació</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Introducció teòrica</source>
+        <translation>Theoretical introduction</translation>
+    </message>
+    <message>
+        <source>Propostes de treball</source>
+        <translation>Suggested activities</translation>
+    </message>
+    <message>
+        <source>Guia didàctica</source>
+        <translation>Teacher's guide</translation>
+    </message>
+    <message>
+        <source>Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula.</source>
+        <translation>Reinstall Brenova or tell whoever looks after the classroom's computers.</translation>
+    </message>
+    <message>
+        <source>el fitxer no hi és</source>
+        <translation>the file is not there</translation>
+    </message>
+    <message>
+        <source>no s'hi pot accedir</source>
+        <translation>it cannot be reached</translation>
+    </message>
+    <message>
+        <source>no és un fitxer normal</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>és massa gran</source>
+        <translation>it is too large</translation>
+    </message>
+    <message>
+        <source>no teniu permís per llegir-lo</source>
+        <translation>you are not allowed to read it</translation>
+    </message>
+    <message>
+        <source>no s'ha pogut llegir</source>
+        <translation>it could not be read</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut obrir «%1» (%2): %3.</source>
+        <translation>“%1” could not be opened (%2): %3.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut obrir «%1» (%2).</source>
+        <translation>“%1” could not be opened (%2).</translation>
+    </message>
+    <message>
+        <source>Per obrir-lo cal %1 com a aplicació predeterminada d'aquest tipus de document.</source>
+        <translation>To open it, %1 is needed as the default application for this type of document.</translation>
+    </message>
+    <message>
+        <source>No hi ha cap carpeta personal on desar-la (la variable HOME no indica cap carpeta).</source>
+        <translation>There is no home folder to save it in (the variable HOME names no folder).</translation>
+    </message>
+    <message>
+        <source>No hi ha cap carpeta on desar-la.</source>
+        <translation>There is no folder to save it in.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut crear la carpeta %1.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Comproveu que la carpeta de documents existeix, que hi podeu escriure i que el disc té espai lliure.</source>
+        <translation>Check that the documents folder exists, that you can write to it and that the disk has free space.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut desar la còpia de «%1» a %2: %3.</source>
+        <translation>The copy of “%1” could not be saved in %2: %3.</translation>
+    </message>
+    <message>
+        <source>La còpia s'ha desat a %1; la podeu obrir des d'allà.</source>
+        <translation>The copy was saved in %1; you can open it from there.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut desar la còpia de «%1».</source>
+        <translation>The copy of “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>Document de text</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>Exemple d'informe</source>
+        <translation>Example report</translation>
+    </message>
+    <message>
+        <source>Fitxa per emplenar</source>
+        <translation>Form to fill in</translation>
+    </message>
+    <message>
+        <source>No s'han pogut preparar les anotacions.</source>
+        <translation>The notes could not be prepared.</translation>
+    </message>
+    <message>
+        <source>No s'han pogut preparar les anotacions a %1: la carpeta no és només vostra (%2).</source>
+        <translation>The notes could not be prepared in %1: the folder is not yours alone (%2).</translation>
+    </message>
+    <message>
+        <source>Aviseu qui té cura dels ordinadors de l'aula.</source>
+        <translation>Tell whoever looks after the classroom's computers.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut treure l'enllaç %1 que ocupa el lloc de les anotacions.</source>
+        <translation>The link %1 that stands in the place of the notes could not be removed.</translation>
+    </message>
+    <message>
+        <source>Esborreu-lo i torneu-ho a provar.</source>
+        <translation>Delete it and try again.</translation>
+    </message>
+    <message>
+        <source>No s'han pogut desar les anotacions a %1: %2.</source>
+        <translation>The notes could not be saved in %1: %2.</translation>
+    </message>
+    <message>
+        <source>el document està malmès</source>
+        <translation>the document is damaged</translation>
+    </message>
+    <message>
+        <source>Brenova - Exemple d'informe</source>
+        <translation>Brenova - Example report</translation>
+    </message>
+    <message>
+        <source>no s'ha pogut convertir en document</source>
+        <translation>it could not be made into a document</translation>
+    </message>
+    <message>
+        <source>Brenova - Informe</source>
+        <translation>Brenova - Report</translation>
+    </message>
+    <message>
+        <source>Els documents de Brenova (la presentació, la introducció teòrica, les propostes de treball, la guia didàctica, les anotacions i els informes) són en català.</source>
+        <translation>Brenova's documents (the presentation, the theoretical introduction, the suggested activities, the teacher's guide, the notes and the reports) are in Catalan.</translation>
+    </message>
+    <message>
+        <source>Documents en català</source>
+        <translation>Documents in Catalan</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Failure</name>
+    <message>
+        <source>El procés requerit ha fallat</source>
+        <translation>The requested process failed</translation>
+    </message>
+    <message>
+        <source>Allibereu espai al disc o deseu-lo en una altra carpeta.</source>
+        <translation>Free some disk space or save it in another folder.</translation>
+    </message>
+    <message>
+        <source>Deseu-lo en una carpeta on pugueu escriure, per exemple la de documents.</source>
+        <translation>Save it in a folder you can write to, for example the documents folder.</translation>
+    </message>
+    <message>
+        <source>Deseu-lo amb un altre nom.</source>
+        <translation>Save it under another name.</translation>
+    </message>
+    <message>
+        <source>Comproveu la carpeta o deseu-lo en una altra.</source>
+        <translation>Check the folder or save it in another one.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut desar %1: %2.</source>
+        <translation>%1 could not be saved: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Help</name>
+    <message>
+        <source>Arxiu (Alt -A):</source>
+        <translation>File (Alt+F):</translation>
+    </message>
+    <message>
+        <source>-- Document de text: 
+    Obre un document en el que es poden 
+    fer anotacions.</source>
+        <translation>-- Text document: 
+    Opens a document in which notes can be
+    taken.</translation>
+    </message>
+    <message>
+        <source>-- Elaboració d'informe (Word): 
+    Conté un exemple de com es poden 
+    contestar les preguntes o fer l'informe de
+    les experiències de les "Propostes de
+    treball" i una fitxa en blanc que es pot 
+    utilitzar pel mateix fi.</source>
+        <translation>-- Writing a report (Word): 
+    Holds an example of how the questions
+    can be answered or the report written
+    for the experiments of the "Suggested
+    activities", and a blank form that can be
+    used for the same purpose. Both
+    documents are in Catalan.</translation>
+    </message>
+    <message>
+        <source>    Si es volen conservar els arxius anteriors 
+    s'han de renomenar, ja que l'arxiu inicial, 
+    amb el seu nom, ha de quedar disponible per 
+    posteriors execucions del programa. </source>
+        <translation>    To keep earlier files, rename them: the
+    original file, under its own name, must
+    stay available for later runs of the
+    program.</translation>
+    </message>
+    <message>
+        <source>Accions (Alt-C):
+    (Només està disponible quan s'ha escollit 
+     una reacció d'un dels menús: Síntesi,
+     Descomposició, Desplaçament o Doble
+     desplaçament )</source>
+        <translation>Actions (Alt+A):
+    (Only available once a reaction has been
+     chosen from one of the menus: Synthesis,
+     Decomposition, Displacement or
+     Double displacement)</translation>
+    </message>
+    <message>
+        <source>-- Tornar a situació inicial: 
+    Interromp l'execució i passa a la situació    
+    del començament.</source>
+        <translation>-- Back to the initial situation: 
+    Stops the run and goes back to the
+    situation at the start.</translation>
+    </message>
+    <message>
+        <source>-- Congelar/Descongelar imatge: 
+    Permet veure la situació de les partícules en 
+    un moment determinat o recuperar l'estat de 
+    moviment.</source>
+        <translation>-- Freeze/Unfreeze picture: 
+    Shows where the particles are at a given
+    moment, or sets them moving again.</translation>
+    </message>
+    <message>
+        <source>-- Marcar/Desmarcar partícules: 
+    S'ha d'activar per poder canviar el color 
+    de les partícules. Clicant a sobre d'una
+    partícula, aquesta queda encerclada d'un
+    color diferent o torna a tenir el color 
+    predeterminat.</source>
+        <translation>-- Mark/Unmark particles: 
+    Must be turned on to change the colour
+    of the particles. Clicking on a particle
+    rings it in a different colour or gives it
+    back its default colour.</translation>
+    </message>
+    <message>
+        <source>Eines (Alt -E):
+    (Només està disponible quan s'ha escollit 
+     una reacció d'un dels menús: Síntesi,
+     Descomposició, Desplaçament o Doble
+     desplaçament )</source>
+        <translation>Tools (Alt+T):
+    (Only available once a reaction has been
+     chosen from one of the menus: Synthesis,
+     Decomposition, Displacement or
+     Double displacement)</translation>
+    </message>
+    <message>
+        <source>-- Nombre de partícules: 
+    Permet augmentar o disminuir el nombre de 
+    partícules per costat en el sòlid. Es pot 
+    utilitzar per adequar la velocitat d'execució 
+    del programa a les possibilitats reals de 
+    l'ordinador.</source>
+        <translation>-- Number of particles: 
+    Increases or decreases the number of
+    particles per side in the solid. It can be
+    used to match the program's speed to
+    what the computer can really do.</translation>
+    </message>
+    <message>
+        <source>-- Diàmetre: 
+    Els diàmetres grans permeten veure millor 
+    els detalls. Els petits reflecteixen millor la
+    teoria cinètica. Les opcions d'Afinar
+    més (+) o menys (-) permeten augmentar
+    o disminuir lleugerament el diàmetre per
+    evitar distorsions en algunes resolucions
+    de pantalla.</source>
+        <translation>-- Diameter: 
+    Large diameters show the details better.
+    Small ones reflect the kinetic theory
+    better. The Fine-tune options, more (+)
+    or less (-), make the diameter slightly
+    larger or smaller to avoid distortions at
+    some screen resolutions.</translation>
+    </message>
+    <message>
+        <source>-- Cronòmetre: 
+    Per mesurar el temps en algunes 
+    experiències. </source>
+        <translation>-- Stopwatch: 
+    To measure the time in some
+    experiments.</translation>
+    </message>
+    <message>
+        <source>-- Velocitat del procés: 
+    Fa aparèixer una barra de desplaçament 
+    que augmenta la velocitat del moviment
+    de les partícules, sempre que la potència
+    real de l'ordinador ho permeti.</source>
+        <translation>-- Speed of the process: 
+    Shows a scroll bar that speeds up the
+    movement of the particles, as far as the
+    computer's real power allows.</translation>
+    </message>
+    <message>
+        <source>Finestra (Alt -F):</source>
+        <translation>Window (Alt+W):
+    (The documents of this menu are in
+     Catalan)</translation>
+    </message>
+    <message>
+        <source>-- Presentació:
+    Fa un resum, en Power Point, d'alguns 
+    conceptes que apareixen en el model.</source>
+        <translation>-- Presentation:
+    A summary, in slides, of some of the
+    concepts that appear in the model.</translation>
+    </message>
+    <message>
+        <source>-- Introducció teòrica:
+    Porta a un arxiu PDF on s'expliquen els 
+    principals conceptes que apareixen en 
+    el model.</source>
+        <translation>-- Theoretical introduction:
+    Opens a PDF file that explains the main
+    concepts that appear in the model.</translation>
+    </message>
+    <message>
+        <source>-- Propostes de treball: 
+    Porta a un arxiu PDF en el que es troba un
+    recull d'experiències a desenvolupar amb 
+    el model.</source>
+        <translation>-- Suggested activities: 
+    Opens a PDF file with a collection of
+    experiments to carry out with the model.</translation>
+    </message>
+    <message>
+        <source>-- Guia didàctica: 
+    Porta a un arxiu PDF en el que es troben 
+    orientacions sobre com s'ha construït el
+    model o com utilitzar-lo.</source>
+        <translation>-- Teacher's guide: 
+    Opens a PDF file with guidance on how
+    the model was built and how to use it.</translation>
+    </message>
+    <message>
+        <source>Altres ordres i controls:</source>
+        <translation>Other commands and controls:</translation>
+    </message>
+    <message>
+        <source>-- Arxiu &gt; Sortir (Ctrl+Q): 
+    Tanca el programa.</source>
+        <translation>-- File &gt; Exit (Ctrl+Q): 
+    Closes the program.</translation>
+    </message>
+    <message>
+        <source>-- Arxiu &gt; Elaboració d'informe (Word) &gt; 
+    Exemple o Fitxa per emplenar: obre una 
+    còpia nova a la carpeta de documents.</source>
+        <translation>-- File &gt; Writing a report (Word) &gt; 
+    Example or Form to fill in: opens a new
+    copy in the documents folder.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Reiniciar la reacció (Ctrl+R): 
+    Torna a començar la reacció escollida amb 
+    les mateixes opcions. El cronòmetre, si 
+    compta, torna a zero.</source>
+        <translation>-- Actions &gt; Restart the reaction (Ctrl+R): 
+    Starts the chosen reaction again with
+    the same options. The stopwatch, if it
+    is running, goes back to zero.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Congelar imatge (Espai): 
+    Amb la imatge aturada es veu el rètol 
+    "En pausa"; Descongelar Imatge la torna 
+    a posar en moviment.</source>
+        <translation>-- Actions &gt; Freeze picture (Space): 
+    While the picture is stopped, the sign
+    "Paused" shows; Unfreeze picture sets it
+    moving again.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Avançar un pas (Fletxa dreta): 
+    Amb la imatge congelada, mou les 
+    partícules un sol pas.</source>
+        <translation>-- Actions &gt; Step forward (Right arrow): 
+    With the picture frozen, moves the
+    particles a single step.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Mostrar trajectòries: 
+    Dibuixa el camí recent de cada partícula 
+    marcada. Abans cal activar Marcar/Desmarcar 
+    partícules i clicar a sobre d'alguna.</source>
+        <translation>-- Actions &gt; Show paths: 
+    Draws the recent path of each marked
+    particle. First turn on
+    Mark/Unmark particles and click on one.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Nombre de partícules: 
+    Predeterminat, Augmentar o Disminuir.</source>
+        <translation>-- Tools &gt; Number of particles: 
+    Default, Increase or Decrease.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Diàmetre: 
+    Predeterminat, 1,5:1 o Afinar, amb 
+    (+) (Ctrl+A) i (-) (Ctrl+D).</source>
+        <translation>-- Tools &gt; Diameter: 
+    Default, 1.5:1 or Fine-tune, with
+    (+) (Ctrl+A) and (-) (Ctrl+D).</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Gràfic (Ctrl+G): 
+    Obre una finestra amb el nombre de 
+    partícules de cada espècie al llarg del 
+    temps; Desa les dades… i Desa el gràfic… 
+    en guarden una còpia.</source>
+        <translation>-- Tools &gt; Chart (Ctrl+G): 
+    Opens a window with the number of
+    particles of each species over time;
+    Save data… and Save chart… keep a copy.</translation>
+    </message>
+    <message>
+        <source>-- Botons sota el recipient: 
+    Pausa o Continuar, Un pas i Reiniciar fan 
+    el mateix que Congelar imatge, Avançar un 
+    pas i Reiniciar la reacció.</source>
+        <translation>-- Buttons under the vessel: 
+    Pause or Continue, One step and Restart
+    do the same as Freeze picture,
+    Step forward and Restart the reaction.</translation>
+    </message>
+    <message>
+        <source>-- Finestra &gt; Quant a Brenova: 
+    La versió, la llicència i la carpeta on es 
+    desen els documents.</source>
+        <translation>-- Window &gt; About Brenova: 
+    The version, the licence and the folder
+    where the documents are saved.</translation>
+    </message>
+    <message>
+        <source>Tecles:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>    Espai: Congelar imatge / Descongelar
+    Fletxa dreta: Avançar un pas
+    Ctrl+R: Reiniciar la reacció
+    Ctrl+G: Gràfic
+    Ctrl+A, Ctrl+D: Afinar el diàmetre
+    F1: Ajuda
+    Esc: tanca el cronòmetre o l'ajuda
+    Ctrl+Q: Sortir
+    Alt + la lletra subratllada: obre el menú
+    Tab: passa d'un botó al següent
+    Fletxes amunt i avall, Re Pàg, Av Pàg: 
+    mouen la barra de velocitat o el text 
+    de l'ajuda</source>
+        <translation>    Space: Freeze picture / Unfreeze
+    Right arrow: Step forward
+    Ctrl+R: Restart the reaction
+    Ctrl+G: Chart
+    Ctrl+A, Ctrl+D: Fine-tune the diameter
+    F1: Help
+    Esc: closes the stopwatch or the help
+    Ctrl+Q: Exit
+    Alt + underlined letter: opens the menu
+    Tab: moves from one button to the next
+    Up and down arrows, Page Up, Page Down:
+    move the speed bar or the text of the
+    help</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Main</name>
+    <message>
+        <source>Brenova: s'obre sense garantir una sola còpia: %1</source>
+        <translation>Brenova: opening without making sure that only one copy runs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SingleInstance</name>
+    <message>
+        <source>%1: no es pot treure el que ocupa el lloc del bloqueig</source>
+        <translation>%1: what stands in the place of the lock cannot be removed</translation>
+    </message>
+    <message>
+        <source>una altra còpia té el bloqueig i no respon</source>
+        <translation>another copy holds the lock and does not answer</translation>
+    </message>
+    <message>
+        <source>%1: el que ocupa el lloc del bloqueig no és un fitxer</source>
+        <translation>%1: what stands in the place of the lock is not a file</translation>
+    </message>
+    <message>
+        <source>%1: no es pot crear el bloqueig: %2</source>
+        <translation>%1: the lock cannot be made: %2</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Species</name>
+    <message>
+        <source>Molècules oxigen inicials</source>
+        <translation>Initial oxygen molecules</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen presents</source>
+        <translation>Oxygen molecules present</translation>
+    </message>
+    <message>
+        <source>Òxid ferrós(FeO) format</source>
+        <translation>Iron(II) oxide (FeO) formed</translation>
+    </message>
+    <message>
+        <source>Molècules presents</source>
+        <translation>Molecules present</translation>
+    </message>
+    <message>
+        <source>Molècules NH₃</source>
+        <translation>NH₃ molecules</translation>
+    </message>
+    <message>
+        <source>Molècules N₂</source>
+        <translation>N₂ molecules</translation>
+    </message>
+    <message>
+        <source>Molècules H₂</source>
+        <translation>H₂ molecules</translation>
+    </message>
+    <message>
+        <source>Molècules HI</source>
+        <translation>HI molecules</translation>
+    </message>
+    <message>
+        <source>Molècules hidrogen</source>
+        <translation>Hydrogen molecules</translation>
+    </message>
+    <message>
+        <source>Molècules iode</source>
+        <translation>Iodine molecules</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) inicial</source>
+        <translation>Initial mercury(II) oxide (HgO)</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) present</source>
+        <translation>Mercury(II) oxide (HgO) present</translation>
+    </message>
+    <message>
+        <source>Molècules oxígen (gas)</source>
+        <translation>Oxygen molecules (gas)</translation>
+    </message>
+    <message>
+        <source>Àtoms mercuri (gas)</source>
+        <translation>Mercury atoms (gas)</translation>
+    </message>
+    <message>
+        <source>Ions presents</source>
+        <translation>Ions present</translation>
+    </message>
+    <message>
+        <source>Ions Cu²⁺</source>
+        <translation>Cu²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions sulfat</source>
+        <translation>Sulfate ions</translation>
+    </message>
+    <message>
+        <source>Ions Fe²⁺</source>
+        <translation>Fe²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Àtoms Cu precipitats</source>
+        <translation>Deposited Cu atoms</translation>
+    </message>
+    <message>
+        <source>Ions H⁺</source>
+        <translation>H⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions clorur</source>
+        <translation>Chloride ions</translation>
+    </message>
+    <message>
+        <source>Ions Zn²⁺</source>
+        <translation>Zn²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Molècules H₂ formades</source>
+        <translation>H₂ molecules formed</translation>
+    </message>
+    <message>
+        <source>Ions totals</source>
+        <translation>Total ions</translation>
+    </message>
+    <message>
+        <source>Ions Na⁺ dissolts</source>
+        <translation>Dissolved Na⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions Cl⁻ dissolts</source>
+        <translation>Dissolved Cl⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions Cl⁻ precipitats</source>
+        <translation>Precipitated Cl⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ag⁺ dissolts</source>
+        <translation>Dissolved Ag⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ag⁺ precipitats</source>
+        <translation>Precipitated Ag⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions NO₃⁻ dissolts</source>
+        <translation>Dissolved NO₃⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions SO₄²⁻ dissolts</source>
+        <translation>Dissolved SO₄²⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions SO₄²⁻ precipitats</source>
+        <translation>Precipitated SO₄²⁻ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ba²⁺ dissolts</source>
+        <translation>Dissolved Ba²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Ions Ba²⁺ precipitats</source>
+        <translation>Precipitated Ba²⁺ ions</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Wiring</name>
+    <message>
+        <source>Recipient</source>
+        <translation>Vessel</translation>
+    </message>
+    <message>
+        <source>. En pausa</source>
+        <translation>. Paused</translation>
+    </message>
+    <message>
+        <source>Velocitat del procés: %1 mil·lisegons per pas; amunt, més ràpid</source>
+        <translation>Speed of the process: %1 milliseconds per step; up, faster</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Workbook</name>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>pas</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>temps (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>Temps (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Dades</source>
+        <translation>Data</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1024 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="ca">
+<context>
+    <name>shell::About</name>
+    <message>
+        <source>Brenova %1
+
+Simulador de reaccions químiques per a l'aula de secundària.
+
+Llicència: GNU General Public License, versió 3 o posterior (GPL-3.0-or-later).
+
+Les còpies dels informes es desen a la carpeta de documents:
+%2</source>
+        <translation>Brenova %1
+
+Simulador de reacciones químicas para el aula de secundaria.
+
+Licencia: GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).
+
+Las copias de los informes se guardan en la carpeta de documentos:
+%2</translation>
+    </message>
+    <message>
+        <source>(no se'n coneix cap)</source>
+        <translation>(no se conoce ninguna)</translation>
+    </message>
+    <message>
+        <source>Quant a Brenova</source>
+        <translation>Acerca de Brenova</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Chart</name>
+    <message>
+        <source>%1: %2, abans %3</source>
+        <translation>%1: %2, antes %3</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut preparar el contingut de %1.</source>
+        <translation>No se ha podido preparar el contenido de %1.</translation>
+    </message>
+    <message>
+        <source>Torneu-ho a provar.</source>
+        <translation>Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Evolució de la reacció</source>
+        <translation>Evolución de la reacción</translation>
+    </message>
+    <message>
+        <source>Passos de la simulació</source>
+        <translation>Pasos de la simulación</translation>
+    </message>
+    <message>
+        <source>Temps de l'animació (s)</source>
+        <translation>Tiempo de la animación (s)</translation>
+    </message>
+    <message>
+        <source>Nombre de partícules</source>
+        <translation>Número de partículas</translation>
+    </message>
+    <message>
+        <source>Llegenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Gràfic de l'evolució de la reacció</source>
+        <translation>Gráfico de la evolución de la reacción</translation>
+    </message>
+    <message>
+        <source>&amp;Eix horitzontal:</source>
+        <translation>&amp;Eje horizontal:</translation>
+    </message>
+    <message>
+        <source>Eix horitzontal</source>
+        <translation>Eje horizontal</translation>
+    </message>
+    <message>
+        <source>Tota la &amp;durada</source>
+        <translation>Toda la &amp;duración</translation>
+    </message>
+    <message>
+        <source>Mostra tota la durada de la reacció</source>
+        <translation>Muestra toda la duración de la reacción</translation>
+    </message>
+    <message>
+        <source>Àtoms de cada element</source>
+        <translation>Átomos de cada elemento</translation>
+    </message>
+    <message>
+        <source>A l'inici</source>
+        <translation>Al principio</translation>
+    </message>
+    <message>
+        <source>Ara</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Àtoms de cada element, a l'inici i ara</source>
+        <translation>Átomos de cada elemento, al principio y ahora</translation>
+    </message>
+    <message>
+        <source>Desa les dades…</source>
+        <translation>Guardar los datos…</translation>
+    </message>
+    <message>
+        <source>Desa el gràfic…</source>
+        <translation>Guardar el gráfico…</translation>
+    </message>
+    <message>
+        <source>Dades CSV (*.csv)</source>
+        <translation>Datos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Llibre d'Excel (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Desa les dades</source>
+        <translation>Guardar los datos</translation>
+    </message>
+    <message>
+        <source>Desa el gràfic</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>Imatges PNG (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Chrono</name>
+    <message>
+        <source>Aturar el cronòmetre</source>
+        <translation>Detener el cronómetro</translation>
+    </message>
+    <message>
+        <source>Iniciar el cronòmetre</source>
+        <translation>Iniciar el cronómetro</translation>
+    </message>
+    <message>
+        <source>Cronòmetre: %1 minut %2,%3 segons</source>
+        <translation>Cronómetro: %1 minuto %2,%3 segundos</translation>
+    </message>
+    <message>
+        <source>Cronòmetre: %1 minuts %2,%3 segons</source>
+        <translation>Cronómetro: %1 minutos %2,%3 segundos</translation>
+    </message>
+    <message>
+        <source>, aturat</source>
+        <translation>, detenido</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DataFile</name>
+    <message>
+        <source>Molèc. oxigen inicials</source>
+        <translation>Moléculas de oxígeno iniciales</translation>
+    </message>
+    <message>
+        <source>Molèc. oxigen presents</source>
+        <translation>Moléculas de oxígeno presentes</translation>
+    </message>
+    <message>
+        <source>Òxid ferrós(FeO) format</source>
+        <translation>Óxido de hierro(II) (FeO) formado</translation>
+    </message>
+    <message>
+        <source>Molècules presents</source>
+        <translation>Moléculas presentes</translation>
+    </message>
+    <message>
+        <source>Molècules NH3</source>
+        <translation>Moléculas de NH₃</translation>
+    </message>
+    <message>
+        <source>Molècules N2</source>
+        <translation>Moléculas de N₂</translation>
+    </message>
+    <message>
+        <source>Molècules H2</source>
+        <translation>Moléculas de H₂</translation>
+    </message>
+    <message>
+        <source>Molècules HI</source>
+        <translation>Moléculas de HI</translation>
+    </message>
+    <message>
+        <source>Molècules hidrogen</source>
+        <translation>Moléculas de hidrógeno</translation>
+    </message>
+    <message>
+        <source>Molècules iode</source>
+        <translation>Moléculas de yodo</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) inicial</source>
+        <translation>Óxido de mercurio(II) (HgO) inicial</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) present</source>
+        <translation>Óxido de mercurio(II) (HgO) presente</translation>
+    </message>
+    <message>
+        <source>Molècules oxígen (gas)</source>
+        <translation>Moléculas de oxígeno (gas)</translation>
+    </message>
+    <message>
+        <source>Àtoms mercuri (gas)</source>
+        <translation>Átomos de mercurio (gas)</translation>
+    </message>
+    <message>
+        <source>Ions presents</source>
+        <translation>Iones presentes</translation>
+    </message>
+    <message>
+        <source>Ions Cu2+</source>
+        <translation>Iones Cu²⁺</translation>
+    </message>
+    <message>
+        <source>Ions sulfat</source>
+        <translation>Iones sulfato</translation>
+    </message>
+    <message>
+        <source>Ions Fe2+</source>
+        <translation>Iones Fe²⁺</translation>
+    </message>
+    <message>
+        <source>Àtoms Cu precip.</source>
+        <translation>Átomos de Cu depositados</translation>
+    </message>
+    <message>
+        <source>Ions H+</source>
+        <translation>Iones H⁺</translation>
+    </message>
+    <message>
+        <source>Ions clorur</source>
+        <translation>Iones cloruro</translation>
+    </message>
+    <message>
+        <source>Ions Zn2+</source>
+        <translation>Iones Zn²⁺</translation>
+    </message>
+    <message>
+        <source>Molèc. H2 formades</source>
+        <translation>Moléculas de H₂ formadas</translation>
+    </message>
+    <message>
+        <source>Ions totals</source>
+        <translation>Iones totales</translation>
+    </message>
+    <message>
+        <source>Ions Na+ (dsó)</source>
+        <translation>Iones Na⁺ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Cl- (dsó)</source>
+        <translation>Iones Cl⁻ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Cl- (sol)</source>
+        <translation>Iones Cl⁻ precipitados</translation>
+    </message>
+    <message>
+        <source>Ions Ag+ (dsó)</source>
+        <translation>Iones Ag⁺ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Ag+ (sol)</source>
+        <translation>Iones Ag⁺ precipitados</translation>
+    </message>
+    <message>
+        <source>Ions NO3- (dsó)</source>
+        <translation>Iones NO₃⁻ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions SO4(2-) (dsó)</source>
+        <translation>Iones SO₄²⁻ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions SO4(2-) (sol)</source>
+        <translation>Iones SO₄²⁻ precipitados</translation>
+    </message>
+    <message>
+        <source>Ions Ba(2+) (dsó)</source>
+        <translation>Iones Ba²⁺ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Ba(2+) (sol)</source>
+        <translation>Iones Ba²⁺ precipitados</translation>
+    </message>
+    <message>
+        <source>pas</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>temps_ms</source>
+        <translation>tiempo_ms</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Documents</name>
+    <message>
+        <source>un lector de PDF (per exemple Evince, Okular o el navegador web)</source>
+        <translation>un lector de PDF (por ejemplo Evince, Okular o el navegador web)</translation>
+    </message>
+    <message>
+        <source>un processador de textos que obri documents OpenDocument (per exemple LibreOffice Writer)</source>
+        <translation>un procesador de textos que abra documentos OpenDocument (por ejemplo LibreOffice Writer)</translation>
+    </message>
+    <message>
+        <source>un editor de text (per exemple Gedit, Kate o Mousepad)</source>
+        <translation>un editor de texto (por ejemplo Gedit, Kate o Mousepad)</translation>
+    </message>
+    <message>
+        <source>Presentació</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Introducció teòrica</source>
+        <translation>Introducción teórica</translation>
+    </message>
+    <message>
+        <source>Propostes de treball</source>
+        <translation>Propuestas de trabajo</translation>
+    </message>
+    <message>
+        <source>Guia didàctica</source>
+        <translation>Guía didáctica</translation>
+    </message>
+    <message>
+        <source>Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula.</source>
+        <translation>Vuelva a instalar Brenova o avise a quien cuida de los ordenadores del aula.</translation>
+    </message>
+    <message>
+        <source>el fitxer no hi és</source>
+        <translation>el archivo no está</translation>
+    </message>
+    <message>
+        <source>no s'hi pot accedir</source>
+        <translation>no se puede acceder a él</translation>
+    </message>
+    <message>
+        <source>no és un fitxer normal</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>és massa gran</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>no teniu permís per llegir-lo</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>no s'ha pogut llegir</source>
+        <translation>no se ha podido leer</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut obrir «%1» (%2): %3.</source>
+        <translation>No se ha podido abrir «%1» (%2): %3.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut obrir «%1» (%2).</source>
+        <translation>No se ha podido abrir «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>Per obrir-lo cal %1 com a aplicació predeterminada d'aquest tipus de document.</source>
+        <translation>Para abrirlo hace falta %1 como aplicación predeterminada de este tipo de documento.</translation>
+    </message>
+    <message>
+        <source>No hi ha cap carpeta personal on desar-la (la variable HOME no indica cap carpeta).</source>
+        <translation>No hay ninguna carpeta personal donde guardarla (la variable HOME no indica ninguna carpeta).</translation>
+    </message>
+    <message>
+        <source>No hi ha cap carpeta on desar-la.</source>
+        <translation>No hay ninguna carpeta donde guardarla.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut crear la carpeta %1.</source>
+        <translation>No se ha podido crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Comproveu que la carpeta de documents existeix, que hi podeu escriure i que el disc té espai lliure.</source>
+        <translation>Compruebe que la carpeta de documentos existe, que puede escribir en ella y que el disco tiene espacio libre.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut desar la còpia de «%1» a %2: %3.</source>
+        <translation>No se ha podido guardar la copia de «%1» en %2: %3.</translation>
+    </message>
+    <message>
+        <source>La còpia s'ha desat a %1; la podeu obrir des d'allà.</source>
+        <translation>La copia se ha guardado en %1; puede abrirla desde allí.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut desar la còpia de «%1».</source>
+        <translation>No se ha podido guardar la copia de «%1».</translation>
+    </message>
+    <message>
+        <source>Document de text</source>
+        <translation>Documento de texto</translation>
+    </message>
+    <message>
+        <source>Exemple d'informe</source>
+        <translation>Ejemplo de informe</translation>
+    </message>
+    <message>
+        <source>Fitxa per emplenar</source>
+        <translation>Ficha para rellenar</translation>
+    </message>
+    <message>
+        <source>No s'han pogut preparar les anotacions.</source>
+        <translation>No se han podido preparar las notas.</translation>
+    </message>
+    <message>
+        <source>No s'han pogut preparar les anotacions a %1: la carpeta no és només vostra (%2).</source>
+        <translation>No se han podido preparar las notas en %1: la carpeta no es solo suya (%2).</translation>
+    </message>
+    <message>
+        <source>Aviseu qui té cura dels ordinadors de l'aula.</source>
+        <translation>Avise a quien cuida de los ordenadores del aula.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut treure l'enllaç %1 que ocupa el lloc de les anotacions.</source>
+        <translation>No se ha podido quitar el enlace %1 que ocupa el lugar de las notas.</translation>
+    </message>
+    <message>
+        <source>Esborreu-lo i torneu-ho a provar.</source>
+        <translation>Bórrelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No s'han pogut desar les anotacions a %1: %2.</source>
+        <translation>No se han podido guardar las notas en %1: %2.</translation>
+    </message>
+    <message>
+        <source>el document està malmès</source>
+        <translation>el documento está dañado</translation>
+    </message>
+    <message>
+        <source>Brenova - Exemple d'informe</source>
+        <translation>Brenova - Ejemplo de informe</translation>
+    </message>
+    <message>
+        <source>no s'ha pogut convertir en document</source>
+        <translation>no se ha podido convertir en documento</translation>
+    </message>
+    <message>
+        <source>Brenova - Informe</source>
+        <translation>Brenova - Informe</translation>
+    </message>
+    <message>
+        <source>Els documents de Brenova (la presentació, la introducció teòrica, les propostes de treball, la guia didàctica, les anotacions i els informes) són en català.</source>
+        <translation>Los documentos de Brenova (la presentación, la introducción teórica, las propuestas de trabajo, la guía didáctica, las notas y los informes) están en catalán.</translation>
+    </message>
+    <message>
+        <source>Documents en català</source>
+        <translation>Documentos en catalán</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Failure</name>
+    <message>
+        <source>El procés requerit ha fallat</source>
+        <translation>El proceso requerido ha fallado</translation>
+    </message>
+    <message>
+        <source>Allibereu espai al disc o deseu-lo en una altra carpeta.</source>
+        <translation>Libere espacio en el disco o guárdelo en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Deseu-lo en una carpeta on pugueu escriure, per exemple la de documents.</source>
+        <translation>Guárdelo en una carpeta donde pueda escribir, por ejemplo la de documentos.</translation>
+    </message>
+    <message>
+        <source>Deseu-lo amb un altre nom.</source>
+        <translation>Guárdelo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Comproveu la carpeta o deseu-lo en una altra.</source>
+        <translation>Compruebe la carpeta o guárdelo en otra.</translation>
+    </message>
+    <message>
+        <source>No s'ha pogut desar %1: %2.</source>
+        <translation>No se ha podido guardar %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Help</name>
+    <message>
+        <source>Arxiu (Alt -A):</source>
+        <translation>Archivo (Alt+A):</translation>
+    </message>
+    <message>
+        <source>-- Document de text: 
+    Obre un document en el que es poden 
+    fer anotacions.</source>
+        <translation>-- Documento de texto: 
+    Abre un documento en el que se pueden
+    tomar notas.</translation>
+    </message>
+    <message>
+        <source>-- Elaboració d'informe (Word): 
+    Conté un exemple de com es poden 
+    contestar les preguntes o fer l'informe de
+    les experiències de les "Propostes de
+    treball" i una fitxa en blanc que es pot 
+    utilitzar pel mateix fi.</source>
+        <translation>-- Elaboración de informe (Word): 
+    Contiene un ejemplo de cómo se pueden
+    contestar las preguntas o hacer el informe
+    de las experiencias de las "Propuestas de
+    trabajo" y una ficha en blanco que se
+    puede usar con el mismo fin. Los dos
+    documentos están en catalán.</translation>
+    </message>
+    <message>
+        <source>    Si es volen conservar els arxius anteriors 
+    s'han de renomenar, ja que l'arxiu inicial, 
+    amb el seu nom, ha de quedar disponible per 
+    posteriors execucions del programa. </source>
+        <translation>    Si se quieren conservar los archivos
+    anteriores, hay que cambiarles el nombre,
+    ya que el archivo inicial, con su nombre,
+    debe quedar disponible para posteriores
+    ejecuciones del programa.</translation>
+    </message>
+    <message>
+        <source>Accions (Alt-C):
+    (Només està disponible quan s'ha escollit 
+     una reacció d'un dels menús: Síntesi,
+     Descomposició, Desplaçament o Doble
+     desplaçament )</source>
+        <translation>Acciones (Alt+C):
+    (Solo está disponible cuando se ha elegido
+     una reacción de uno de los menús:
+     Síntesis, Descomposición, Desplazamiento
+     o Doble desplazamiento)</translation>
+    </message>
+    <message>
+        <source>-- Tornar a situació inicial: 
+    Interromp l'execució i passa a la situació    
+    del començament.</source>
+        <translation>-- Volver a la situación inicial: 
+    Interrumpe la ejecución y vuelve a la
+    situación del principio.</translation>
+    </message>
+    <message>
+        <source>-- Congelar/Descongelar imatge: 
+    Permet veure la situació de les partícules en 
+    un moment determinat o recuperar l'estat de 
+    moviment.</source>
+        <translation>-- Congelar/Descongelar imagen: 
+    Permite ver la situación de las partículas
+    en un momento determinado o recuperar
+    el estado de movimiento.</translation>
+    </message>
+    <message>
+        <source>-- Marcar/Desmarcar partícules: 
+    S'ha d'activar per poder canviar el color 
+    de les partícules. Clicant a sobre d'una
+    partícula, aquesta queda encerclada d'un
+    color diferent o torna a tenir el color 
+    predeterminat.</source>
+        <translation>-- Marcar/Desmarcar partículas: 
+    Se ha de activar para poder cambiar el
+    color de las partículas. Al hacer clic
+    sobre una partícula, esta queda rodeada
+    de un color diferente o vuelve a tener el
+    color predeterminado.</translation>
+    </message>
+    <message>
+        <source>Eines (Alt -E):
+    (Només està disponible quan s'ha escollit 
+     una reacció d'un dels menús: Síntesi,
+     Descomposició, Desplaçament o Doble
+     desplaçament )</source>
+        <translation>Herramientas (Alt+H):
+    (Solo está disponible cuando se ha elegido
+     una reacción de uno de los menús:
+     Síntesis, Descomposición, Desplazamiento
+     o Doble desplazamiento)</translation>
+    </message>
+    <message>
+        <source>-- Nombre de partícules: 
+    Permet augmentar o disminuir el nombre de 
+    partícules per costat en el sòlid. Es pot 
+    utilitzar per adequar la velocitat d'execució 
+    del programa a les possibilitats reals de 
+    l'ordinador.</source>
+        <translation>-- Número de partículas: 
+    Permite aumentar o disminuir el número
+    de partículas por lado en el sólido. Se
+    puede usar para adecuar la velocidad de
+    ejecución del programa a las posibilidades
+    reales del ordenador.</translation>
+    </message>
+    <message>
+        <source>-- Diàmetre: 
+    Els diàmetres grans permeten veure millor 
+    els detalls. Els petits reflecteixen millor la
+    teoria cinètica. Les opcions d'Afinar
+    més (+) o menys (-) permeten augmentar
+    o disminuir lleugerament el diàmetre per
+    evitar distorsions en algunes resolucions
+    de pantalla.</source>
+        <translation>-- Diámetro: 
+    Los diámetros grandes permiten ver mejor
+    los detalles. Los pequeños reflejan mejor
+    la teoría cinética. Las opciones de Afinar
+    más (+) o menos (-) permiten aumentar o
+    disminuir ligeramente el diámetro para
+    evitar distorsiones en algunas
+    resoluciones de pantalla.</translation>
+    </message>
+    <message>
+        <source>-- Cronòmetre: 
+    Per mesurar el temps en algunes 
+    experiències. </source>
+        <translation>-- Cronómetro: 
+    Para medir el tiempo en algunas
+    experiencias.</translation>
+    </message>
+    <message>
+        <source>-- Velocitat del procés: 
+    Fa aparèixer una barra de desplaçament 
+    que augmenta la velocitat del moviment
+    de les partícules, sempre que la potència
+    real de l'ordinador ho permeti.</source>
+        <translation>-- Velocidad del proceso: 
+    Hace aparecer una barra de desplazamiento
+    que aumenta la velocidad del movimiento
+    de las partículas, siempre que la potencia
+    real del ordenador lo permita.</translation>
+    </message>
+    <message>
+        <source>Finestra (Alt -F):</source>
+        <translation>Ventana (Alt+V):
+    (Los documentos de este menú están en
+     catalán)</translation>
+    </message>
+    <message>
+        <source>-- Presentació:
+    Fa un resum, en Power Point, d'alguns 
+    conceptes que apareixen en el model.</source>
+        <translation>-- Presentación:
+    Hace un resumen, en diapositivas, de
+    algunos conceptos que aparecen en el
+    modelo.</translation>
+    </message>
+    <message>
+        <source>-- Introducció teòrica:
+    Porta a un arxiu PDF on s'expliquen els 
+    principals conceptes que apareixen en 
+    el model.</source>
+        <translation>-- Introducción teórica:
+    Abre un archivo PDF donde se explican los
+    principales conceptos que aparecen en
+    el modelo.</translation>
+    </message>
+    <message>
+        <source>-- Propostes de treball: 
+    Porta a un arxiu PDF en el que es troba un
+    recull d'experiències a desenvolupar amb 
+    el model.</source>
+        <translation>-- Propuestas de trabajo: 
+    Abre un archivo PDF con una recopilación
+    de experiencias para desarrollar con
+    el modelo.</translation>
+    </message>
+    <message>
+        <source>-- Guia didàctica: 
+    Porta a un arxiu PDF en el que es troben 
+    orientacions sobre com s'ha construït el
+    model o com utilitzar-lo.</source>
+        <translation>-- Guía didáctica: 
+    Abre un archivo PDF con orientaciones
+    sobre cómo se ha construido el modelo
+    o cómo utilizarlo.</translation>
+    </message>
+    <message>
+        <source>Altres ordres i controls:</source>
+        <translation>Otras órdenes y controles:</translation>
+    </message>
+    <message>
+        <source>-- Arxiu &gt; Sortir (Ctrl+Q): 
+    Tanca el programa.</source>
+        <translation>-- Archivo &gt; Salir (Ctrl+Q): 
+    Cierra el programa.</translation>
+    </message>
+    <message>
+        <source>-- Arxiu &gt; Elaboració d'informe (Word) &gt; 
+    Exemple o Fitxa per emplenar: obre una 
+    còpia nova a la carpeta de documents.</source>
+        <translation>-- Archivo &gt; Elaboración de informe
+    (Word) &gt; Ejemplo o Ficha para rellenar:
+    abre una copia nueva en la carpeta de
+    documentos.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Reiniciar la reacció (Ctrl+R): 
+    Torna a començar la reacció escollida amb 
+    les mateixes opcions. El cronòmetre, si 
+    compta, torna a zero.</source>
+        <translation>-- Acciones &gt; Reiniciar la reacción
+    (Ctrl+R): Vuelve a empezar la reacción
+    elegida con las mismas opciones. El
+    cronómetro, si cuenta, vuelve a cero.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Congelar imatge (Espai): 
+    Amb la imatge aturada es veu el rètol 
+    "En pausa"; Descongelar Imatge la torna 
+    a posar en moviment.</source>
+        <translation>-- Acciones &gt; Congelar imagen (Espacio): 
+    Con la imagen detenida se ve el rótulo
+    "En pausa"; Descongelar imagen la vuelve
+    a poner en movimiento.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Avançar un pas (Fletxa dreta): 
+    Amb la imatge congelada, mou les 
+    partícules un sol pas.</source>
+        <translation>-- Acciones &gt; Avanzar un paso
+    (Flecha derecha): Con la imagen
+    congelada, mueve las partículas un solo
+    paso.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Mostrar trajectòries: 
+    Dibuixa el camí recent de cada partícula 
+    marcada. Abans cal activar Marcar/Desmarcar 
+    partícules i clicar a sobre d'alguna.</source>
+        <translation>-- Acciones &gt; Mostrar trayectorias: 
+    Dibuja el camino reciente de cada
+    partícula marcada. Antes hay que activar
+    Marcar/Desmarcar partículas y hacer clic
+    sobre alguna.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Nombre de partícules: 
+    Predeterminat, Augmentar o Disminuir.</source>
+        <translation>-- Herramientas &gt; Número de partículas: 
+    Predeterminado, Aumentar o Disminuir.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Diàmetre: 
+    Predeterminat, 1,5:1 o Afinar, amb 
+    (+) (Ctrl+A) i (-) (Ctrl+D).</source>
+        <translation>-- Herramientas &gt; Diámetro: 
+    Predeterminado, 1,5:1 o Afinar, con
+    (+) (Ctrl+A) y (-) (Ctrl+D).</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Gràfic (Ctrl+G): 
+    Obre una finestra amb el nombre de 
+    partícules de cada espècie al llarg del 
+    temps; Desa les dades… i Desa el gràfic… 
+    en guarden una còpia.</source>
+        <translation>-- Herramientas &gt; Gráfico (Ctrl+G): 
+    Abre una ventana con el número de
+    partículas de cada especie a lo largo del
+    tiempo; Guardar los datos… y Guardar el
+    gráfico… guardan una copia.</translation>
+    </message>
+    <message>
+        <source>-- Botons sota el recipient: 
+    Pausa o Continuar, Un pas i Reiniciar fan 
+    el mateix que Congelar imatge, Avançar un 
+    pas i Reiniciar la reacció.</source>
+        <translation>-- Botones bajo el recipiente: 
+    Pausa o Continuar, Un paso y Reiniciar
+    hacen lo mismo que Congelar imagen,
+    Avanzar un paso y Reiniciar la reacción.</translation>
+    </message>
+    <message>
+        <source>-- Finestra &gt; Quant a Brenova: 
+    La versió, la llicència i la carpeta on es 
+    desen els documents.</source>
+        <translation>-- Ventana &gt; Acerca de Brenova: 
+    La versión, la licencia y la carpeta donde
+    se guardan los documentos.</translation>
+    </message>
+    <message>
+        <source>Tecles:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>    Espai: Congelar imatge / Descongelar
+    Fletxa dreta: Avançar un pas
+    Ctrl+R: Reiniciar la reacció
+    Ctrl+G: Gràfic
+    Ctrl+A, Ctrl+D: Afinar el diàmetre
+    F1: Ajuda
+    Esc: tanca el cronòmetre o l'ajuda
+    Ctrl+Q: Sortir
+    Alt + la lletra subratllada: obre el menú
+    Tab: passa d'un botó al següent
+    Fletxes amunt i avall, Re Pàg, Av Pàg: 
+    mouen la barra de velocitat o el text 
+    de l'ajuda</source>
+        <translation>    Espacio: Congelar imagen / Descongelar
+    Flecha derecha: Avanzar un paso
+    Ctrl+R: Reiniciar la reacción
+    Ctrl+G: Gráfico
+    Ctrl+A, Ctrl+D: Afinar el diámetro
+    F1: Ayuda
+    Esc: cierra el cronómetro o la ayuda
+    Ctrl+Q: Salir
+    Alt + la letra subrayada: abre el menú
+    Tab: pasa de un botón al siguiente
+    Flechas arriba y abajo, Re Pág, Av Pág:
+    mueven la barra de velocidad o el texto
+    de la ayuda</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Main</name>
+    <message>
+        <source>Brenova: s'obre sense garantir una sola còpia: %1</source>
+        <translation>Brenova: se abre sin garantizar que haya una sola copia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SingleInstance</name>
+    <message>
+        <source>%1: no es pot treure el que ocupa el lloc del bloqueig</source>
+        <translation>%1: no se puede quitar lo que ocupa el lugar del bloqueo</translation>
+    </message>
+    <message>
+        <source>una altra còpia té el bloqueig i no respon</source>
+        <translation>otra copia tiene el bloqueo y no responde</translation>
+    </message>
+    <message>
+        <source>%1: el que ocupa el lloc del bloqueig no és un fitxer</source>
+        <translation>%1: lo que ocupa el lugar del bloqueo no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: no es pot crear el bloqueig: %2</source>
+        <translation>%1: no se puede crear el bloqueo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Species</name>
+    <message>
+        <source>Molècules oxigen inicials</source>
+        <translation>Moléculas de oxígeno iniciales</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen presents</source>
+        <translation>Moléculas de oxígeno presentes</translation>
+    </message>
+    <message>
+        <source>Òxid ferrós(FeO) format</source>
+        <translation>Óxido de hierro(II) (FeO) formado</translation>
+    </message>
+    <message>
+        <source>Molècules presents</source>
+        <translation>Moléculas presentes</translation>
+    </message>
+    <message>
+        <source>Molècules NH₃</source>
+        <translation>Moléculas de NH₃</translation>
+    </message>
+    <message>
+        <source>Molècules N₂</source>
+        <translation>Moléculas de N₂</translation>
+    </message>
+    <message>
+        <source>Molècules H₂</source>
+        <translation>Moléculas de H₂</translation>
+    </message>
+    <message>
+        <source>Molècules HI</source>
+        <translation>Moléculas de HI</translation>
+    </message>
+    <message>
+        <source>Molècules hidrogen</source>
+        <translation>Moléculas de hidrógeno</translation>
+    </message>
+    <message>
+        <source>Molècules iode</source>
+        <translation>Moléculas de yodo</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) inicial</source>
+        <translation>Óxido de mercurio(II) (HgO) inicial</translation>
+    </message>
+    <message>
+        <source>Òxid mercúric(HgO) present</source>
+        <translation>Óxido de mercurio(II) (HgO) presente</translation>
+    </message>
+    <message>
+        <source>Molècules oxígen (gas)</source>
+        <translation>Moléculas de oxígeno (gas)</translation>
+    </message>
+    <message>
+        <source>Àtoms mercuri (gas)</source>
+        <translation>Átomos de mercurio (gas)</translation>
+    </message>
+    <message>
+        <source>Ions presents</source>
+        <translation>Iones presentes</translation>
+    </message>
+    <message>
+        <source>Ions Cu²⁺</source>
+        <translation>Iones Cu²⁺</translation>
+    </message>
+    <message>
+        <source>Ions sulfat</source>
+        <translation>Iones sulfato</translation>
+    </message>
+    <message>
+        <source>Ions Fe²⁺</source>
+        <translation>Iones Fe²⁺</translation>
+    </message>
+    <message>
+        <source>Àtoms Cu precipitats</source>
+        <translation>Átomos de Cu depositados</translation>
+    </message>
+    <message>
+        <source>Ions H⁺</source>
+        <translation>Iones H⁺</translation>
+    </message>
+    <message>
+        <source>Ions clorur</source>
+        <translation>Iones cloruro</translation>
+    </message>
+    <message>
+        <source>Ions Zn²⁺</source>
+        <translation>Iones Zn²⁺</translation>
+    </message>
+    <message>
+        <source>Molècules H₂ formades</source>
+        <translation>Moléculas de H₂ formadas</translation>
+    </message>
+    <message>
+        <source>Ions totals</source>
+        <translation>Iones totales</translation>
+    </message>
+    <message>
+        <source>Ions Na⁺ dissolts</source>
+        <translation>Iones Na⁺ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Cl⁻ dissolts</source>
+        <translation>Iones Cl⁻ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Cl⁻ precipitats</source>
+        <translation>Iones Cl⁻ precipitados</translation>
+    </message>
+    <message>
+        <source>Ions Ag⁺ dissolts</source>
+        <translation>Iones Ag⁺ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Ag⁺ precipitats</source>
+        <translation>Iones Ag⁺ precipitados</translation>
+    </message>
+    <message>
+        <source>Ions NO₃⁻ dissolts</source>
+        <translation>Iones NO₃⁻ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions SO₄²⁻ dissolts</source>
+        <translation>Iones SO₄²⁻ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions SO₄²⁻ precipitats</source>
+        <translation>Iones SO₄²⁻ precipitados</translation>
+    </message>
+    <message>
+        <source>Ions Ba²⁺ dissolts</source>
+        <translation>Iones Ba²⁺ disueltos</translation>
+    </message>
+    <message>
+        <source>Ions Ba²⁺ precipitats</source>
+        <translation>Iones Ba²⁺ precipitados</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Wiring</name>
+    <message>
+        <source>Recipient</source>
+        <translation>Recipiente</translation>
+    </message>
+    <message>
+        <source>. En pausa</source>
+        <translation>. En pausa</translation>
+    </message>
+    <message>
+        <source>Velocitat del procés: %1 mil·lisegons per pas; amunt, més ràpid</source>
+        <translation>Velocidad del proceso: %1 milisegundos por paso; arriba, más rápido</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Workbook</name>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>pas</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>temps (s)</source>
+        <translation>tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Temps (s)</source>
+        <translation>Tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Dades</source>
+        <translation>Datos</translation>
+    </message>
+</context>
+</TS>
