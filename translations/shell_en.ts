@@ -6,7 +6,7 @@
     <message>
         <source>Brenova %1
 
-Simulador de reaccions químiques per a l'aula de secundària.
+Simulador de reaccions químiques per a l&apos;aula de secundària.
 
 Llicència: GNU General Public License, versió 3 o posterior (GPL-3.0-or-later).
 
@@ -22,7 +22,7 @@ Copies of the reports are saved in the documents folder:
 %2</translation>
     </message>
     <message>
-        <source>(no se'n coneix cap)</source>
+        <source>(no se&apos;n coneix cap)</source>
         <translation>(none is known)</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@ Copies of the reports are saved in the documents folder:
         <translation>%1: %2, before %3</translation>
     </message>
     <message>
-        <source>No s'ha pogut preparar el contingut de %1.</source>
+        <source>No s&apos;ha pogut preparar el contingut de %1.</source>
         <translation>The contents of %1 could not be prepared.</translation>
     </message>
     <message>
@@ -53,7 +53,7 @@ Copies of the reports are saved in the documents folder:
         <translation>Simulation steps</translation>
     </message>
     <message>
-        <source>Temps de l'animació (s)</source>
+        <source>Temps de l&apos;animació (s)</source>
         <translation>Animation time (s)</translation>
     </message>
     <message>
@@ -65,7 +65,7 @@ Copies of the reports are saved in the documents folder:
         <translation>Legend</translation>
     </message>
     <message>
-        <source>Gràfic de l'evolució de la reacció</source>
+        <source>Gràfic de l&apos;evolució de la reacció</source>
         <translation>Chart of the course of the reaction</translation>
     </message>
     <message>
@@ -89,7 +89,7 @@ Copies of the reports are saved in the documents folder:
         <translation>Atoms of each element</translation>
     </message>
     <message>
-        <source>A l'inici</source>
+        <source>A l&apos;inici</source>
         <translation>At the start</translation>
     </message>
     <message>
@@ -97,7 +97,7 @@ Copies of the reports are saved in the documents folder:
         <translation>Now</translation>
     </message>
     <message>
-        <source>Àtoms de cada element, a l'inici i ara</source>
+        <source>Àtoms de cada element, a l&apos;inici i ara</source>
         <translation>Atoms of each element, at the start and now</translation>
     </message>
     <message>
@@ -113,7 +113,7 @@ Copies of the reports are saved in the documents folder:
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <source>Llibre d'Excel (*.xlsx)</source>
+        <source>Llibre d&apos;Excel (*.xlsx)</source>
         <translation>Excel workbook (*.xlsx)</translation>
     </message>
     <message>
@@ -327,18 +327,18 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Guia didàctica</source>
-        <translation>Teacher's guide</translation>
+        <translation>Teacher&apos;s guide</translation>
     </message>
     <message>
-        <source>Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula.</source>
-        <translation>Reinstall Brenova or tell whoever looks after the classroom's computers.</translation>
+        <source>Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l&apos;aula.</source>
+        <translation>Reinstall Brenova or tell whoever looks after the classroom&apos;s computers.</translation>
     </message>
     <message>
         <source>el fitxer no hi és</source>
         <translation>the file is not there</translation>
     </message>
     <message>
-        <source>no s'hi pot accedir</source>
+        <source>no s&apos;hi pot accedir</source>
         <translation>it cannot be reached</translation>
     </message>
     <message>
@@ -354,19 +354,19 @@ Copies of the reports are saved in the documents folder:
         <translation>you are not allowed to read it</translation>
     </message>
     <message>
-        <source>no s'ha pogut llegir</source>
+        <source>no s&apos;ha pogut llegir</source>
         <translation>it could not be read</translation>
     </message>
     <message>
-        <source>No s'ha pogut obrir «%1» (%2): %3.</source>
+        <source>No s&apos;ha pogut obrir «%1» (%2): %3.</source>
         <translation>“%1” could not be opened (%2): %3.</translation>
     </message>
     <message>
-        <source>No s'ha pogut obrir «%1» (%2).</source>
+        <source>No s&apos;ha pogut obrir «%1» (%2).</source>
         <translation>“%1” could not be opened (%2).</translation>
     </message>
     <message>
-        <source>Per obrir-lo cal %1 com a aplicació predeterminada d'aquest tipus de document.</source>
+        <source>Per obrir-lo cal %1 com a aplicació predeterminada d&apos;aquest tipus de document.</source>
         <translation>To open it, %1 is needed as the default application for this type of document.</translation>
     </message>
     <message>
@@ -378,7 +378,7 @@ Copies of the reports are saved in the documents folder:
         <translation>There is no folder to save it in.</translation>
     </message>
     <message>
-        <source>No s'ha pogut crear la carpeta %1.</source>
+        <source>No s&apos;ha pogut crear la carpeta %1.</source>
         <translation>The folder %1 could not be created.</translation>
     </message>
     <message>
@@ -386,15 +386,15 @@ Copies of the reports are saved in the documents folder:
         <translation>Check that the documents folder exists, that you can write to it and that the disk has free space.</translation>
     </message>
     <message>
-        <source>No s'ha pogut desar la còpia de «%1» a %2: %3.</source>
+        <source>No s&apos;ha pogut desar la còpia de «%1» a %2: %3.</source>
         <translation>The copy of “%1” could not be saved in %2: %3.</translation>
     </message>
     <message>
-        <source>La còpia s'ha desat a %1; la podeu obrir des d'allà.</source>
+        <source>La còpia s&apos;ha desat a %1; la podeu obrir des d&apos;allà.</source>
         <translation>The copy was saved in %1; you can open it from there.</translation>
     </message>
     <message>
-        <source>No s'ha pogut desar la còpia de «%1».</source>
+        <source>No s&apos;ha pogut desar la còpia de «%1».</source>
         <translation>The copy of “%1” could not be saved.</translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ Copies of the reports are saved in the documents folder:
         <translation>Text document</translation>
     </message>
     <message>
-        <source>Exemple d'informe</source>
+        <source>Exemple d&apos;informe</source>
         <translation>Example report</translation>
     </message>
     <message>
@@ -410,19 +410,19 @@ Copies of the reports are saved in the documents folder:
         <translation>Form to fill in</translation>
     </message>
     <message>
-        <source>No s'han pogut preparar les anotacions.</source>
+        <source>No s&apos;han pogut preparar les anotacions.</source>
         <translation>The notes could not be prepared.</translation>
     </message>
     <message>
-        <source>No s'han pogut preparar les anotacions a %1: la carpeta no és només vostra (%2).</source>
+        <source>No s&apos;han pogut preparar les anotacions a %1: la carpeta no és només vostra (%2).</source>
         <translation>The notes could not be prepared in %1: the folder is not yours alone (%2).</translation>
     </message>
     <message>
-        <source>Aviseu qui té cura dels ordinadors de l'aula.</source>
-        <translation>Tell whoever looks after the classroom's computers.</translation>
+        <source>Aviseu qui té cura dels ordinadors de l&apos;aula.</source>
+        <translation>Tell whoever looks after the classroom&apos;s computers.</translation>
     </message>
     <message>
-        <source>No s'ha pogut treure l'enllaç %1 que ocupa el lloc de les anotacions.</source>
+        <source>No s&apos;ha pogut treure l&apos;enllaç %1 que ocupa el lloc de les anotacions.</source>
         <translation>The link %1 that stands in the place of the notes could not be removed.</translation>
     </message>
     <message>
@@ -430,7 +430,7 @@ Copies of the reports are saved in the documents folder:
         <translation>Delete it and try again.</translation>
     </message>
     <message>
-        <source>No s'han pogut desar les anotacions a %1: %2.</source>
+        <source>No s&apos;han pogut desar les anotacions a %1: %2.</source>
         <translation>The notes could not be saved in %1: %2.</translation>
     </message>
     <message>
@@ -438,11 +438,11 @@ Copies of the reports are saved in the documents folder:
         <translation>the document is damaged</translation>
     </message>
     <message>
-        <source>Brenova - Exemple d'informe</source>
+        <source>Brenova - Exemple d&apos;informe</source>
         <translation>Brenova - Example report</translation>
     </message>
     <message>
-        <source>no s'ha pogut convertir en document</source>
+        <source>no s&apos;ha pogut convertir en document</source>
         <translation>it could not be made into a document</translation>
     </message>
     <message>
@@ -451,7 +451,7 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Els documents de Brenova (la presentació, la introducció teòrica, les propostes de treball, la guia didàctica, les anotacions i els informes) són en català.</source>
-        <translation>Brenova's documents (the presentation, the theoretical introduction, the suggested activities, the teacher's guide, the notes and the reports) are in Catalan.</translation>
+        <translation>Brenova&apos;s documents (the presentation, the theoretical introduction, the suggested activities, the teacher&apos;s guide, the notes and the reports) are in Catalan.</translation>
     </message>
     <message>
         <source>Documents en català</source>
@@ -481,7 +481,7 @@ Copies of the reports are saved in the documents folder:
         <translation>Check the folder or save it in another one.</translation>
     </message>
     <message>
-        <source>No s'ha pogut desar %1: %2.</source>
+        <source>No s&apos;ha pogut desar %1: %2.</source>
         <translation>%1 could not be saved: %2.</translation>
     </message>
 </context>
@@ -500,23 +500,23 @@ Copies of the reports are saved in the documents folder:
     taken.</translation>
     </message>
     <message>
-        <source>-- Elaboració d'informe (Word): 
+        <source>-- Elaboració d&apos;informe (Word): 
     Conté un exemple de com es poden 
-    contestar les preguntes o fer l'informe de
-    les experiències de les "Propostes de
-    treball" i una fitxa en blanc que es pot 
+    contestar les preguntes o fer l&apos;informe de
+    les experiències de les &quot;Propostes de
+    treball&quot; i una fitxa en blanc que es pot 
     utilitzar pel mateix fi.</source>
         <translation>-- Writing a report (Word): 
     Holds an example of how the questions
     can be answered or the report written
-    for the experiments of the "Suggested
-    activities", and a blank form that can be
+    for the experiments of the &quot;Suggested
+    activities&quot;, and a blank form that can be
     used for the same purpose. Both
     documents are in Catalan.</translation>
     </message>
     <message>
         <source>    Si es volen conservar els arxius anteriors 
-    s'han de renomenar, ja que l'arxiu inicial, 
+    s&apos;han de renomenar, ja que l&apos;arxiu inicial, 
     amb el seu nom, ha de quedar disponible per 
     posteriors execucions del programa. </source>
         <translation>    To keep earlier files, rename them: the
@@ -526,8 +526,8 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Accions (Alt-C):
-    (Només està disponible quan s'ha escollit 
-     una reacció d'un dels menús: Síntesi,
+    (Només està disponible quan s&apos;ha escollit 
+     una reacció d&apos;un dels menús: Síntesi,
      Descomposició, Desplaçament o Doble
      desplaçament )</source>
         <translation>Actions (Alt+A):
@@ -538,7 +538,7 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>-- Tornar a situació inicial: 
-    Interromp l'execució i passa a la situació    
+    Interromp l&apos;execució i passa a la situació    
     del començament.</source>
         <translation>-- Back to the initial situation: 
     Stops the run and goes back to the
@@ -547,7 +547,7 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>-- Congelar/Descongelar imatge: 
     Permet veure la situació de les partícules en 
-    un moment determinat o recuperar l'estat de 
+    un moment determinat o recuperar l&apos;estat de 
     moviment.</source>
         <translation>-- Freeze/Unfreeze picture: 
     Shows where the particles are at a given
@@ -555,9 +555,9 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>-- Marcar/Desmarcar partícules: 
-    S'ha d'activar per poder canviar el color 
-    de les partícules. Clicant a sobre d'una
-    partícula, aquesta queda encerclada d'un
+    S&apos;ha d&apos;activar per poder canviar el color 
+    de les partícules. Clicant a sobre d&apos;una
+    partícula, aquesta queda encerclada d&apos;un
     color diferent o torna a tenir el color 
     predeterminat.</source>
         <translation>-- Mark/Unmark particles: 
@@ -568,8 +568,8 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Eines (Alt -E):
-    (Només està disponible quan s'ha escollit 
-     una reacció d'un dels menús: Síntesi,
+    (Només està disponible quan s&apos;ha escollit 
+     una reacció d&apos;un dels menús: Síntesi,
      Descomposició, Desplaçament o Doble
      desplaçament )</source>
         <translation>Tools (Alt+T):
@@ -582,20 +582,20 @@ Copies of the reports are saved in the documents folder:
         <source>-- Nombre de partícules: 
     Permet augmentar o disminuir el nombre de 
     partícules per costat en el sòlid. Es pot 
-    utilitzar per adequar la velocitat d'execució 
+    utilitzar per adequar la velocitat d&apos;execució 
     del programa a les possibilitats reals de 
-    l'ordinador.</source>
+    l&apos;ordinador.</source>
         <translation>-- Number of particles: 
     Increases or decreases the number of
     particles per side in the solid. It can be
-    used to match the program's speed to
+    used to match the program&apos;s speed to
     what the computer can really do.</translation>
     </message>
     <message>
         <source>-- Diàmetre: 
     Els diàmetres grans permeten veure millor 
     els detalls. Els petits reflecteixen millor la
-    teoria cinètica. Les opcions d'Afinar
+    teoria cinètica. Les opcions d&apos;Afinar
     més (+) o menys (-) permeten augmentar
     o disminuir lleugerament el diàmetre per
     evitar distorsions en algunes resolucions
@@ -621,11 +621,11 @@ Copies of the reports are saved in the documents folder:
     Fa aparèixer una barra de desplaçament 
     que augmenta la velocitat del moviment
     de les partícules, sempre que la potència
-    real de l'ordinador ho permeti.</source>
+    real de l&apos;ordinador ho permeti.</source>
         <translation>-- Speed of the process: 
     Shows a scroll bar that speeds up the
     movement of the particles, as far as the
-    computer's real power allows.</translation>
+    computer&apos;s real power allows.</translation>
     </message>
     <message>
         <source>Finestra (Alt -F):</source>
@@ -635,7 +635,7 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>-- Presentació:
-    Fa un resum, en Power Point, d'alguns 
+    Fa un resum, en Power Point, d&apos;alguns 
     conceptes que apareixen en el model.</source>
         <translation>-- Presentation:
     A summary, in slides, of some of the
@@ -643,7 +643,7 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>-- Introducció teòrica:
-    Porta a un arxiu PDF on s'expliquen els 
+    Porta a un arxiu PDF on s&apos;expliquen els 
     principals conceptes que apareixen en 
     el model.</source>
         <translation>-- Theoretical introduction:
@@ -653,7 +653,7 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>-- Propostes de treball: 
     Porta a un arxiu PDF en el que es troba un
-    recull d'experiències a desenvolupar amb 
+    recull d&apos;experiències a desenvolupar amb 
     el model.</source>
         <translation>-- Suggested activities: 
     Opens a PDF file with a collection of
@@ -662,9 +662,9 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>-- Guia didàctica: 
     Porta a un arxiu PDF en el que es troben 
-    orientacions sobre com s'ha construït el
+    orientacions sobre com s&apos;ha construït el
     model o com utilitzar-lo.</source>
-        <translation>-- Teacher's guide: 
+        <translation>-- Teacher&apos;s guide: 
     Opens a PDF file with guidance on how
     the model was built and how to use it.</translation>
     </message>
@@ -679,7 +679,7 @@ Copies of the reports are saved in the documents folder:
     Closes the program.</translation>
     </message>
     <message>
-        <source>-- Arxiu &gt; Elaboració d'informe (Word) &gt; 
+        <source>-- Arxiu &gt; Elaboració d&apos;informe (Word) &gt; 
     Exemple o Fitxa per emplenar: obre una 
     còpia nova a la carpeta de documents.</source>
         <translation>-- File &gt; Writing a report (Word) &gt; 
@@ -699,11 +699,11 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>-- Accions &gt; Congelar imatge (Espai): 
     Amb la imatge aturada es veu el rètol 
-    "En pausa"; Descongelar Imatge la torna 
+    &quot;En pausa&quot;; Descongelar Imatge la torna 
     a posar en moviment.</source>
         <translation>-- Actions &gt; Freeze picture (Space): 
     While the picture is stopped, the sign
-    "Paused" shows; Unfreeze picture sets it
+    &quot;Paused&quot; shows; Unfreeze picture sets it
     moving again.</translation>
     </message>
     <message>
@@ -718,7 +718,7 @@ Copies of the reports are saved in the documents folder:
         <source>-- Accions &gt; Mostrar trajectòries: 
     Dibuixa el camí recent de cada partícula 
     marcada. Abans cal activar Marcar/Desmarcar 
-    partícules i clicar a sobre d'alguna.</source>
+    partícules i clicar a sobre d&apos;alguna.</source>
         <translation>-- Actions &gt; Show paths: 
     Draws the recent path of each marked
     particle. First turn on
@@ -778,13 +778,13 @@ Copies of the reports are saved in the documents folder:
     Ctrl+G: Gràfic
     Ctrl+A, Ctrl+D: Afinar el diàmetre
     F1: Ajuda
-    Esc: tanca el cronòmetre o l'ajuda
+    Esc: tanca el cronòmetre o l&apos;ajuda
     Ctrl+Q: Sortir
     Alt + la lletra subratllada: obre el menú
-    Tab: passa d'un botó al següent
+    Tab: passa d&apos;un botó al següent
     Fletxes amunt i avall, Re Pàg, Av Pàg: 
     mouen la barra de velocitat o el text 
-    de l'ajuda</source>
+    de l&apos;ajuda</source>
         <translation>    Space: Freeze picture / Unfreeze
     Right arrow: Step forward
     Ctrl+R: Restart the reaction
@@ -807,7 +807,7 @@ Copies of the reports are saved in the documents folder:
 <context>
     <name>shell::Main</name>
     <message>
-        <source>Brenova: s'obre sense garantir una sola còpia: %1</source>
+        <source>Brenova: s&apos;obre sense garantir una sola còpia: %1</source>
         <translation>Brenova: opening without making sure that only one copy runs: %1</translation>
     </message>
 </context>

@@ -6,7 +6,7 @@
     <message>
         <source>Brenova %1
 
-Simulador de reaccions químiques per a l'aula de secundària.
+Simulador de reaccions químiques per a l&apos;aula de secundària.
 
 Llicència: GNU General Public License, versió 3 o posterior (GPL-3.0-or-later).
 
@@ -22,7 +22,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
 %2</translation>
     </message>
     <message>
-        <source>(no se'n coneix cap)</source>
+        <source>(no se&apos;n coneix cap)</source>
         <translation>(no se conoce ninguna)</translation>
     </message>
     <message>
@@ -37,7 +37,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>%1: %2, antes %3</translation>
     </message>
     <message>
-        <source>No s'ha pogut preparar el contingut de %1.</source>
+        <source>No s&apos;ha pogut preparar el contingut de %1.</source>
         <translation>No se ha podido preparar el contenido de %1.</translation>
     </message>
     <message>
@@ -53,7 +53,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Pasos de la simulación</translation>
     </message>
     <message>
-        <source>Temps de l'animació (s)</source>
+        <source>Temps de l&apos;animació (s)</source>
         <translation>Tiempo de la animación (s)</translation>
     </message>
     <message>
@@ -65,7 +65,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Leyenda</translation>
     </message>
     <message>
-        <source>Gràfic de l'evolució de la reacció</source>
+        <source>Gràfic de l&apos;evolució de la reacció</source>
         <translation>Gráfico de la evolución de la reacción</translation>
     </message>
     <message>
@@ -89,7 +89,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Átomos de cada elemento</translation>
     </message>
     <message>
-        <source>A l'inici</source>
+        <source>A l&apos;inici</source>
         <translation>Al principio</translation>
     </message>
     <message>
@@ -97,7 +97,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Ahora</translation>
     </message>
     <message>
-        <source>Àtoms de cada element, a l'inici i ara</source>
+        <source>Àtoms de cada element, a l&apos;inici i ara</source>
         <translation>Átomos de cada elemento, al principio y ahora</translation>
     </message>
     <message>
@@ -113,7 +113,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Datos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Llibre d'Excel (*.xlsx)</source>
+        <source>Llibre d&apos;Excel (*.xlsx)</source>
         <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
@@ -330,7 +330,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Guía didáctica</translation>
     </message>
     <message>
-        <source>Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula.</source>
+        <source>Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l&apos;aula.</source>
         <translation>Vuelva a instalar Brenova o avise a quien cuida de los ordenadores del aula.</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>el archivo no está</translation>
     </message>
     <message>
-        <source>no s'hi pot accedir</source>
+        <source>no s&apos;hi pot accedir</source>
         <translation>no se puede acceder a él</translation>
     </message>
     <message>
@@ -354,19 +354,19 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>no tiene permiso para leerlo</translation>
     </message>
     <message>
-        <source>no s'ha pogut llegir</source>
+        <source>no s&apos;ha pogut llegir</source>
         <translation>no se ha podido leer</translation>
     </message>
     <message>
-        <source>No s'ha pogut obrir «%1» (%2): %3.</source>
+        <source>No s&apos;ha pogut obrir «%1» (%2): %3.</source>
         <translation>No se ha podido abrir «%1» (%2): %3.</translation>
     </message>
     <message>
-        <source>No s'ha pogut obrir «%1» (%2).</source>
+        <source>No s&apos;ha pogut obrir «%1» (%2).</source>
         <translation>No se ha podido abrir «%1» (%2).</translation>
     </message>
     <message>
-        <source>Per obrir-lo cal %1 com a aplicació predeterminada d'aquest tipus de document.</source>
+        <source>Per obrir-lo cal %1 com a aplicació predeterminada d&apos;aquest tipus de document.</source>
         <translation>Para abrirlo hace falta %1 como aplicación predeterminada de este tipo de documento.</translation>
     </message>
     <message>
@@ -378,7 +378,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>No hay ninguna carpeta donde guardarla.</translation>
     </message>
     <message>
-        <source>No s'ha pogut crear la carpeta %1.</source>
+        <source>No s&apos;ha pogut crear la carpeta %1.</source>
         <translation>No se ha podido crear la carpeta %1.</translation>
     </message>
     <message>
@@ -386,15 +386,15 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Compruebe que la carpeta de documentos existe, que puede escribir en ella y que el disco tiene espacio libre.</translation>
     </message>
     <message>
-        <source>No s'ha pogut desar la còpia de «%1» a %2: %3.</source>
+        <source>No s&apos;ha pogut desar la còpia de «%1» a %2: %3.</source>
         <translation>No se ha podido guardar la copia de «%1» en %2: %3.</translation>
     </message>
     <message>
-        <source>La còpia s'ha desat a %1; la podeu obrir des d'allà.</source>
+        <source>La còpia s&apos;ha desat a %1; la podeu obrir des d&apos;allà.</source>
         <translation>La copia se ha guardado en %1; puede abrirla desde allí.</translation>
     </message>
     <message>
-        <source>No s'ha pogut desar la còpia de «%1».</source>
+        <source>No s&apos;ha pogut desar la còpia de «%1».</source>
         <translation>No se ha podido guardar la copia de «%1».</translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Documento de texto</translation>
     </message>
     <message>
-        <source>Exemple d'informe</source>
+        <source>Exemple d&apos;informe</source>
         <translation>Ejemplo de informe</translation>
     </message>
     <message>
@@ -410,19 +410,19 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Ficha para rellenar</translation>
     </message>
     <message>
-        <source>No s'han pogut preparar les anotacions.</source>
+        <source>No s&apos;han pogut preparar les anotacions.</source>
         <translation>No se han podido preparar las notas.</translation>
     </message>
     <message>
-        <source>No s'han pogut preparar les anotacions a %1: la carpeta no és només vostra (%2).</source>
+        <source>No s&apos;han pogut preparar les anotacions a %1: la carpeta no és només vostra (%2).</source>
         <translation>No se han podido preparar las notas en %1: la carpeta no es solo suya (%2).</translation>
     </message>
     <message>
-        <source>Aviseu qui té cura dels ordinadors de l'aula.</source>
+        <source>Aviseu qui té cura dels ordinadors de l&apos;aula.</source>
         <translation>Avise a quien cuida de los ordenadores del aula.</translation>
     </message>
     <message>
-        <source>No s'ha pogut treure l'enllaç %1 que ocupa el lloc de les anotacions.</source>
+        <source>No s&apos;ha pogut treure l&apos;enllaç %1 que ocupa el lloc de les anotacions.</source>
         <translation>No se ha podido quitar el enlace %1 que ocupa el lugar de las notas.</translation>
     </message>
     <message>
@@ -430,7 +430,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Bórrelo y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>No s'han pogut desar les anotacions a %1: %2.</source>
+        <source>No s&apos;han pogut desar les anotacions a %1: %2.</source>
         <translation>No se han podido guardar las notas en %1: %2.</translation>
     </message>
     <message>
@@ -438,11 +438,11 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>el documento está dañado</translation>
     </message>
     <message>
-        <source>Brenova - Exemple d'informe</source>
+        <source>Brenova - Exemple d&apos;informe</source>
         <translation>Brenova - Ejemplo de informe</translation>
     </message>
     <message>
-        <source>no s'ha pogut convertir en document</source>
+        <source>no s&apos;ha pogut convertir en document</source>
         <translation>no se ha podido convertir en documento</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Compruebe la carpeta o guárdelo en otra.</translation>
     </message>
     <message>
-        <source>No s'ha pogut desar %1: %2.</source>
+        <source>No s&apos;ha pogut desar %1: %2.</source>
         <translation>No se ha podido guardar %1: %2.</translation>
     </message>
 </context>
@@ -500,23 +500,23 @@ Las copias de los informes se guardan en la carpeta de documentos:
     tomar notas.</translation>
     </message>
     <message>
-        <source>-- Elaboració d'informe (Word): 
+        <source>-- Elaboració d&apos;informe (Word): 
     Conté un exemple de com es poden 
-    contestar les preguntes o fer l'informe de
-    les experiències de les "Propostes de
-    treball" i una fitxa en blanc que es pot 
+    contestar les preguntes o fer l&apos;informe de
+    les experiències de les &quot;Propostes de
+    treball&quot; i una fitxa en blanc que es pot 
     utilitzar pel mateix fi.</source>
         <translation>-- Elaboración de informe (Word): 
     Contiene un ejemplo de cómo se pueden
     contestar las preguntas o hacer el informe
-    de las experiencias de las "Propuestas de
-    trabajo" y una ficha en blanco que se
+    de las experiencias de las &quot;Propuestas de
+    trabajo&quot; y una ficha en blanco que se
     puede usar con el mismo fin. Los dos
     documentos están en catalán.</translation>
     </message>
     <message>
         <source>    Si es volen conservar els arxius anteriors 
-    s'han de renomenar, ja que l'arxiu inicial, 
+    s&apos;han de renomenar, ja que l&apos;arxiu inicial, 
     amb el seu nom, ha de quedar disponible per 
     posteriors execucions del programa. </source>
         <translation>    Si se quieren conservar los archivos
@@ -527,8 +527,8 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>Accions (Alt-C):
-    (Només està disponible quan s'ha escollit 
-     una reacció d'un dels menús: Síntesi,
+    (Només està disponible quan s&apos;ha escollit 
+     una reacció d&apos;un dels menús: Síntesi,
      Descomposició, Desplaçament o Doble
      desplaçament )</source>
         <translation>Acciones (Alt+C):
@@ -539,7 +539,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>-- Tornar a situació inicial: 
-    Interromp l'execució i passa a la situació    
+    Interromp l&apos;execució i passa a la situació    
     del començament.</source>
         <translation>-- Volver a la situación inicial: 
     Interrumpe la ejecución y vuelve a la
@@ -548,7 +548,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>-- Congelar/Descongelar imatge: 
     Permet veure la situació de les partícules en 
-    un moment determinat o recuperar l'estat de 
+    un moment determinat o recuperar l&apos;estat de 
     moviment.</source>
         <translation>-- Congelar/Descongelar imagen: 
     Permite ver la situación de las partículas
@@ -557,9 +557,9 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>-- Marcar/Desmarcar partícules: 
-    S'ha d'activar per poder canviar el color 
-    de les partícules. Clicant a sobre d'una
-    partícula, aquesta queda encerclada d'un
+    S&apos;ha d&apos;activar per poder canviar el color 
+    de les partícules. Clicant a sobre d&apos;una
+    partícula, aquesta queda encerclada d&apos;un
     color diferent o torna a tenir el color 
     predeterminat.</source>
         <translation>-- Marcar/Desmarcar partículas: 
@@ -571,8 +571,8 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>Eines (Alt -E):
-    (Només està disponible quan s'ha escollit 
-     una reacció d'un dels menús: Síntesi,
+    (Només està disponible quan s&apos;ha escollit 
+     una reacció d&apos;un dels menús: Síntesi,
      Descomposició, Desplaçament o Doble
      desplaçament )</source>
         <translation>Herramientas (Alt+H):
@@ -585,9 +585,9 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <source>-- Nombre de partícules: 
     Permet augmentar o disminuir el nombre de 
     partícules per costat en el sòlid. Es pot 
-    utilitzar per adequar la velocitat d'execució 
+    utilitzar per adequar la velocitat d&apos;execució 
     del programa a les possibilitats reals de 
-    l'ordinador.</source>
+    l&apos;ordinador.</source>
         <translation>-- Número de partículas: 
     Permite aumentar o disminuir el número
     de partículas por lado en el sólido. Se
@@ -599,7 +599,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <source>-- Diàmetre: 
     Els diàmetres grans permeten veure millor 
     els detalls. Els petits reflecteixen millor la
-    teoria cinètica. Les opcions d'Afinar
+    teoria cinètica. Les opcions d&apos;Afinar
     més (+) o menys (-) permeten augmentar
     o disminuir lleugerament el diàmetre per
     evitar distorsions en algunes resolucions
@@ -626,7 +626,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     Fa aparèixer una barra de desplaçament 
     que augmenta la velocitat del moviment
     de les partícules, sempre que la potència
-    real de l'ordinador ho permeti.</source>
+    real de l&apos;ordinador ho permeti.</source>
         <translation>-- Velocidad del proceso: 
     Hace aparecer una barra de desplazamiento
     que aumenta la velocidad del movimiento
@@ -641,7 +641,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>-- Presentació:
-    Fa un resum, en Power Point, d'alguns 
+    Fa un resum, en Power Point, d&apos;alguns 
     conceptes que apareixen en el model.</source>
         <translation>-- Presentación:
     Hace un resumen, en diapositivas, de
@@ -650,7 +650,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>-- Introducció teòrica:
-    Porta a un arxiu PDF on s'expliquen els 
+    Porta a un arxiu PDF on s&apos;expliquen els 
     principals conceptes que apareixen en 
     el model.</source>
         <translation>-- Introducción teórica:
@@ -661,7 +661,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>-- Propostes de treball: 
     Porta a un arxiu PDF en el que es troba un
-    recull d'experiències a desenvolupar amb 
+    recull d&apos;experiències a desenvolupar amb 
     el model.</source>
         <translation>-- Propuestas de trabajo: 
     Abre un archivo PDF con una recopilación
@@ -671,7 +671,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>-- Guia didàctica: 
     Porta a un arxiu PDF en el que es troben 
-    orientacions sobre com s'ha construït el
+    orientacions sobre com s&apos;ha construït el
     model o com utilitzar-lo.</source>
         <translation>-- Guía didáctica: 
     Abre un archivo PDF con orientaciones
@@ -689,7 +689,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     Cierra el programa.</translation>
     </message>
     <message>
-        <source>-- Arxiu &gt; Elaboració d'informe (Word) &gt; 
+        <source>-- Arxiu &gt; Elaboració d&apos;informe (Word) &gt; 
     Exemple o Fitxa per emplenar: obre una 
     còpia nova a la carpeta de documents.</source>
         <translation>-- Archivo &gt; Elaboración de informe
@@ -710,11 +710,11 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>-- Accions &gt; Congelar imatge (Espai): 
     Amb la imatge aturada es veu el rètol 
-    "En pausa"; Descongelar Imatge la torna 
+    &quot;En pausa&quot;; Descongelar Imatge la torna 
     a posar en moviment.</source>
         <translation>-- Acciones &gt; Congelar imagen (Espacio): 
     Con la imagen detenida se ve el rótulo
-    "En pausa"; Descongelar imagen la vuelve
+    &quot;En pausa&quot;; Descongelar imagen la vuelve
     a poner en movimiento.</translation>
     </message>
     <message>
@@ -730,7 +730,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <source>-- Accions &gt; Mostrar trajectòries: 
     Dibuixa el camí recent de cada partícula 
     marcada. Abans cal activar Marcar/Desmarcar 
-    partícules i clicar a sobre d'alguna.</source>
+    partícules i clicar a sobre d&apos;alguna.</source>
         <translation>-- Acciones &gt; Mostrar trayectorias: 
     Dibuja el camino reciente de cada
     partícula marcada. Antes hay que activar
@@ -792,13 +792,13 @@ Las copias de los informes se guardan en la carpeta de documentos:
     Ctrl+G: Gràfic
     Ctrl+A, Ctrl+D: Afinar el diàmetre
     F1: Ajuda
-    Esc: tanca el cronòmetre o l'ajuda
+    Esc: tanca el cronòmetre o l&apos;ajuda
     Ctrl+Q: Sortir
     Alt + la lletra subratllada: obre el menú
-    Tab: passa d'un botó al següent
+    Tab: passa d&apos;un botó al següent
     Fletxes amunt i avall, Re Pàg, Av Pàg: 
     mouen la barra de velocitat o el text 
-    de l'ajuda</source>
+    de l&apos;ajuda</source>
         <translation>    Espacio: Congelar imagen / Descongelar
     Flecha derecha: Avanzar un paso
     Ctrl+R: Reiniciar la reacción
@@ -821,7 +821,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
 <context>
     <name>shell::Main</name>
     <message>
-        <source>Brenova: s'obre sense garantir una sola còpia: %1</source>
+        <source>Brenova: s&apos;obre sense garantir una sola còpia: %1</source>
         <translation>Brenova: se abre sin garantizar que haya una sola copia: %1</translation>
     </message>
 </context>
