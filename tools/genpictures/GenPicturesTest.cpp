@@ -649,10 +649,10 @@ const Worded kWorded[] = {
     {"es", "Recomana800.jpg", {"cierre los demás programas", "Congelar imagen"}, {"tanqueu"}},
     {"en",
      "Recomana.jpg",
-     {"close the other programs", "initial situation", "Freeze image", "in Catalan"},
+     {"close the other programs", "initial situation", "Freeze picture", "in Catalan"},
      {"tanqueu", "imatge"}},
-    {"en", "Recomana1152.jpg", {"close the other programs", "Freeze image"}, {"tanqueu"}},
-    {"en", "Recomana800.jpg", {"close the other programs", "Freeze image"}, {"tanqueu"}},
+    {"en", "Recomana1152.jpg", {"close the other programs", "Freeze picture"}, {"tanqueu"}},
+    {"en", "Recomana800.jpg", {"close the other programs", "Freeze picture"}, {"tanqueu"}},
 };
 
 }  // namespace
