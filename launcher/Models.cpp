@@ -1,9 +1,11 @@
 #include "launcher/Models.h"
 
+#include <QString>
 #include <cmath>
 #include <filesystem>
 
 #include "launcher/StartUp.h"
+#include "toolkit/Language.h"
 #include "toolkit/Services.h"
 
 namespace quilmara {
@@ -83,7 +85,7 @@ void Models::buildControls() {
     fi.foreColor = Rgb(0, 0, 255);
     fi.backColor = Rgb(255, 128, 255);
     fi.autoSize = true;
-    fi.setCaption("Fi ");
+    fi.setCaption(tk::translate("quilmara::Models", "Fi "));
     lblFi = &fi;
 
     auto& caja = make<tk::PictureBox>(store_, this, "Caja");
@@ -103,7 +105,7 @@ void Models::buildControls() {
     picRecom = picture("picRecom");
     auto tancar = [&](const char* name) {
         auto& b = make<tk::Button>(store_, this, name);
-        b.caption = "Tancar";
+        b.caption = tk::translate("quilmara::Models", "Tancar");
         b.font = font("MS Sans Serif", 9.75f);
         b.width = 1095;
         b.height = 375;
@@ -134,13 +136,17 @@ void Models::buildControls() {
 }
 
 void Models::buildMenus() {
-    menu.Opcions = &menuBar.add("mnuOpcions", "&Opcions");
-    menu.OpcionsMinim = &menu.Opcions->add("OpcionsMinim", "Minimitzar");
-    menu.OpcionsSortir = &menu.Opcions->add("OpcionsSortir", "Sortir");
+    menu.Opcions = &menuBar.add("mnuOpcions", tk::translate("quilmara::Models", "&Opcions"));
+    menu.OpcionsMinim =
+        &menu.Opcions->add("OpcionsMinim", tk::translate("quilmara::Models", "Minimitzar"));
+    menu.OpcionsSortir =
+        &menu.Opcions->add("OpcionsSortir", tk::translate("quilmara::Models", "Sortir"));
     menu.OpcionsSortir->shortcut = "Ctrl+Q";
     menu.ModelP = &menuBar.add("ModelP", "");
-    menu.FinRecom = &menuBar.add("FinRecom", "Recomanacions d'ús");
-    menu.mnuAutor = &menuBar.add("mnuAutor", "Sobre aquest treball...");
+    menu.FinRecom =
+        &menuBar.add("FinRecom", tk::translate("quilmara::Models", "Recomanacions d'ús"));
+    menu.mnuAutor =
+        &menuBar.add("mnuAutor", tk::translate("quilmara::Models", "Sobre aquest treball..."));
 
     menu.OpcionsMinim->onClick = [this] {
         windowState = tk::WindowState::Minimized;
@@ -190,15 +196,16 @@ void Models::load() {
     tk::Label& titol = lblTitol[0];
     titol.move(5000, 5200);
     titol.setFontSize(18);
-    titol.setCaption("Model basat en la teoria cineticomolecular");
+    titol.setCaption(
+        tk::translate("quilmara::Models", "Model basat en la teoria cineticomolecular"));
     lblSubtitol->setFontSize(32);
     lblSubtitol->move(2000, 2000);
-    lblSubtitol->setCaption("Tipus de reaccions");
+    lblSubtitol->setCaption(tk::translate("quilmara::Models", "Tipus de reaccions"));
     shpEstats->move(1600, 2000);
     shpMescles->move(4600, 4500);
     shpReac->move(1600, 7000);
     lblFi->move(2000, 8400);
-    menu.ModelP->caption = "Tipus de reaccions";
+    menu.ModelP->caption = tk::translate("quilmara::Models", "Tipus de reaccions");
 
     Caja->clearPicture();
     Caja->setBackColor(Rgb(175, 255, 210));
@@ -305,15 +312,21 @@ void Models::StartSimulator() {
     tk::desktop().setPointer(tk::Pointer::Hourglass);
     std::error_code ec;
     std::string folder = std::filesystem::current_path(ec).string();
-    std::string failure = tk::desktop().startProgram(paths::Simulator, folder);
+    // The simulator speaks the launcher's language, whatever chose it.
+    std::string failure = tk::desktop().startProgram(
+        paths::Simulator, folder, {"--lang", tk::languageCode(tk::currentLanguage())});
     tk::desktop().setPointer(tk::Pointer::Arrow);
     if (!failure.empty()) {
         const std::filesystem::path program = std::filesystem::absolute(paths::Simulator, ec);
-        tk::desktop().messageBox("No s'ha pogut obrir el simulador Brenova.\n\n" +
-                                     program.lexically_normal().string() + ": " + failure +
-                                     ".\n\nTorneu a instal·lar Brenova o aviseu qui té cura "
-                                     "dels ordinadors de l'aula.",
-                                 "Quilmara");
+        const QString text = QString::fromStdString(
+            tk::translate("quilmara::Models",
+                          "No s'ha pogut obrir el simulador Brenova.\n\n%1: %2.\n\nTorneu a "
+                          "instal·lar Brenova o aviseu qui té cura dels ordinadors de l'aula."));
+        tk::desktop().messageBox(
+            text.arg(QString::fromStdString(program.lexically_normal().string()),
+                     QString::fromStdString(failure))
+                .toStdString(),
+            "Quilmara");
         tk::desktop().setPointer(tk::Pointer::Arrow);
     }
 }

@@ -1,9 +1,11 @@
 #include "launcher/OptimBoles.h"
 
+#include <QString>
 #include <charconv>
 #include <filesystem>
 
 #include "toolkit/Files.h"
+#include "toolkit/Language.h"
 #include "toolkit/Services.h"
 
 namespace quilmara {
@@ -46,12 +48,13 @@ void Optim_Boles::SaveCount() {
     if (countFile.empty()) {
         // No folder of the user's alone to hold it (the program said why on
         // its standard error): the measurement is lost, and the user is told.
-        tk::desktop().messageBox("No s'ha pogut desar el nombre de partícules mesurat (" +
-                                     std::to_string(nCircles) +
-                                     "): no hi ha cap carpeta privada de l'usuari on desar-lo (" +
-                                     tk::privateFolder().problem.toStdString() +
-                                     ").\n\nEl simulador farà servir 81 partícules.",
-                                 "Quilmara");
+        const QString text = QString::fromStdString(tk::translate(
+            "quilmara::Optim_Boles",
+            "No s'ha pogut desar el nombre de partícules mesurat (%1): no hi ha cap carpeta "
+            "privada de l'usuari on desar-lo (%2).\n\nEl simulador farà servir 81 partícules."));
+        tk::desktop().messageBox(
+            text.arg(QString::number(nCircles), tk::privateFolder().problem).toStdString(),
+            "Quilmara");
         return;
     }
     int error = 0;
@@ -60,18 +63,28 @@ void Optim_Boles::SaveCount() {
     // without a file the simulator takes its default count.
     std::error_code ec;
     std::filesystem::remove(countFile, ec);
-    std::string text = "No s'ha pogut desar el nombre de partícules mesurat (" +
-                       std::to_string(nCircles) + ") a " + countFile + ": " +
-                       tk::describeWriteError(error).toStdString() + ".\n\n";
+    QString text =
+        QString::fromStdString(
+            tk::translate("quilmara::Optim_Boles",
+                          "No s'ha pogut desar el nombre de partícules mesurat (%1) a %2: %3."))
+            .arg(QString::number(nCircles), QString::fromStdString(countFile),
+                 tk::describeWriteError(error)) +
+        "\n\n";
     if (ec)
-        text += "Tampoc s'ha pogut esborrar el recompte anterior (" +
-                tk::describeWriteError(ec.value()).toStdString() +
-                "): el simulador farà servir el nombre de partícules d'una mesura anterior.";
+        text += QString::fromStdString(
+                    tk::translate("quilmara::Optim_Boles",
+                                  "Tampoc s'ha pogut esborrar el recompte anterior (%1): el "
+                                  "simulador farà servir el nombre de partícules d'una mesura "
+                                  "anterior."))
+                    .arg(tk::describeWriteError(ec.value()));
     else
-        text += "El simulador farà servir 81 partícules. Allibereu espai a la carpeta " +
-                std::filesystem::path(countFile).parent_path().string() +
-                " i torneu a obrir Quilmara per mesurar-ho de nou.";
-    tk::desktop().messageBox(text, "Quilmara");
+        text += QString::fromStdString(
+                    tk::translate("quilmara::Optim_Boles",
+                                  "El simulador farà servir 81 partícules. Allibereu espai a la "
+                                  "carpeta %1 i torneu a obrir Quilmara per mesurar-ho de nou."))
+                    .arg(QString::fromStdString(
+                        std::filesystem::path(countFile).parent_path().string()));
+    tk::desktop().messageBox(text.toStdString(), "Quilmara");
 }
 
 Optim_Boles::Optim_Boles() : tk::Form("Optim_Boles") {
@@ -135,7 +148,10 @@ void Optim_Boles::load() {
     batchTicks = 0;
 
     lblOptim->move(2000, 400);
-    lblOptim->setCaption("Optimitzant el nombre de partícules  ");
+    lblOptim->setCaption(
+        tk::translate("quilmara::Optim_Boles", "Optimitzant el nombre de partícules  "));
+    // Worded once; every batch puts its count in.
+    countFormat_ = tk::translate("quilmara::Optim_Boles", "Calibrant: %1 partícules…");
     lblPunts->move(lblOptim->left + lblOptim->width, lblOptim->top - 20);
     lblPunts->setCaption(ProgressMark);
     lblCompte->move(2000, 9000);
@@ -143,7 +159,10 @@ void Optim_Boles::load() {
 }
 
 void Optim_Boles::showCount() {
-    lblCompte->setCaption("Calibrant: " + std::to_string(nCircles) + " partícules…");
+    const std::string::size_type at = countFormat_.find("%1");
+    std::string caption = countFormat_;
+    if (at != std::string::npos) caption.replace(at, 2, std::to_string(nCircles));
+    lblCompte->setCaption(caption);
 }
 
 void Optim_Boles::moveCircle(sim::i16 i) {

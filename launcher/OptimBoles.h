@@ -56,6 +56,7 @@ class Optim_Boles : public tk::Form {
     std::function<void()> showModels;
 
   private:
+    std::string countFormat_;  // "Calibrant: %1 partícules…" in the interface's language
     static float clockSeconds();
     void showCount();
     // Writes the count reached; when it cannot, no older count stays in its

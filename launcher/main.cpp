@@ -77,9 +77,11 @@ class TitleWindowEvents : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tk::ProgramInfo info{"Quilmara",
-                               "Llançador del simulador Brenova: mesura quantes partícules "
-                               "mou l'ordinador amb fluïdesa i obre la finestra del títol."};
+    const tk::ProgramInfo info{
+        "Quilmara",
+        QT_TRANSLATE_NOOP("tk::Program",
+                          "Llançador del simulador Brenova: mesura quantes partícules "
+                          "mou l'ordinador amb fluïdesa i obre la finestra del títol.")};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     tk::settleRuntimeFolder();
     QApplication app(argc, argv);
@@ -99,8 +101,10 @@ int main(int argc, char** argv) {
 
     const std::string countFile = tk::countFilePath();
     if (countFile.empty())
-        qWarning("Quilmara: el recompte de partícules no es desarà: %s",
-                 qUtf8Printable(tk::privateFolder().problem));
+        qWarning("Quilmara: %s",
+                 qUtf8Printable(QCoreApplication::translate(
+                                    "quilmara::main", "el recompte de partícules no es desarà: %1")
+                                    .arg(tk::privateFolder().problem)));
     quilmara::Quilmara launcher(countFile);
     // Ended by a signal as by its own command: the count file goes.
     tk::endOnSignals([&launcher] { launcher.models.DeleteCountFile(); });

@@ -1,12 +1,15 @@
 #include "toolkit/Controls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <algorithm>
+#include <string_view>
 
+#include "toolkit/Language.h"
 #include "toolkit/TextMetrics.h"
 
 namespace tk {
@@ -133,7 +136,15 @@ bool wholeFile(const QString& path, const QByteArray& format) {
 }
 }  // namespace
 
-bool PictureBox::loadPicture(const std::string& path) {
+std::string pictureFor(const std::string& path, const char* language) {
+    if (std::string_view(language) == "ca") return path;
+    const QFileInfo file(QString::fromStdString(path));
+    const QString own = file.dir().filePath(QString(language) + "/" + file.fileName());
+    return QFileInfo(own).isFile() ? own.toStdString() : path;
+}
+
+bool PictureBox::loadPicture(const std::string& asked) {
+    const std::string path = pictureFor(asked, languageCode(currentLanguage()));
     // Only a regular file: reading a pipe or a device could wait for ever.
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {
         clearPicture();

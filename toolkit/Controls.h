@@ -171,6 +171,12 @@ class ScrollBar : public Control {
 
 enum class ShapeType { Rectangle, Circle };
 
+// The picture a path names in a language ("ca", "es", "en"): the file of
+// the same name in the folder of that language beside it, where there is
+// one ("Arxius_models/es/RT_Sinte.bmp"), else the path itself, the Catalan
+// picture, which every language shares where its own has no words.
+std::string pictureFor(const std::string& path, const char* language);
+
 // A vector shape inside a picture box, drawn over its persistent drawing.
 class Shape : public Control {
   public:
@@ -205,7 +211,8 @@ class PictureBox : public Control, public Container {
     int drawWidth = 1;
     std::function<void(MouseButton, int shift, float x, float y)> onMouseDown;
 
-    // Loads a picture; a missing or unreadable file leaves the box empty.
+    // Loads a picture, the interface language's own where the build drew one
+    // (see pictureFor); a missing or unreadable file leaves the box empty.
     bool loadPicture(const std::string& path);
     void clearPicture();
     // Background colour; setting it erases the drawing.

@@ -33,8 +33,10 @@ bool RecordingDesktop::openDocument(const std::string& path) {
     return openSucceeds;
 }
 
-std::string RecordingDesktop::startProgram(const std::string& program, const std::string&) {
+std::string RecordingDesktop::startProgram(const std::string& program, const std::string&,
+                                           const std::vector<std::string>& args) {
     started.push_back(program);
+    arguments.push_back(args);
     if (!startFailure.empty()) return startFailure;
     if (failMissingFiles && !std::filesystem::exists(program))
         return translate("tk::Desktop", kNoSuchProgram);

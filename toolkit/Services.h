@@ -38,9 +38,10 @@ class Desktop {
     virtual void messageBox(const std::string& text, const std::string& title) = 0;
     // Opens a document with the desktop's default application; false on failure.
     virtual bool openDocument(const std::string& path) = 0;
-    // Starts a program with its working folder; empty on success, else why
-    // not, in the interface's language ("el fitxer no existeix").
-    virtual std::string startProgram(const std::string& program, const std::string& workingDir) = 0;
+    // Starts a program with its working folder and arguments; empty on
+    // success, else why not, in the interface's language ("el fitxer no existeix").
+    virtual std::string startProgram(const std::string& program, const std::string& workingDir,
+                                     const std::vector<std::string>& arguments = {}) = 0;
     virtual void setClipboardText(const std::string& text) = 0;
     virtual std::string clipboardText() const = 0;
     virtual void setPointer(Pointer p, const std::string& customPicture = {}) = 0;
@@ -97,6 +98,7 @@ class RecordingDesktop : public Desktop {
     std::vector<std::string> messages;
     std::vector<std::string> opened;
     std::vector<std::string> started;
+    std::vector<std::vector<std::string>> arguments;  // of each program started
     std::string clipboard;
     bool openSucceeds = true;
     std::string startFailure;
@@ -108,7 +110,8 @@ class RecordingDesktop : public Desktop {
         messages.push_back(text);
     }
     bool openDocument(const std::string& path) override;
-    std::string startProgram(const std::string& program, const std::string&) override;
+    std::string startProgram(const std::string& program, const std::string&,
+                             const std::vector<std::string>& arguments = {}) override;
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::string clipboardText() const override { return clipboard; }
     void setPointer(Pointer p, const std::string&) override { pointer = p; }

@@ -11,6 +11,7 @@
 #include "launcher/StartUp.h"
 #include "launcher/tests/Support.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Mounts.h"
 
 namespace quilmara {
@@ -92,6 +93,7 @@ class QuilmaraCalibration : public ::testing::Test {
             f.tmrRelloOptim.onTick();
         }
     }
+    ForcedLanguage catalan;  // the captions' exact Catalan texts
     TestEnv env;
     TempDir dir;
     Optim_Boles f;
@@ -266,6 +268,7 @@ struct LauncherRun {
         for (tk::Timer* t : app.timers()) env.timers.watch(*t);
         app.start();
     }
+    ForcedLanguage catalan;  // the messages' exact Catalan texts
     TestEnv env;
     Quilmara app;
 };

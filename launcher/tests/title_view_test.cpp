@@ -11,6 +11,7 @@
 #include "launcher/StartUp.h"
 #include "launcher/tests/Support.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 
@@ -118,6 +119,7 @@ TEST(QuilmaraTitleView, TheMenuBarScalesWithTheWindow) {
 // A screen reader finds the clickable title as a button, and the menu item
 // about the work ends in three dots.
 TEST(QuilmaraTitleView, TheTitleIsAButtonToAScreenReader) {
+    ForcedLanguage catalan;
     TestEnv env;
     testing::TempDir work;
     testing::WorkingDir cwd(work.path());

@@ -11,6 +11,7 @@
 #include "launcher/StartUp.h"
 #include "launcher/tests/Support.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "toolkit/qt/QtServices.h"
 
 namespace quilmara {
@@ -24,9 +25,10 @@ using testing::WorkingDir;
 class StartRecordingDesktop : public tk::RecordingDesktop {
   public:
     std::vector<std::string> folders;
-    std::string startProgram(const std::string& program, const std::string& dir) override {
+    std::string startProgram(const std::string& program, const std::string& dir,
+                             const std::vector<std::string>& args) override {
         folders.push_back(dir);
-        return RecordingDesktop::startProgram(program, dir);
+        return RecordingDesktop::startProgram(program, dir, args);
     }
 };
 
@@ -55,6 +57,7 @@ class QuilmaraTitleWindow : public ::testing::Test {
         testing::writeText(p, "#!/bin/sh\n");
         fs::permissions(p, fs::perms::owner_all);
     }
+    ForcedLanguage catalan;  // the captions' and messages' exact Catalan texts
     TestEnv env;
     StartRecordingDesktop desktop;
     TempDir work;
@@ -261,6 +264,7 @@ TEST_F(QuilmaraTitleWindow, MissingSimulatorShowsWhyAndRestoresTheArrow) {
 // The desktop's own reasons a program does not start are Catalan, whatever
 // the system's language.
 TEST(QuilmaraDesktop, APlaceWithoutAProgramSaysWhyInCatalan) {
+    ForcedLanguage catalan;
     TempDir dir;
     testing::writeText(dir.file("text"), "not a program");
     std::filesystem::create_directory(dir.file("folder"));

@@ -31,7 +31,8 @@ bool QtDesktop::openDocument(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
-std::string QtDesktop::startProgram(const std::string& program, const std::string& workingDir) {
+std::string QtDesktop::startProgram(const std::string& program, const std::string& workingDir,
+                                    const std::vector<std::string>& arguments) {
     QFileInfo info(QString::fromStdString(program));
     if (!info.exists())
         return info.isSymLink() ? tk::translate("tk::Desktop", "és un enllaç que no porta enlloc")
@@ -42,6 +43,9 @@ std::string QtDesktop::startProgram(const std::string& program, const std::strin
     QProcess p;
     p.setProgram(info.absoluteFilePath());
     p.setWorkingDirectory(QString::fromStdString(workingDir));
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    p.setArguments(args);
     if (!p.startDetached()) return tk::translate("tk::Desktop", "el sistema no l'ha pogut iniciar");
     return {};
 }

@@ -7,26 +7,27 @@
 namespace tk {
 
 class SystemClock : public Clock {
-public:
+  public:
     SystemClock() { timer_.start(); }
     int64_t monotonicMs() const override { return timer_.elapsed(); }
     double secondsSinceMidnight() const override;
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 
 class QtDesktop : public Desktop {
-public:
+  public:
     void messageBox(const std::string& text, const std::string& title) override;
     bool openDocument(const std::string& path) override;
-    std::string startProgram(const std::string& program, const std::string& workingDir) override;
+    std::string startProgram(const std::string& program, const std::string& workingDir,
+                             const std::vector<std::string>& arguments = {}) override;
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() const override;
     void setPointer(Pointer p, const std::string& customPicture) override;
     void quit(int code) override;
 
-private:
+  private:
     bool overridden_ = false;
 };
 
