@@ -7,6 +7,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "window/Reaccions.h"
 
 namespace {
@@ -92,7 +93,9 @@ TEST(Layout, LargeAndSmallProfilesScaleAsGiven) {
 }
 
 TEST(Layout, PicturesFollowTheProfile) {
-    // Which file each profile asks for, whether or not it is there.
+    // Which file each profile asks for, whether or not it is there: the
+    // Catalan pictures' names (another language's are beside them).
+    ForcedLanguage catalan;
     struct Case {
         float width;
         const char *brenova, *radis;

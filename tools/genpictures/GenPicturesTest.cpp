@@ -566,8 +566,12 @@ QString plainWords(const QString& text) {
 // The words a reader finds in a picture, through the OCR engine for the language.
 QString readWords(const QString& path, const QString& language) {
     QProcess ocr;
+    // One thread: a reader's threads spinning on a busy machine only slow it down.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("OMP_THREAD_LIMIT", "1");
+    ocr.setProcessEnvironment(env);
     ocr.start("tesseract", {path, "stdout", "-l", language == "es" ? "spa" : "eng"});
-    if (!ocr.waitForFinished(60000) || ocr.exitCode() != 0) {
+    if (!ocr.waitForFinished(180000) || ocr.exitCode() != 0) {
         ADD_FAILURE() << "tesseract could not read " << path.toStdString()
                       << " (tools/setup.sh installs it): "
                       << ocr.readAllStandardError().toStdString();
