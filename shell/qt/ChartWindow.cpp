@@ -108,6 +108,8 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     axisChoice_ = new QComboBox;
     axisChoice_->addItem(Tr(ChartModel::kAxisTime));
     axisChoice_->addItem(Tr(ChartModel::kAxisSteps));
+    // As wide as its longest item in the font the window scales to.
+    axisChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     axisChoice_->setAccessibleName(QCoreApplication::translate("shell::Chart", "Eix horitzontal"));
     axisLabel_->setBuddy(axisChoice_);
     connect(axisChoice_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
