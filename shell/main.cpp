@@ -19,7 +19,9 @@
 #include "window/Reaccions.h"
 
 int main(int argc, char** argv) {
-    const tk::ProgramInfo info{"Brenova", "Simulador de reaccions químiques per a l'aula."};
+    const tk::ProgramInfo info{
+        "Brenova",
+        QT_TRANSLATE_NOOP("tk::Program", "Simulador de reaccions químiques per a l'aula.")};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
     tk::settleRuntimeFolder();
     QApplication app(argc, argv);

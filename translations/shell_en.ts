@@ -1007,4 +1007,11 @@ Copies of the reports are saved in the documents folder:
         <translation>Data</translation>
     </message>
 </context>
+<context>
+    <name>tk::Program</name>
+    <message>
+        <source>Simulador de reaccions químiques per a l&apos;aula.</source>
+        <translation>A simulator of chemical reactions for the classroom.</translation>
+    </message>
+</context>
 </TS>

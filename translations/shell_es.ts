@@ -1021,4 +1021,11 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Datos</translation>
     </message>
 </context>
+<context>
+    <name>tk::Program</name>
+    <message>
+        <source>Simulador de reaccions químiques per a l&apos;aula.</source>
+        <translation>Simulador de reacciones químicas para el aula.</translation>
+    </message>
+</context>
 </TS>
