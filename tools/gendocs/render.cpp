@@ -227,11 +227,18 @@ bool moveOneToNextPage(QTextDocument& doc) {
         if (!keepsWithNext(block)) continue;
         const QTextBlock next = block.next();
         if (!next.isValid()) continue;
-        // A heading keeps at least two lines of its paragraph with it.
+        // A heading keeps at least two lines of what follows with it: two of
+        // its paragraph, or a one-line paragraph (a list's first short item)
+        // and the first line after it.
         const QTextLayout* after = next.layout();
         const double nextTop = doc.documentLayout()->blockBoundingRect(next).top();
+        const QTextBlock third = next.next();
+        const bool heading = block.blockFormat().headingLevel() > 0;
         const int nextPage = after->lineCount() > 1
                                  ? pageAt(doc, nextTop + after->lineAt(1).y() + 1)
+                             : heading && third.isValid() && !QTextCursor(third).currentTable() &&
+                                     !holdsOnlyFigures(third)
+                                 ? firstLinePage(doc, third)
                                  : firstLinePage(doc, next);
         if (nextPage <= lastLinePage(doc, block)) continue;
         if (breaksBefore(block.blockFormat())) continue;
