@@ -1,7 +1,8 @@
 // The animation keeps to the clock: a timeout runs the ticks owed since the
 // last one run, at most a batch, dropping the rest; frozen time owes nothing,
 // a step is one tick, the recording's time is the sum of the intervals, and
-// the window says when ticks have been dropped for over a second.
+// the window says when ticks have been dropped for over a second. Frames keep
+// their beat however late their timer fires.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "engine/Tick.h"
 #include "shell/qt/ChartWindow.h"
 #include "tests/Window.h"
+#include "toolkit/FrameBeat.h"
 #include "window/Pacer.h"
 
 namespace {
@@ -53,6 +55,42 @@ TEST(Pacer, CountsAfreshWhenTheTimerStartsOrItsIntervalChanges) {
     EXPECT_EQ(p.due(60001, 1, 2), 1);
     EXPECT_EQ(p.due(60200, 50, 2), 1) << "a new interval";
     EXPECT_EQ(p.due(60250, 50, 2), 1);
+}
+
+TEST(FrameBeat, AChangeWaitsForTheBeatThatALateFrameKeeps) {
+    struct Case {
+        const char* what;
+        std::vector<int64_t> frames;  // when the frames begin
+        int64_t at;                   // a change then
+        int64_t waits;
+    };
+    const Case cases[] = {
+        {"the first change shows at once", {}, 5, 0},
+        {"soon after a frame: the next beat", {100}, 105, 11},
+        {"at the beat", {100}, 116, 0},
+        {"a late frame keeps its beat", {100, 121}, 125, 7},
+        {"a frame a whole beat late starts the beat anew", {100, 140}, 145, 11},
+        {"after a quiet spell at once, then on the new beat", {100, 500}, 501, 15},
+    };
+    for (const Case& c : cases) {
+        tk::FrameBeat beat;
+        for (int64_t t : c.frames) beat.frame(t);
+        EXPECT_EQ(beat.wait(c.at), c.waits) << c.what;
+    }
+}
+
+TEST(FrameBeat, TimersThatFireLateStillGiveAFrameEveryBeat) {
+    // A busy loop fires every frame's timer 3 ms late; a beat that counted
+    // from each late frame would give 1000 / 19 frames a second, not 62.5.
+    tk::FrameBeat beat;
+    int frames = 0;
+    for (int64_t t = 0;;) {
+        t += beat.wait(t) + 3;
+        if (t >= 10000) break;
+        beat.frame(t);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10000 / tk::FrameBeat::kFrameMs);
 }
 
 class Paced : public testing::Test {

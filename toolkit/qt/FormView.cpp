@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "toolkit/FrameBeat.h"
 #include "toolkit/qt/ViewCommon.h"
 
 namespace tk {
@@ -39,24 +40,23 @@ void FormWindow::refreshAll() {
 }
 
 void FormWindow::refreshSoon() {
-    // Frames keep a beat of kFrameMs: a change soon after a frame waits for
-    // the next beat, with every other change until then, and a change after
-    // a quiet spell shows at once, so a slow animation has a frame a tick.
-    constexpr qint64 kFrameMs = 16;
-    static QElapsedTimer last;  // when the last frame began
+    // The view's own pacing, on the real clock: a virtual clock that stands
+    // still would hold every frame back.
+    static QElapsedTimer clock;
+    static FrameBeat beat;
     static QTimer* frame = [] {
+        clock.start();
         auto* t = new QTimer(qApp);
         t->setSingleShot(true);
         t->setTimerType(Qt::PreciseTimer);
         QObject::connect(t, &QTimer::timeout, [] {
-            last.start();
+            beat.frame(clock.elapsed());
             refreshAll();
         });
         return t;
     }();
     if (frame->isActive()) return;
-    const qint64 since = last.isValid() ? last.elapsed() : kFrameMs;
-    frame->start(int(std::max<qint64>(0, kFrameMs - since)));
+    frame->start(int(beat.wait(clock.elapsed())));
 }
 
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
