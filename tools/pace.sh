@@ -7,10 +7,12 @@
 #   e.g. tools/pace.sh build/ci/bin/brenova-tickrate /tmp/pace 12:23 13:33 14:43
 # Environment: SECONDS_EACH (2), INTERVALS ("1 2 5 10 20 50 100"),
 # SCREENS ("1366x768:1 1920x1080:1 3840x2160:1 1920x1080:2", size:ratio),
-# COUNT (400 particles). Writes OUT_DIR/<screen>_<ratio>_<chart>_<interval>.txt
+# COUNT (400 particles), NICE (a niceness for Xvfb and the measured program:
+# -20 keeps a stray process on the same core to a sliver of it, so tables
+# taken under different loads compare). Writes OUT_DIR/<screen>_<ratio>_<chart>_<interval>.txt
 # and prints a summary: per row the range over the reactions.
 set -euo pipefail
-[ $# -ge 3 ] || { sed -n 2,12p "$0"; exit 1; }
+[ $# -ge 3 ] || { sed -n 2,13p "$0"; exit 1; }
 tickrate=$(realpath "$1")
 out=$2
 shift 2
@@ -18,6 +20,8 @@ slots=("$@")
 intervals=${INTERVALS:-"1 2 5 10 20 50 100"}
 screens=${SCREENS:-"1366x768:1 1920x1080:1 3840x2160:1 1920x1080:2"}
 mkdir -p "$out"
+priority=()
+[ -n "${NICE:-}" ] && priority=(nice -n "$NICE")
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 printf ' .07\r\n %s\r\n' "${COUNT:-400}" > "$runtime/Optim_boles.txt"
@@ -38,14 +42,14 @@ worker() {
     IFS=: read -r size ratio chart interval <<< "${jobs[$k]}"
     local w=${size%x*} h=${size#*x}
     local file="$out/${size}_${ratio}_${chart}_${interval}.txt"
-    taskset -c "$core" Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp 2> /dev/null &
+    "${priority[@]}" taskset -c "$core" Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp 2> /dev/null &
     local xvfb=$!
     sleep 0.5
     local args=(--loop --interval "$interval" --seconds "${SECONDS_EACH:-2}"
                 --size "$((w / ratio))x$((h / ratio))")
     [ "$chart" = chart ] && args+=(--chart)
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$ratio" XDG_RUNTIME_DIR="$runtime" \
-      taskset -c "$core" "$tickrate" "${args[@]}" > "$file" 2>&1 || echo "failed" >> "$file"
+      "${priority[@]}" taskset -c "$core" "$tickrate" "${args[@]}" > "$file" 2>&1 || echo "failed" >> "$file"
     kill "$xvfb"
     wait "$xvfb" 2> /dev/null || true
   done
@@ -83,5 +87,6 @@ for s in $screens; do
     done
   done
 done
+[ -n "${NICE:-}" ] && echo "niceness of Xvfb and the program: $NICE"
 echo "load average before: $(cat "$out/loadavg.before")"
 echo "load average after:  $(cat "$out/loadavg.after")"
