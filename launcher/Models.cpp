@@ -106,7 +106,8 @@ void Models::buildControls() {
     auto tancar = [&](const char* name) {
         auto& b = make<tk::Button>(store_, this, name);
         b.caption = tk::translate("quilmara::Models", "Tancar");
-        b.font = font("MS Sans Serif", 9.75f);
+        // Large enough to read on a laptop's screen, still inside the button.
+        b.font = font("MS Sans Serif", 11);
         b.width = 1095;
         b.height = 375;
         b.visible = false;

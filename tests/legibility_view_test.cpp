@@ -10,65 +10,12 @@
 #include <vector>
 
 #include "bench/Headless.h"
+#include "tests/Legibility.h"
 #include "tests/Window.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 
 namespace {
-
-// The height in pixels of the ink of a capital "H" that the view paints for
-// a control, in the area where the control lays out its text.
-int CapHeight(tk::Control& c, tk::FormWindow& view) {
-    std::string* text = nullptr;
-    tk::Rgb back = c.backColor;
-    switch (c.kind) {
-        case tk::Kind::Label:
-            text = &static_cast<tk::Label&>(c).caption;
-            break;
-        case tk::Kind::TextBox:
-            text = &static_cast<tk::TextBox&>(c).text;
-            break;
-        case tk::Kind::Button:
-            text = &static_cast<tk::Button&>(c).caption;
-            break;
-        default:
-            return -1;
-    }
-    const std::string kept = *text;
-    *text = "H";
-    view.sync();
-    QImage img(view.size(), QImage::Format_RGB32);
-    view.render(&img);
-    *text = kept;
-    view.sync();
-    tk::TextPlacement at;
-    if (!tk::textPlacement(c, at)) return -1;
-    // The area in window pixels: the control's container offsets, then the text's place.
-    const QRectF box = view.canvas()->controlRect(c);
-    const double k = view.scale();
-    const QPointF origin = view.canvas()->geometry().topLeft() + box.topLeft();
-    const QRect area(int(origin.x() + (at.left - c.left) * k),
-                     int(origin.y() + (at.top - c.top) * k), int(at.width * k), int(at.height * k));
-    // Inside the outline of a button or a text box, which is not text.
-    const QRect inside = area.adjusted(2, 2, -2, -2);
-    int top = -1, bottom = -1;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            const int diff = std::abs(p.red() - back.r) + std::abs(p.green() - back.g) +
-                             std::abs(p.blue() - back.b);
-            if (diff > 200) {
-                if (top < 0) top = y;
-                bottom = y;
-                break;
-            }
-        }
-    return top < 0 ? 0 : bottom - top + 1;
-}
-
-double LineHeight(const tk::Control& c, double k) {
-    return tk::layoutText(c.font, "H", 0, tk::Align::Left, false).lineHeight * k;
-}
 
 TEST(Legibility, EveryTextAt1366x768HasCapHeightOrLineHeightEnough) {
     LoadedWindow w(1.125f);
@@ -78,8 +25,8 @@ TEST(Legibility, EveryTextAt1366x768HasCapHeightOrLineHeightEnough) {
     view.layout()->activate();
     view.sync();
     auto check = [&](tk::Control& c) {
-        const int cap = CapHeight(c, view);
-        const double line = LineHeight(c, view.scale());
+        const int cap = testing::CapHeight(c, view);
+        const double line = testing::LineHeight(c, view.scale());
         EXPECT_TRUE(cap >= 11 || line >= 14)
             << c.fullName() << ": cap height " << cap << " px, line height " << line << " px";
     };

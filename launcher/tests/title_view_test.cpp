@@ -14,6 +14,7 @@
 #include "tests/Language.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
+#include "toolkit/qt/Program.h"
 
 namespace quilmara {
 namespace {
@@ -138,6 +139,17 @@ TEST(QuilmaraTitleView, TheTitleIsAButtonToAScreenReader) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+// The launcher shares the simulator's window class, so that the desktop shows
+// both under one menu entry, but a screen reader names it Quilmara.
+TEST(QuilmaraTitleView, AScreenReaderNamesTheApplicationQuilmara) {
+    QCoreApplication::setApplicationName("Brenova");
+    tk::nameForAssistiveTechnology("Quilmara");
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->text(QAccessible::Name), "Quilmara");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Brenova");
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(QuilmaraTitleWindow, LayoutFollowsTheScreenProfile) {
             EXPECT_FLOAT_EQ(p.c->width, p.width * s) << p.c->name;
             EXPECT_FLOAT_EQ(p.c->height, p.height * s) << p.c->name;
         }
-        EXPECT_FLOAT_EQ(f.cmdSobre->font.size, 9.75f * s);
+        EXPECT_FLOAT_EQ(f.cmdSobre->font.size, 11 * s);  // grown to be read on a laptop
         struct Text {
             tk::Label* l;
             float left, top, size;

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAccessible>
+#include <QAccessibleObject>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -95,8 +97,38 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
     return 0;
 }
 
+namespace {
+QString& spokenProgramName() {
+    static QString name;
+    return name;
+}
+class NamedApplication : public QAccessibleApplication {
+  public:
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? spokenProgramName() : QAccessibleApplication::text(t);
+    }
+};
+QAccessibleInterface* applicationInterface(const QString& className, QObject* o) {
+    return o == QCoreApplication::instance() && className == QLatin1String("QApplication")
+               ? new NamedApplication
+               : nullptr;
+}
+}  // namespace
+
+void nameForAssistiveTechnology(const char* programName) {
+    const bool first = spokenProgramName().isNull();
+    spokenProgramName() = QString::fromUtf8(programName);
+    if (!first) return;
+    QAccessible::installFactory(applicationInterface);
+    // One made before the factory was in place gives way to the named one.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(qApp))
+        if (!dynamic_cast<NamedApplication*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFolder) {
     nameTheProgram();
+    nameForAssistiveTechnology(info.name);
     Options o(info);
     const bool parsed = o.parser.parse(QCoreApplication::arguments());
     const bool badLanguage =

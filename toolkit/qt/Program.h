@@ -36,6 +36,11 @@ Language installLanguage(int argc, char** argv);
 // is reported once on standard error; the program goes on.
 std::optional<int> joinDesktop(const ProgramInfo& info, const QString& modelsFolder);
 
+// Assistive technology names the application by the program (Quilmara or
+// Brenova), not by the window class that both programs share. joinDesktop
+// calls it; before the first window.
+void nameForAssistiveTechnology(const char* programName);
+
 // After the QApplication: SIGTERM, SIGHUP and SIGINT end the program as its
 // own command to end does, through the event loop: the handler only notes
 // the signal, so a write under way completes first, then beforeQuit runs and
