@@ -192,43 +192,106 @@ std::string ProposedName(const std::string& reactionCode, const DateTime& when,
     return "Brenova - " + reactionCode + " " + stamp + "." + extension;
 }
 
-ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main,
-                      const ScreenRect& container) {
-    // What the desktop's frame takes around the inside, and the least a
-    // chart window needs to be read.
-    constexpr int kTitleBar = 32, kBorder = 8, kMinWidth = 420, kMinHeight = 320;
+namespace {
+
+// What the desktop's frame takes around the inside.
+constexpr int kTitleBar = 32, kBorder = 8;
+
+// The inside of a window whose frame is `r`.
+ScreenRect Inside(const ScreenRect& r) {
+    return {r.left + kBorder, r.top + kTitleBar, std::max(0, r.width - 2 * kBorder),
+            std::max(0, r.height - kTitleBar - kBorder)};
+}
+
+// The size the window takes in `inside`: the wanted one, grown to what the
+// window needs and bounded by the room; the largest such of the arrangements
+// that fit, at the inside's top left (width 0 when none fits).
+ScreenRect Taken(const ScreenRect& inside, const std::vector<ScreenRect>& smallest,
+                 const ScreenRect& wanted) {
+    ScreenRect best{inside.left, inside.top, 0, 0};
+    for (const ScreenRect& s : smallest) {
+        if (s.width > inside.width || s.height > inside.height) continue;
+        const int w = std::min(inside.width, std::max(wanted.width, s.width));
+        const int h = std::min(inside.height, std::max(wanted.height, s.height));
+        if (long(w) * h > long(best.width) * best.height) best.width = w, best.height = h;
+    }
+    return best;
+}
+
+// The largest frame on the screen that overlaps none of `keep` and has room
+// for the window, with an inside at most `wanted`; none (width 0) if there is
+// no such frame. The candidates are the rectangles between the edges of the
+// screen and of what is kept, which include every largest free one.
+ScreenRect LargestFree(const ScreenRect& screen, const std::vector<ScreenRect>& keep,
+                       const std::vector<ScreenRect>& smallest, const ScreenRect& wanted) {
+    std::vector<int> xs{screen.left, screen.right()}, ys{screen.top, screen.bottom()};
+    for (const ScreenRect& k : keep) {
+        for (int x : {k.left, k.right()})
+            if (x > screen.left && x < screen.right()) xs.push_back(x);
+        for (int y : {k.top, k.bottom()})
+            if (y > screen.top && y < screen.bottom()) ys.push_back(y);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ScreenRect best;
+    long bestArea = -1;
+    for (size_t l = 0; l < xs.size(); ++l)
+        for (size_t r = l + 1; r < xs.size(); ++r)
+            for (size_t t = 0; t < ys.size(); ++t)
+                for (size_t b = t + 1; b < ys.size(); ++b) {
+                    const ScreenRect frame{xs[l], ys[t], xs[r] - xs[l], ys[b] - ys[t]};
+                    const ScreenRect taken = Taken(Inside(frame), smallest, wanted);
+                    if (taken.width == 0) continue;
+                    bool free = true;
+                    for (const ScreenRect& k : keep) free = free && !frame.overlaps(k);
+                    if (!free) continue;
+                    // What the window would use of it.
+                    const long area = long(taken.width) * taken.height;
+                    if (area > bestArea) bestArea = area, best = frame;
+                }
+    return best;
+}
+
+}  // namespace
+
+ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main, const ChartClear& clear,
+                      const std::vector<ScreenRect>& smallest) {
+    // The size it takes where there is room.
     const int width = std::min(std::max(560, screen.width * 45 / 100), screen.width - 2 * kBorder);
-    const int height = std::min(std::max(kMinHeight, screen.height * 92 / 100),
-                                screen.height - kTitleBar - kBorder);
-    // Inside a free column [from, to) of the screen, at the top.
+    const int height = std::min(screen.height * 92 / 100, screen.height - kTitleBar - kBorder);
+    const ScreenRect wanted{0, 0, width, height};
+    // In a free column [from, to) of the screen beside the main window, at the top.
     auto column = [&](int from, int to) {
-        ScreenRect r;
-        r.width = std::min(width, to - from - 2 * kBorder);
-        r.left = from + kBorder;
-        r.top = screen.top + kTitleBar;
-        r.height = height;
-        return r;
+        return Taken(Inside({from, screen.top, to - from, screen.height}), smallest, wanted);
     };
-    if (screen.right() - main.right() >= kMinWidth + 2 * kBorder)
-        return column(main.right(), screen.right());
-    if (main.left - screen.left >= kMinWidth + 2 * kBorder) {
-        ScreenRect r = column(screen.left, main.left);
-        r.left = main.left - kBorder - r.width;
-        return r;
+    const ScreenRect right = column(main.right(), screen.right());
+    if (right.width > 0) return right;
+    ScreenRect left = column(screen.left, main.left);
+    if (left.width > 0) {
+        left.left = main.left - kBorder - left.width;
+        return left;
     }
-    if (screen.right() - container.right() >= kMinWidth + 2 * kBorder) {
-        ScreenRect r = column(container.right(), screen.right());
-        // Against the right edge, leaving what it can of the main window's middle.
-        r.left = screen.right() - kBorder - r.width;
-        return r;
+    // Over the main window: what it can leave in view, the container always.
+    // The counters are left all together or not at all: over some of them
+    // the window would only be smaller.
+    std::vector<ScreenRect> keep{clear.container, clear.equation};
+    keep.insert(keep.end(), clear.counters.begin(), clear.counters.end());
+    ScreenRect frame;
+    for (size_t n : {keep.size(), size_t(2), size_t(1)})
+        if (frame.width == 0)
+            frame = LargestFree(screen, {keep.begin(), keep.begin() + long(n)}, smallest, wanted);
+    if (frame.width == 0) {
+        // Nowhere large enough: below the container, as high as the screen leaves.
+        return {screen.left + kBorder, clear.container.bottom() + kTitleBar,
+                screen.width - 2 * kBorder,
+                std::max(0, screen.bottom() - kBorder - clear.container.bottom() - kTitleBar)};
     }
-    // Below the container, as high as the screen leaves.
-    ScreenRect r;
-    r.left = screen.left + kBorder;
-    r.width = screen.width - 2 * kBorder;
-    r.top = container.bottom() + kTitleBar;
-    r.height = std::max(0, screen.bottom() - kBorder - r.top);
-    return r;
+    // At the top of the part and against its right edge, leaving what it can
+    // of the main window's middle in view.
+    const ScreenRect inside = Inside(frame);
+    ScreenRect taken = Taken(inside, smallest, wanted);
+    taken.left = inside.right() - taken.width;
+    return taken;
 }
 
 std::function<void(Reaccions&)> showChart;

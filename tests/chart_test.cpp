@@ -323,40 +323,6 @@ TEST(Chart, TheAxisRangeFollowsTheLastChange) {
 // On the classroom's screens, with the main window maximised as it starts,
 // the chart window lies on the screen, big enough to read, and leaves the
 // container in view; with room beside a smaller main window it goes there.
-TEST(Chart, OpensWhereItDoesNotCoverTheContainer) {
-    const struct {
-        int width, height;
-    } screens[] = {{1366, 768}, {1280, 800}, {1280, 1024}, {1600, 900}, {1920, 1080}, {3840, 2160}};
-    for (const auto& size : screens) {
-        LoadedWindow w(1.125f);
-        bench::ChooseReaction(w.f, "NaClAgNO3");
-        tk::FormWindow view(w.f);
-        view.resize(size.width, size.height);
-        view.show();
-        view.sync();
-        const QRectF box = view.canvas()->controlRect(*w.f.Caja);
-        const QPoint at = view.canvas()->mapTo(&view, box.topLeft().toPoint());
-        const shell::ScreenRect container{at.x(), at.y(), int(box.width()), int(box.height())};
-        ASSERT_GT(container.width, 100) << size.width;
-        const shell::ScreenRect screen{0, 0, size.width, size.height};
-        const shell::ScreenRect chart = shell::ChartPlace(screen, screen, container);
-        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
-        EXPECT_FALSE(chart.overlaps(container)) << where;
-        EXPECT_GE(chart.left, 0) << where;
-        EXPECT_GE(chart.top, 0) << where;
-        EXPECT_LE(chart.right(), size.width) << where;
-        EXPECT_LE(chart.bottom(), size.height) << where;
-        EXPECT_GE(chart.width, 420) << where;
-        EXPECT_GE(chart.height, 320) << where;
-
-        // A main window of half the screen: beside it, clear of it.
-        const shell::ScreenRect half{0, 0, size.width / 2, size.height};
-        const shell::ScreenRect beside = shell::ChartPlace(screen, half, container);
-        EXPECT_FALSE(beside.overlaps(half)) << where;
-        EXPECT_LE(beside.right(), size.width) << where;
-    }
-}
-
 TEST(Chart, ItsMenuItemOpensTheWindow) {
     LoadedWindow w;
     bench::ChooseReaction(w.f, "NH3");

@@ -20,10 +20,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
 
 #include "engine/Tick.h"
 #include "shell/Labels.h"
@@ -76,6 +78,9 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
 
     chart_ = new QChart;
     chart_->setBackgroundBrush(Colour(ChartModel::kPlot));
+    // Little frame around the plot: on a small screen its room is the plot's.
+    chart_->setMargins(QMargins(4, 4, 8, 4));
+    chart_->setBackgroundRoundness(0);
     // The legend is the window's own, under the plot: two columns of the
     // species' full names, which the chart's one row would cut short.
     chart_->legend()->hide();
@@ -115,6 +120,8 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     connect(axisChoice_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         model_.setAxis(i == 1 ? ChartModel::Axis::Steps : ChartModel::Axis::Time);
         axisX_->setTitleText(Tr(model_.axisTitle()));
+        fitted_ = QSize();
+        fit();
         redrawAll();
     });
     wholeRun_ = new QCheckBox(QCoreApplication::translate("shell::Chart", "Tota la &durada"));
@@ -143,35 +150,52 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     connect(saveData_, &QPushButton::clicked, this, [this] { saveData(); });
     connect(saveChart_, &QPushButton::clicked, this, [this] { saveChart(); });
 
-    auto* under = new QHBoxLayout;
+    // The parts under the plot; arrange() turns them to fit the window.
     auto* atoms = new QVBoxLayout;
     atoms->addWidget(caption_);
     atoms->addWidget(table_);
-    under->addLayout(atoms, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveData_);
-    buttons->addWidget(saveChart_);
-    under->addLayout(buttons);
+    buttons_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    buttons_->addStretch();
+    buttons_->addWidget(saveData_);
+    buttons_->addWidget(saveChart_);
+    under_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    under_->addLayout(atoms, 1);
+    under_->addLayout(buttons_);
     warning_ = new QLabel;
     warning_->setWordWrap(true);
     warning_->setStyleSheet("color: #a00000; font-weight: bold;");
     warning_->hide();
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(axisLabel_);
-    choices->addWidget(axisChoice_);
-    choices->addSpacing(20);
-    choices->addWidget(wholeRun_);
-    choices->addStretch();
+    // The list shows every choice whole, whatever the size of its text.
+    axisChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    axisChoice_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* axis = new QHBoxLayout;
+    axis->addWidget(axisLabel_);
+    axis->addWidget(axisChoice_);
+    axis->addStretch();
+    choices_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    choices_->addLayout(axis);
+    choices_->addWidget(wholeRun_, 1, Qt::AlignLeft);
 
+    // The plot, and the rest under it or beside it.
+    panel_ = new QVBoxLayout;
+    panel_->setSpacing(4);
+    panel_->addWidget(legend_);
+    panel_->addLayout(choices_);
+    panel_->addLayout(under_);
+    panelEnd_ = new QSpacerItem(0, 0);
+    panel_->addItem(panelEnd_);
+    body_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    body_->setSpacing(4);
+    body_->addWidget(view_, 1);
+    body_->addLayout(panel_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(warning_);
+    layout->setContentsMargins(6, 6, 6, 6);
+    // The window keeps the size it is placed at; fit() makes the parts fit it.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setSpacing(4);
-    layout->addWidget(view_, 1);
-    layout->addWidget(legend_);
-    layout->addLayout(choices);
-    layout->addLayout(under);
+    layout->addWidget(warning_);
+    layout->addLayout(body_, 1);
     setTabOrder(view_, axisChoice_);
     setTabOrder(axisChoice_, wholeRun_);
     setTabOrder(wholeRun_, table_);
@@ -188,24 +212,43 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     draw();
 }
 
-void ChartWindow::place(tk::FormWindow& mainView) {
-    QRect container;
-    if (f_.Caja) {
-        const QRectF box = mainView.canvas()->controlRect(*f_.Caja);
-        container =
-            QRect(mainView.canvas()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
-    }
-    place(mainView.frameGeometry(), container);
+ChartClear ChartWindow::clearOf(tk::FormWindow& mainView) const {
+    tk::FormCanvas* canvas = mainView.canvas();
+    auto onScreen = [canvas](const tk::Control& c) {
+        const QRectF r = canvas->controlRect(c);
+        return QRect(canvas->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
+    };
+    auto rect = [](const QRect& r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
+    const QRect main = mainView.frameGeometry();
+    ChartClear clear;
+    if (f_.Caja) clear.container = rect(onScreen(*f_.Caja));
+    // The band of the equation across the window, where every reaction's
+    // lies, and the place of every counter box: the window is placed once
+    // and keeps its place for the reactions chosen after.
+    QRect equation;
+    for (int i = 0; i <= 1; ++i)
+        if (f_.picRI.exists(i)) equation |= onScreen(f_.picRI[i]);
+    if (!equation.isEmpty())
+        clear.equation = rect(QRect(main.left(), equation.top(), main.width(), equation.height()));
+    for (tk::TextBox* t : f_.txt)
+        if (t) clear.counters.push_back(rect(onScreen(*t)));
+    return clear;
 }
 
-void ChartWindow::place(const QRect& main, const QRect& container) {
+void ChartWindow::place(tk::FormWindow& mainView) {
+    const QRect main = mainView.frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(main.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect a = screen->availableGeometry();
+    place(screen->availableGeometry(), main, clearOf(mainView));
+}
+
+void ChartWindow::place(const QRect& screen, const QRect& main, const ChartClear& clear) {
     auto rect = [](const QRect& r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
-    const ScreenRect p = ChartPlace(rect(a), rect(main), rect(container));
+    screenHeight_ = screen.height();
+    const ScreenRect p = ChartPlace(rect(screen), rect(main), clear, smallestSizes());
     setGeometry(p.left, p.top, p.width, p.height);
+    fit();
 }
 
 void ChartWindow::refresh() {
@@ -240,7 +283,6 @@ void ChartWindow::draw() {
             series_.push_back(s);
             seriesIds_.push_back(line.id);
         }
-        scaleFonts();
     }
     drawn_.resize(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -306,6 +348,11 @@ void ChartWindow::draw() {
     }
     saveData_->setEnabled(!lines.empty());
     saveChart_->setEnabled(!lines.empty());
+    // Other lines and elements: the parts are fitted to the window again.
+    if (!same) {
+        fitted_ = QSize();
+        fit();
+    }
 }
 
 void ChartWindow::redrawAll() {
@@ -342,52 +389,178 @@ void ChartWindow::fillLegend(const QFont& text, double penWidth) {
         mark->setPixmap(picture);
         auto* name = new QLabel(QString::fromStdString(lines[i].label));
         name->setFont(text);
-        // A long name takes two lines rather than widen the window.
-        name->setWordWrap(true);
-        const int row = int(i / 2), column = int(i % 2) * 2;
+        const int row = int(i) / legendColumns_, column = int(i) % legendColumns_ * 2;
         legendGrid_->addWidget(mark, row, column);
         legendGrid_->addWidget(name, row, column + 1);
+        // Counted by the layout at once, not only once they are on screen.
+        mark->show();
+        name->show();
     }
     legendGrid_->setColumnStretch(1, 1);
-    legendGrid_->setColumnStretch(3, 1);
+    legendGrid_->setColumnStretch(3, legendColumns_ > 1 ? 1 : 0);
 }
 
-void ChartWindow::scaleFonts() {
-    // Every text is a fraction of the window's height, as the other windows
-    // scale their texts with their size.
-    const double h = std::max(200, height());
+void ChartWindow::scaleFonts(int pixels) {
+    const double t = pixels;
     QFont base = font();
-    axisX_->setTitleFont(Sized(base, h * 0.028, true));
-    axisY_->setTitleFont(Sized(base, h * 0.028, true));
-    axisX_->setLabelsFont(Sized(base, h * 0.024));
-    axisY_->setLabelsFont(Sized(base, h * 0.024));
+    axisX_->setTitleFont(Sized(base, t * 1.08, true));
+    axisY_->setTitleFont(Sized(base, t * 1.08, true));
+    axisX_->setLabelsFont(Sized(base, t * 0.92));
+    axisY_->setLabelsFont(Sized(base, t * 0.92));
+    const double penWidth = std::max(2.0, t * 0.19);
     for (size_t i = 0; i < series_.size(); ++i) {
         const ChartLine& line = model_.lines()[i];
         QPen pen(Colour(line.colour));
-        pen.setWidthF(std::max(2.0, h * 0.005) * (1 + line.covered));
+        pen.setWidthF(penWidth * (1 + line.covered));
         pen.setStyle(Style(line.line));
         series_[i]->setPen(pen);
     }
-    const QFont text = Sized(base, h * 0.026);
-    fillLegend(text, std::max(2.0, h * 0.005));
-    caption_->setFont(Sized(base, h * 0.026, true));
+    const QFont text = Sized(base, t);
+    fillLegend(text, penWidth);
+    caption_->setFont(Sized(base, t, true));
     table_->setFont(text);
-    table_->horizontalHeader()->setFont(Sized(base, h * 0.026, true));
+    const QFont bold = Sized(base, t, true);
+    table_->horizontalHeader()->setFont(bold);
     table_->verticalHeader()->setFont(text);
-    const int row = QFontMetrics(text).height() + 8;
+    const QFontMetrics metrics(text);
+    const int row = metrics.height() + 8;
     table_->verticalHeader()->setDefaultSectionSize(row);
     table_->horizontalHeader()->setFixedHeight(row);
     table_->setFixedHeight(3 * row + 2 * table_->frameWidth() + 2);
+    // Room for every column's symbol and a count of four digits.
+    int columns = 0;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        const QTableWidgetItem* head = table_->horizontalHeaderItem(c);
+        const int symbol = head ? QFontMetrics(bold).horizontalAdvance(head->text()) : 0;
+        columns += std::max(symbol, metrics.horizontalAdvance("0000")) + 12;
+    }
+    // The rows' titles as wide as the longer of them, measured here rather
+    // than left to the header, whose measure lags behind a change of font.
+    int titles = 0;
+    for (int r = 0; r < table_->rowCount(); ++r)
+        if (const QTableWidgetItem* title = table_->verticalHeaderItem(r))
+            titles = std::max(titles, metrics.horizontalAdvance(title->text()));
+    titles += 2 * table_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    table_->verticalHeader()->setFixedWidth(titles);
+    table_->setMinimumWidth(titles + columns + 2 * table_->frameWidth());
     saveData_->setFont(text);
     saveChart_->setFont(text);
     axisLabel_->setFont(text);
     axisChoice_->setFont(text);
     wholeRun_->setFont(text);
+    // The plot has room for its axes' titles along them, and for their labels.
+    const QFontMetrics title(axisX_->titleFont()), labels(axisX_->labelsFont());
+    const int across = title.height() + labels.horizontalAdvance("0000") + 40;
+    const int along = title.height() + labels.height() + 48;
+    view_->setMinimumSize(
+        std::max(title.horizontalAdvance(axisX_->titleText()),
+                 labels.horizontalAdvance("0.0") * 9) +
+            across,
+        std::max(title.horizontalAdvance(axisY_->titleText()), labels.height() * 5) + along);
+}
+
+namespace {
+
+// The arrangements the window tries at each size of text: in a tall window
+// the parts under the plot first, in a wide one beside it.
+const ChartWindow::Arrangement kUnder[] = {{false, 2, true, true},
+                                           {false, 2, false, true},
+                                           {false, 2, false, false},
+                                           {false, 1, false, true},
+                                           {false, 1, false, false}};
+const ChartWindow::Arrangement kBeside[] = {{true, 2, false, true},
+                                            {true, 2, false, false},
+                                            {true, 1, false, true},
+                                            {true, 1, false, false}};
+
+std::vector<ChartWindow::Arrangement> Arrangements(bool wide) {
+    std::vector<ChartWindow::Arrangement> all;
+    for (bool beside : {wide, !wide}) {
+        if (beside)
+            all.insert(all.end(), std::begin(kBeside), std::end(kBeside));
+        else
+            all.insert(all.end(), std::begin(kUnder), std::end(kUnder));
+    }
+    return all;
+}
+
+}  // namespace
+
+void ChartWindow::arrange(const Arrangement& a) {
+    legendColumns_ = a.legendColumns;
+    body_->setDirection(a.plotBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    body_->setSpacing(a.plotBeside ? 8 : 4);
+    // Beside the plot, the parts sit at the top of their column.
+    panelEnd_->changeSize(0, 0, QSizePolicy::Minimum,
+                          a.plotBeside ? QSizePolicy::Expanding : QSizePolicy::Minimum);
+    choices_->setDirection(a.choicesInARow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    choices_->setSpacing(a.choicesInARow ? 20 : 4);
+    under_->setDirection(a.buttonsBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    buttons_->setDirection(a.buttonsBeside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+int ChartWindow::smallestText() const {
+    // Twelve pixels of the screen, however many of them a pixel of the
+    // layout takes, and never below eight of the layout's.
+    return std::max(8, int(std::ceil(12 / devicePixelRatioF())));
+}
+
+QSize ChartWindow::needed() {
+    // Every layout measured afresh: the sizes they keep from the last measure
+    // do not all follow a change of text or arrangement at once.
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    layout()->invalidate();
+    return layout()->totalMinimumSize();
+}
+
+void ChartWindow::fit() {
+    if (fitting_) return;
+    fitting_ = true;
+    const QSize room = size();
+    // Every text a fraction of the screen's height (of the window's, before
+    // it is placed), as the other windows scale their texts with the screen;
+    // smaller where the parts need it.
+    const int smallest = smallestText();
+    const double scale = screenHeight_ > 0 ? screenHeight_ * 0.022 : room.height() * 0.026;
+    const int wanted = std::max(smallest, int(std::lround(scale)));
+    bool done = false;
+    const std::vector<Arrangement> arrangements =
+        Arrangements(room.width() > room.height() * 4 / 3);
+    for (int pixels = wanted; pixels >= smallest && !done; --pixels)
+        for (const Arrangement& a : arrangements) {
+            arrange(a);
+            scaleFonts(pixels);
+            const QSize need = needed();
+            if (need.width() <= room.width() && need.height() <= room.height()) {
+                done = true;
+                break;
+            }
+        }
+    fitted_ = room;
+    fitting_ = false;
+}
+
+std::vector<ScreenRect> ChartWindow::smallestSizes() {
+    std::vector<ScreenRect> sizes;
+    // Measured with the lines and elements of the run as it now is.
+    model_.rebuild(f_);
+    draw();
+    fitting_ = true;
+    for (const Arrangement& a : Arrangements(true)) {
+        arrange(a);
+        scaleFonts(smallestText());
+        const QSize need = needed();
+        sizes.push_back({0, 0, need.width(), need.height()});
+    }
+    fitting_ = false;
+    fitted_ = QSize();
+    return sizes;
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    scaleFonts();
+    if (size() != fitted_) fit();
     // The plot's new height may want other steps.
     axisEnd_ = -1;
     QTimer::singleShot(0, this, [this] { draw(); });

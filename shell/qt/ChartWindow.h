@@ -8,6 +8,7 @@
 #include "shell/Chart.h"
 
 class QChart;
+class QBoxLayout;
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -15,6 +16,7 @@ class QGridLayout;
 class QLabel;
 class QLineSeries;
 class QPushButton;
+class QSpacerItem;
 class QTableWidget;
 class QValueAxis;
 
@@ -26,6 +28,15 @@ namespace shell {
 
 class ChartWindow : public QWidget {
   public:
+    // How the parts lie: under the plot or beside it; the legend in two columns or one; the axis
+    // choices in a row or one over the other; the save buttons beside the table of atoms or under
+    // it.
+    struct Arrangement {
+        bool plotBeside;
+        int legendColumns;
+        bool choicesInARow, buttonsBeside;
+    };
+
     explicit ChartWindow(Reaccions& f, QWidget* parent = nullptr);
 
     // Follows the recording (at most ten times a second, while shown).
@@ -41,11 +52,18 @@ class ChartWindow : public QWidget {
     // The picture "Desa el gràfic…" saves: a title band with the reaction, its
     // equation and the date, above the chart at twice its size on screen.
     QImage picture() const;
-    // Sized and placed on the screen of the main window (its frame) so that
-    // it leaves the container (in screen pixels) in view.
-    void place(const QRect& main, const QRect& container);
-    // The same beside the container of the main window's view.
+    // Sized and placed on `screen` (its free area) beside the main window (its
+    // frame), or over it where it leaves what `clear` names in view (see
+    // ChartPlace).
+    void place(const QRect& screen, const QRect& main, const ChartClear& clear);
+    // The same on the main window's screen, leaving its container, equation
+    // and counters in view.
     void place(tk::FormWindow& mainView);
+    // Where the main window's container, equation and counters are on the screen.
+    ChartClear clearOf(tk::FormWindow& mainView) const;
+    // The sizes of the inside at which every text still shows whole, at the
+    // smallest legible size of text: one for each arrangement of the parts.
+    std::vector<ScreenRect> smallestSizes();
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -55,7 +73,16 @@ class ChartWindow : public QWidget {
     void draw();
     void redrawAll();
     void fillLegend(const QFont& text, double penWidth);
-    void scaleFonts();
+    void arrange(const Arrangement& a);
+    // Texts of `pixels` (the axes' and the table's in proportion).
+    void scaleFonts(int pixels);
+    // The largest text and the first arrangement at which every part has
+    // room in the window's size, down to the smallest legible text.
+    void fit();
+    // The smallest text the window takes, in its pixels.
+    int smallestText() const;
+    // The least size of the window's inside that the parts need as they now are.
+    QSize needed();
     void saveData();
     void saveChart();
     QString ask(const QString& title, const QString& extension, const QString& filters,
@@ -73,6 +100,12 @@ class ChartWindow : public QWidget {
     QLabel* axisLabel_;
     QComboBox* axisChoice_;
     QCheckBox* wholeRun_;
+    QBoxLayout* body_;
+    QBoxLayout* panel_;
+    QSpacerItem* panelEnd_;
+    QBoxLayout* choices_;
+    QBoxLayout* under_;
+    QBoxLayout* buttons_;
     QLabel* warning_;  // that the machine does not keep up with the speed
     QTableWidget* table_;
     QPushButton* saveData_;
@@ -82,6 +115,10 @@ class ChartWindow : public QWidget {
     std::vector<std::vector<ChartPoint>> drawn_;  // the points each series has
     double axisEnd_ = -1;
     int axisCount_ = -1;
+    int screenHeight_ = 0;  // of the screen it was placed on
+    int legendColumns_ = 2;
+    QSize fitted_;
+    bool fitting_ = false;
     QTimer timer_;
 };
 
