@@ -280,16 +280,15 @@ ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main, const Ch
     for (size_t n : {keep.size(), size_t(2), size_t(1)})
         if (frame.width == 0)
             frame = LargestFree(screen, {keep.begin(), keep.begin() + long(n)}, smallest, wanted);
-    if (frame.width == 0) {
-        // Nowhere large enough: below the container, as high as the screen leaves.
-        return {screen.left + kBorder, clear.container.bottom() + kTitleBar,
-                screen.width - 2 * kBorder,
-                std::max(0, screen.bottom() - kBorder - clear.container.bottom() - kTitleBar)};
-    }
+    // Nowhere large enough: the largest part beside the container, where the
+    // window does what it can.
+    const std::vector<ScreenRect> any{{0, 0, 0, 0}};
+    const bool small = frame.width == 0;
+    if (small) frame = LargestFree(screen, {clear.container}, any, wanted);
     // At the top of the part and against its right edge, leaving what it can
     // of the main window's middle in view.
     const ScreenRect inside = Inside(frame);
-    ScreenRect taken = Taken(inside, smallest, wanted);
+    ScreenRect taken = Taken(inside, small ? any : smallest, wanted);
     taken.left = inside.right() - taken.width;
     return taken;
 }

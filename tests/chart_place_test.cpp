@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -39,15 +40,12 @@ struct Screen {
     bool equationInView, countersInView;
 };
 const Screen kScreens[] = {
-    {"1366x768", 1366, 768, 1.125f, true, false},
-    {"1280x800", 1280, 800, 1.125f, true, false},
-    {"1280x1024", 1280, 1024, 1.125f, true, false},
-    {"1600x900", 1600, 900, 1.125f, true, true},
-    {"1920x1080", 1920, 1080, 1.125f, true, true},
-    {"3840x2160", 3840, 2160, 1.125f, true, true},
-    // 1920x1080 at scale 2, in its pixels of the layout.
-    {"960x540", 960, 540, 1.0f, false, false},
+    {"1366x768", 1366, 768, 1.125f, true, false},   {"1280x800", 1280, 800, 1.125f, true, false},
+    {"1280x1024", 1280, 1024, 1.125f, true, false}, {"1600x900", 1600, 900, 1.125f, true, true},
+    {"1920x1080", 1920, 1080, 1.125f, true, true},  {"3840x2160", 3840, 2160, 1.125f, true, true},
 };
+// 1920x1080 at scale 2: its pixels of the layout, each two of the screen's.
+const Screen kScaledScreen = {"1920x1080 at scale 2", 960, 540, 1.0f, true, false};
 
 // A reaction chosen with the pictures of the program's folder, as the
 // program loads them.
@@ -88,8 +86,8 @@ shell::ScreenRect Frame(const QRect& inside) {
     return {inside.left() - 8, inside.top() - 32, inside.width() + 16, inside.height() + 40};
 }
 
-TEST(ChartPlace, LeavesTheContainerAndWhereTheScreenAllowsTheEquationAndTheCounters) {
-    for (const Screen& screen : kScreens) {
+void ExpectPlaced(const Screen& screen) {
+    {
         SCOPED_TRACE(screen.name);
         OnScreen s(screen, "NaClAgNO3");
         ASSERT_GT(s.clear.container.width, 100);
@@ -109,6 +107,10 @@ TEST(ChartPlace, LeavesTheContainerAndWhereTheScreenAllowsTheEquationAndTheCount
             counters = counters && !frame.overlaps(c);
         EXPECT_EQ(counters, screen.countersInView);
     }
+}
+
+TEST(ChartPlace, LeavesTheContainerAndWhereTheScreenAllowsTheEquationAndTheCounters) {
+    for (const Screen& screen : kScreens) ExpectPlaced(screen);
 }
 
 TEST(ChartPlace, BesideAMainWindowThatLeavesRoom) {
@@ -225,7 +227,7 @@ void ExpectEveryTextWhole(shell::ChartWindow& window) {
     }
 }
 
-TEST(ChartPlace, EveryControlShowsItsTextWholeOnEveryScreenInEveryLanguage) {
+void ExpectWholeInEveryLanguage(const Screen* begin, const Screen* end) {
     const struct {
         tk::Language language;
         const char* name;
@@ -234,10 +236,10 @@ TEST(ChartPlace, EveryControlShowsItsTextWholeOnEveryScreenInEveryLanguage) {
                      {tk::Language::English, "en"}};
     for (const auto& l : languages) {
         ForcedLanguage forced(l.language);
-        for (const Screen& screen : kScreens)
+        for (const Screen* screen = begin; screen != end; ++screen)
             for (const char* reaction : {"NaClAgNO3", "Na2SO4BaNO32", "NH3"}) {
-                SCOPED_TRACE(std::string(l.name) + ", " + screen.name + ", " + reaction);
-                OnScreen s(screen, reaction);
+                SCOPED_TRACE(std::string(l.name) + ", " + screen->name + ", " + reaction);
+                OnScreen s(*screen, reaction);
                 ExpectEveryTextWhole(s.chart);
                 // Both axes: the steps' title is another text.
                 s.chart.axisChoice()->setCurrentIndex(1);
@@ -246,6 +248,31 @@ TEST(ChartPlace, EveryControlShowsItsTextWholeOnEveryScreenInEveryLanguage) {
                 EXPECT_EQ(s.chart.geometry(), s.placed);
             }
     }
+}
+
+TEST(ChartPlace, EveryControlShowsItsTextWholeOnEveryScreenInEveryLanguage) {
+    ExpectWholeInEveryLanguage(std::begin(kScreens), std::end(kScreens));
+}
+
+// At scale 2 the test runs again in a program of its own started at that
+// scale (Qt takes the scale only when it starts), and checks there.
+TEST(ChartPlace, AtScaleTwoOnAFullHdScreenTooPlacedAndWhole) {
+    if (qApp->devicePixelRatio() == 2) {
+        ExpectPlaced(kScaledScreen);
+        ExpectWholeInEveryLanguage(&kScaledScreen, &kScaledScreen + 1);
+        return;
+    }
+    QProcess scaled;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", "2");
+    scaled.setProcessEnvironment(env);
+    scaled.setProcessChannelMode(QProcess::MergedChannels);
+    scaled.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=ChartPlace.AtScaleTwoOnAFullHdScreenTooPlacedAndWhole"});
+    ASSERT_TRUE(scaled.waitForFinished(120000));
+    const QString output = QString::fromUtf8(scaled.readAll());
+    EXPECT_EQ(scaled.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 }  // namespace
