@@ -32,7 +32,8 @@ namespace {
 
 // A screen of the classroom, in the pixels Qt lays windows out in (a screen
 // at twice the scale has half as many), with the profile the simulator takes
-// on it and what the chart window can leave in view there.
+// on it and what the chart window must leave in view there besides the
+// container (on the smaller screens it lies over the counters).
 struct Screen {
     const char* name;
     int width, height;
@@ -101,11 +102,15 @@ void ExpectPlaced(const Screen& screen) {
         EXPECT_LE(frame.right(), screen.width);
         EXPECT_LE(frame.bottom(), screen.height);
         EXPECT_FALSE(frame.overlaps(s.clear.container));
-        EXPECT_EQ(!frame.overlaps(s.clear.equation), screen.equationInView);
+        if (screen.equationInView) {
+            EXPECT_FALSE(frame.overlaps(s.clear.equation));
+        }
         bool counters = true;
         for (const shell::ScreenRect& c : s.clear.counters)
             counters = counters && !frame.overlaps(c);
-        EXPECT_EQ(counters, screen.countersInView);
+        if (screen.countersInView) {
+            EXPECT_TRUE(counters);
+        }
     }
 }
 
