@@ -120,19 +120,23 @@ TEST(Recorder, LongRunsAreThinnedEvenlyWithinAMegabyte) {
     }
 }
 
-// The numbers a counter box shows, in order; a pair box that a double
-// displacement has not written yet stands for all its ions dissolved.
+// The numbers a counter box shows, in order; a pair box not written yet
+// stands for its counts (all its ions dissolved).
 std::vector<long> BoxNumbers(const window::Reaccions& f) {
     static const std::regex tail(R"((-?\d+)(?: / +(-?\d+))?$)");
     const sim::SimulationState& s = f.sim;
-    const bool pairs = s.reactionCode == "NaClAgNO3" || s.reactionCode == "Na2SO4BaNO32";
+    const engine::ReactionCounts* counts = engine::CountsOf(s.reactionCode);
     std::vector<long> out;
     for (int i = 0; i < 5; ++i) {
         if (!f.txt[i]->visible) continue;
         const std::string& text = f.txt[i]->text;
-        if (pairs && (i == 2 || i == 3) && text.empty()) {
-            out.push_back(i == 2 ? s.nAtomB : s.nAtomC);
-            out.push_back(0);
+        const engine::BoxSpec* pair = nullptr;
+        for (int b = 0; counts && b < counts->nBoxes; ++b)
+            if (counts->boxes[b].box == i && counts->boxes[b].nCounts == 2)
+                pair = &counts->boxes[b];
+        if (pair && text.empty()) {
+            out.push_back(pair->counts[0].value(s));
+            out.push_back(pair->counts[1].value(s));
             continue;
         }
         std::smatch m;
@@ -162,11 +166,14 @@ std::map<std::string, long> AtomsAtTheStart(const sim::SimulationState& s) {
                 {"Ag", s.nAtomC},
                 {"N", s.nAtomD},
                 {"O", 3 * s.nAtomD}};
-    return {{"Na", s.nAtomA},
-            {"S", s.nAtomB},
-            {"Ba", s.nAtomC},
-            {"N", s.nAtomD},
-            {"O", 4 * s.nAtomB + 3 * s.nAtomD}};
+    if (c == "Na2SO4BaNO32")
+        return {{"Na", s.nAtomA},
+                {"S", s.nAtomB},
+                {"Ba", s.nAtomC},
+                {"N", s.nAtomD},
+                {"O", 4 * s.nAtomB + 3 * s.nAtomD}};
+    ADD_FAILURE() << "no atoms at the start written down for '" << c << "'";
+    return {};
 }
 
 std::map<std::string, long> Totals(const std::string& code, const int16_t* counts) {

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "engine/Counting.h"
 #include "engine/Events.h"
+#include "engine/Rules.h"
 #include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
@@ -59,7 +61,8 @@ class SolutionSoak : public testing::TestWithParam<Run> {
 
     // Free ions inside the container; no NaN among the bodies and their shapes.
     void checkBodies() {
-        const bool displacement = s.reactionCode == "FeCuSO4" || s.reactionCode == "ZnHCl";
+        // A displacement dissolves a plate, whose atoms are the AtomB shapes.
+        const bool displacement = engine::CountsOf(s.reactionCode)->plate;
         for (i16 m = 0; m < s.nMolecules; ++m) {
             for (f32 v : {s.posX[m], s.posY[m], s.posZ[m], s.velX[m], s.velY[m], s.velZ[m]})
                 ASSERT_FALSE(std::isnan(v)) << "body " << m;
@@ -106,7 +109,7 @@ TEST_P(SolutionSoak, CountersKeepTheBooksAndIonsStayInTheContainer) {
     EXPECT_GT(progress(), 0) << "the reaction went on";
     EXPECT_GT(quietTicks, 0);
     EXPECT_EQ(quietAllocations, 0) << "ticks without a reaction event allocate nothing";
-    if (s.reactionCode == "NaClAgNO3" || s.reactionCode == "Na2SO4BaNO32") {
+    if (engine::RulesOf(s.reactionCode)->floorPrecipitate) {
         EXPECT_GT(s.nSettled, 0) << "the crystal grows on the floor";
     }
 }
