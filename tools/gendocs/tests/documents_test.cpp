@@ -354,8 +354,10 @@ QStringList runProbe(const QStringList& commands, int seed) {
         throw std::runtime_error("cannot write the count file");
     count.close();
     QProcess probe;
-    probe.start(QStringLiteral(BRENOVA_PROBE), {QStringLiteral("--count-file"), count.fileName(),
-                                                QStringLiteral("--seed"), QString::number(seed)});
+    // In Catalan, the language of the documents it is compared with.
+    probe.start(QStringLiteral(BRENOVA_PROBE),
+                {QStringLiteral("--count-file"), count.fileName(), QStringLiteral("--seed"),
+                 QString::number(seed), QStringLiteral("--lang"), QStringLiteral("ca")});
     if (!probe.waitForStarted()) throw std::runtime_error("the probe does not start");
     probe.write((commands.join(QLatin1Char('\n')) + QStringLiteral("\nquit\n")).toUtf8());
     probe.closeWriteChannel();
