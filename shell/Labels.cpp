@@ -166,7 +166,9 @@ std::string ReactionTitle(const std::string& code) {
     const reactions::Reaction* r = reactions::Find(code);
     const std::string equation = Equation(code);
     if (!r) return equation;
-    return equation.empty() ? r->caption : std::string(r->caption) + ": " + equation;
+    // The caption as the reaction's menu item shows it, in the interface's language.
+    const std::string caption = translate("reactions::Catalogue", r->caption);
+    return equation.empty() ? caption : caption + ": " + equation;
 }
 
 }  // namespace shell

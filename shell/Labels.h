@@ -19,7 +19,8 @@ std::string FileColumnName(const std::string& name);
 // The reaction's equation, "N₂ + 3 H₂ → 2 NH₃"; empty for an unknown code.
 std::string Equation(const std::string& reactionCode);
 
-// Its menu caption and equation: "Amoníac: N₂ + 3 H₂ → 2 NH₃".
+// Its menu caption, in the interface's language, and equation: "Amoníac:
+// N₂ + 3 H₂ → 2 NH₃".
 std::string ReactionTitle(const std::string& reactionCode);
 
 }  // namespace shell
