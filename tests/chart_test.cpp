@@ -8,9 +8,12 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <map>
@@ -201,6 +204,25 @@ TEST(Chart, UpdatesAtMostTenTimesASecondAndNotWhileFrozen) {
     EXPECT_EQ(m.lines()[0].points.back().tick, ticks);
     EXPECT_FALSE(m.elements().empty());
     EXPECT_EQ(m.reactionCode(), "HgO");
+}
+
+// Keys alone reach the save buttons: Tab from the amounts' table goes on to
+// the next control instead of walking its cells.
+TEST(Chart, TabFromTheTableReachesTheSaveButtons) {
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "HgO");
+    shell::ChartWindow chart(w.f);
+    chart.show();
+    auto* table = chart.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+    ASSERT_EQ(chart.focusWidget(), table);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(table, &tab);
+    EXPECT_NE(chart.focusWidget(), table);
+    EXPECT_NE(qobject_cast<QPushButton*>(chart.focusWidget()), nullptr)
+        << "the focus is on "
+        << (chart.focusWidget() ? chart.focusWidget()->metaObject()->className() : "nothing");
 }
 
 TEST(Chart, ALineUnderAnEqualOneIsDrawnWider) {

@@ -137,6 +137,9 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     table_->setVerticalHeaderLabels({QCoreApplication::translate("shell::Chart", "A l'inici"),
                                      QCoreApplication::translate("shell::Chart", "Ara")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on from the table to the save buttons, as from every other
+    // control; the arrows move within it.
+    table_->setTabKeyNavigation(false);
     table_->setAccessibleName(
         QCoreApplication::translate("shell::Chart", "Àtoms de cada element, a l'inici i ara"));
     caption_->setBuddy(table_);
