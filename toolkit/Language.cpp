@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <cstring>
 #include <vector>
@@ -24,9 +25,9 @@ Language& current() {
     return l;
 }
 
-// The translators the last call installed, removed by the next.
-std::vector<QTranslator*>& installed() {
-    static std::vector<QTranslator*> all;
+// The translators the last call installed, removed by the next; the application owns them.
+std::vector<QPointer<QTranslator>>& installed() {
+    static std::vector<QPointer<QTranslator>> all;
     return all;
 }
 
@@ -91,7 +92,8 @@ std::string languageChoiceError(const LanguageChoice& c) {
 }
 
 int installTranslations(Language l) {
-    for (QTranslator* t : installed()) {
+    for (const QPointer<QTranslator>& t : installed()) {
+        if (!t) continue;  // ended with an earlier application
         QCoreApplication::removeTranslator(t);
         delete t;
     }
@@ -102,7 +104,8 @@ int installTranslations(Language l) {
     if (l != Language::Catalan) {
         const QDir resources(":/i18n");
         for (const QString& file : resources.entryList({"*_" + code + ".qm"}, QDir::Files)) {
-            auto* t = new QTranslator;
+            // Owned by the application, so they end with it.
+            auto* t = new QTranslator(QCoreApplication::instance());
             if (t->load(resources.filePath(file))) {
                 QCoreApplication::installTranslator(t);
                 installed().push_back(t);
@@ -113,7 +116,7 @@ int installTranslations(Language l) {
         }
     }
     // Qt's own texts (dialogs, the command line's "Usage:") in the same language.
-    auto* qt = new QTranslator;
+    auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(code), "qtbase", "_",
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
