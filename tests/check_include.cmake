@@ -9,6 +9,10 @@ foreach(dir ${dirs})
   list(APPEND flags "-I${dir}")
 endforeach()
 file(WRITE "${SOURCE}" "#include \"${HEADER}\"\n")
+# The compiler runs in the C locale: its "No such file" is matched below, and
+# a Spanish or Catalan desktop would translate it.
+set(ENV{LC_ALL} C)
+set(ENV{LANGUAGE} "")
 execute_process(COMMAND "${CXX}" -std=c++17 -fPIC -fsyntax-only ${flags} "${SOURCE}"
                 RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
 if(SEEN)

@@ -131,6 +131,7 @@ TEST_F(FileWriters, WhatHeldTheNameIsKeptOrLeftAlone) {
 // A full and a read-only disk: the writer says why, and leaves the old file
 // as it was and nothing else, not even a hidden part.
 TEST_F(FileWriters, AFullOrReadOnlyDiskSaysWhyAndLeavesNothing) {
+    ForcedLanguage catalan;
     ScratchMount disk(dir.filePath("disk"));
     if (!disk.mounted()) GTEST_SKIP() << disk.why();
     const QString path = dir.filePath("disk/file");
@@ -156,6 +157,7 @@ TEST_F(FileWriters, AFullOrReadOnlyDiskSaysWhyAndLeavesNothing) {
 // they planted) is not this user's to replace: the save fails and says so,
 // and their link and its target stay as they were.
 TEST_F(FileWriters, AnotherUsersNameInASharedFolderIsRefused) {
+    ForcedLanguage catalan;
     if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
     const QString shared = dir.filePath("shared");
     ASSERT_TRUE(QDir().mkpath(shared));

@@ -6,6 +6,9 @@
 # folder and reports each missing font family once.
 # Usage: tools/checkinstall.sh BUILD_DIR VERSION DESKTOP_ID
 set -euo pipefail
+# The tools whose messages are read below speak in the C locale, and the
+# programs in Catalan, whatever the desktop's language.
+export LC_ALL=C.UTF-8 LANGUAGE=ca
 build=$1 version=$2 id=$3
 work=$(mktemp -d)
 pid=

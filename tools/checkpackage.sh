@@ -8,6 +8,9 @@
 # BUILD_DIR/package-check/.
 # Usage: tools/checkpackage.sh BUILD_DIR VERSION DESKTOP_ID WINDOW_CLASS
 set -euo pipefail
+# The tools whose messages are read below speak in the C locale, and the
+# programs in Catalan, whatever the desktop's language.
+export LC_ALL=C.UTF-8 LANGUAGE=ca
 build=$(cd "$1" && pwd) version=$2 id=$3 class=$4
 work=$(mktemp -d)
 shots=$build/package-check

@@ -144,7 +144,9 @@ QStringList Samples::runProbe(const QJsonObject& run, const QStringList& extra) 
         commands << c.toString();
     commands << extra << QStringLiteral("quit");
     QProcess process;
-    process.start(probe_, {QStringLiteral("--count-file"), countFile, QStringLiteral("--seed"),
+    // The documents are Catalan whatever the desktop's language.
+    process.start(probe_, {QStringLiteral("--lang"), QStringLiteral("ca"),
+                           QStringLiteral("--count-file"), countFile, QStringLiteral("--seed"),
                            QString::number(run.value(QStringLiteral("llavor")).toInt(1))});
     if (!process.waitForStarted()) throw Error(probe_ + ": " + process.errorString());
     process.write((commands.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
