@@ -9,6 +9,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "window/Reaccions.h"
 
 namespace {
@@ -39,6 +40,7 @@ class Chrono : public ::testing::Test {
                f.lblCent->caption + "]";
     }
 
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     TestEnv env;
     window::Reaccions f;
 };

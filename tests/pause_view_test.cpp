@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include "shell/Documents.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/qt/FormView.h"
 
@@ -42,6 +43,7 @@ class PauseKeys : public ::testing::Test {
     }
     bool running() const { return w.f.tmrRellotge.enabled(); }
     QMenuBar* bar() { return view.findChild<QMenuBar*>(); }
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     LoadedWindow w;
     tk::FormWindow view;
 };

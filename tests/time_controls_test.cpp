@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/Headless.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct TimeControls : ::testing::Test {
         return !f.cmdPausa->visible && !f.cmdPas->visible && !f.cmdReiniciar->visible &&
                !f.picPausa->visible;
     }
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     LoadedWindow w;
     window::Reaccions& f = w.f;
 };

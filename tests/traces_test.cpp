@@ -10,6 +10,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/Headless.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/Trails.h"
 #include "toolkit/qt/FormView.h"
@@ -66,6 +67,7 @@ class Traces : public testing::Test {
         for (int i = 0; i < f.traces.lines(); ++i) n += f.traces.isOpen(i);
         return n;
     }
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     LoadedWindow w;
     window::Reaccions& f = w.f;
 };
