@@ -346,6 +346,7 @@ TEST(Chart, TheAxisRangeFollowsTheLastChange) {
 // the chart window lies on the screen, big enough to read, and leaves the
 // container in view; with room beside a smaller main window it goes there.
 TEST(Chart, ItsMenuItemOpensTheWindow) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     LoadedWindow w;
     bench::ChooseReaction(w.f, "NH3");
     int opened = 0;

@@ -11,6 +11,7 @@
 
 #include "reactions/Catalogue.h"
 #include "shell/Documents.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/qt/FormView.h"
 
@@ -36,6 +37,7 @@ struct Keyboard : ::testing::Test {
     Keyboard() { w.env.timers.watch(w.f.tmrRellotge); }
     void choose(tk::MenuItem* item) { item->onClick(); }
     tk::MenuItem* reaction(const char* code) { return reactions::MenuItemOf(f, code); }
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     LoadedWindow w;
     window::Reaccions& f = w.f;
     window::Reaccions::Menus& m = w.f.menu;

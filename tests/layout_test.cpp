@@ -119,6 +119,7 @@ TEST(Layout, PicturesFollowTheProfile) {
 }
 
 TEST(Load, ControlArraysTimersAndPalette) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     Loaded w(15360);
     auto& f = w.f;
     EXPECT_EQ(f.shpCara.ubound(), 1);

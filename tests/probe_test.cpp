@@ -162,7 +162,8 @@ TEST_F(Probe, FacesReadBackWithPixel) {
 }
 
 TEST_F(Probe, MenusClicksTimersAndRefusals) {
-    ProbeRun r = runProbe({"--count-file", countFile(81)},
+    // Its captions are the Catalan ones.
+    ProbeRun r = runProbe({"--lang", "ca", "--count-file", countFile(81)},
                           "menu DescomHI\n"
                           "menu SintNH3\n"
                           "menu Síntesi > Amoníac\n"  // the path of captions a person reads
@@ -196,7 +197,8 @@ TEST_F(Probe, MenusClicksTimersAndRefusals) {
 
 // Keys go to the window on top as the keyboard's would, and act as their menu items.
 TEST_F(Probe, KeysAndTheStepAndRestartCommands) {
-    ProbeRun r = runProbe({"--count-file", countFile(81)},
+    // Its captions are the Catalan ones.
+    ProbeRun r = runProbe({"--lang", "ca", "--count-file", countFile(81)},
                           "menu SintNH3\n"
                           "key Right\n"
                           "menu EinesAugmentar\n"
