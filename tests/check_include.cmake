@@ -8,6 +8,9 @@ set(flags)
 foreach(dir ${dirs})
   list(APPEND flags "-I${dir}")
 endforeach()
+# The compiler's message is read in English, whatever language the tests run in.
+set(ENV{LANGUAGE} "")
+set(ENV{LC_ALL} C)
 file(WRITE "${SOURCE}" "#include \"${HEADER}\"\n")
 # The compiler runs in the C locale: its "No such file" is matched below, and
 # a Spanish or Catalan desktop would translate it.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/TextMetrics.h"
 
@@ -28,10 +30,12 @@ std::string overflowing(window::Reaccions& f) {
     return out.str();
 }
 
-class TextFit : public ::testing::TestWithParam<float> {};
+// Every profile in every language: a translation too long for its box fails.
+class TextFit : public ::testing::TestWithParam<std::tuple<float, tk::Language>> {};
 
 TEST_P(TextFit, EveryCaptionFitsItsBoxAtDesignSize) {
-    LoadedWindow w(GetParam());
+    ForcedLanguage language(std::get<1>(GetParam()));
+    LoadedWindow w(std::get<0>(GetParam()));
     auto& m = w.f.menu;
     EXPECT_EQ(overflowing(w.f), "") << "initial situation";
     for (const reactions::Reaction& r : reactions::Catalogue()) {
@@ -43,11 +47,17 @@ TEST_P(TextFit, EveryCaptionFitsItsBoxAtDesignSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TextFit, ::testing::Values(1.0f, 1.125f, 0.78125f),
-                         [](const ::testing::TestParamInfo<float>& i) {
-                             return std::string(i.param == 1  ? "Standard"
-                                                : i.param > 1 ? "Large"
-                                                              : "Small");
+INSTANTIATE_TEST_SUITE_P(Profiles, TextFit,
+                         ::testing::Combine(::testing::Values(1.0f, 1.125f, 0.78125f),
+                                            ::testing::Values(tk::Language::Catalan,
+                                                              tk::Language::Spanish,
+                                                              tk::Language::English)),
+                         [](const ::testing::TestParamInfo<std::tuple<float, tk::Language>>& i) {
+                             const float scale = std::get<0>(i.param);
+                             return std::string(scale == 1  ? "Standard"
+                                                : scale > 1 ? "Large"
+                                                            : "Small") +
+                                    "_" + tk::languageCode(std::get<1>(i.param));
                          });
 
 TEST(TextLayout, BreaksAtWordsAndAlignsEachLine) {

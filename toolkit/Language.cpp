@@ -127,8 +127,8 @@ int installTranslations(Language l) {
     return own;
 }
 
-std::string translate(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
+std::string translate(const char* context, const char* source, const char* disambiguation) {
+    return QCoreApplication::translate(context, source, disambiguation).toStdString();
 }
 
 Language currentLanguage() {

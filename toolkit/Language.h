@@ -43,10 +43,12 @@ std::string languageChoiceError(const LanguageChoice& c);
 int installTranslations(Language l);
 
 // A text of the program in the installed language, as UTF-8: the source, the
-// Catalan text, marked for lupdate by the call itself. For a static table,
+// Catalan text, marked for lupdate by the call itself; a disambiguation tells
+// apart two uses of one source that translate differently. For a static table,
 // mark the texts with QT_TRANSLATE_NOOP and pass them here when the window or
 // the run is set up, never in a tick.
-std::string translate(const char* context, const char* source);
+std::string translate(const char* context, const char* source,
+                      const char* disambiguation = nullptr);
 
 // The language the last installTranslations set; Catalan before any.
 Language currentLanguage();

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Un pas</source>
-        <translation>One step</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Avança un pas la imatge congelada (Fletxa dreta)</source>
@@ -250,6 +250,11 @@
     <message>
         <source>Torna a posar en moviment la imatge (Espai)</source>
         <translation>Sets the picture moving again (Space)</translation>
+    </message>
+    <message>
+        <source>Velocitat del procés</source>
+        <comment>label beside the bar</comment>
+        <translation>Process speed</translation>
     </message>
 </context>
 </TS>

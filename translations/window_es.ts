@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Un pas</source>
-        <translation>Un paso</translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Avança un pas la imatge congelada (Fletxa dreta)</source>
@@ -250,6 +250,11 @@
     <message>
         <source>Torna a posar en moviment la imatge (Espai)</source>
         <translation>Vuelve a poner en movimiento la imagen (Espacio)</translation>
+    </message>
+    <message>
+        <source>Velocitat del procés</source>
+        <comment>label beside the bar</comment>
+        <translation>Velocidad</translation>
     </message>
 </context>
 </TS>

@@ -209,7 +209,9 @@ void Reaccions::buildControls() {
 
     auto& lvel = make<tk::Label>(store_, this, "lblVelocitat");
     lvel.move(6360, 6840, 855, 735);
-    lvel.caption = tk::translate("window::Reaccions", "Velocitat del procés");
+    // Two short lines beside the bar; the menu item says it whole.
+    lvel.caption =
+        tk::translate("window::Reaccions", "Velocitat del procés", "label beside the bar");
     lvel.backColor = Rgb(255, 255, 192);
     lvel.foreColor = Rgb(0, 0, 192);
     lvel.font = font("MS Sans Serif", 9.75f);
