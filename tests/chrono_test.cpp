@@ -42,6 +42,7 @@ class Chrono : public ::testing::Test {
 
     ForcedLanguage catalan;  // its texts are the Catalan ones
     TestEnv env;
+    ForcedLanguage catalan_;  // before the window: its tests read its Catalan texts
     window::Reaccions f;
 };
 

@@ -74,9 +74,9 @@ TEST_F(Probe, TakesTheLanguageOfItsOptionOrTheEnvironment) {
         const char* language;  // LANGUAGE, or null for unset
         const char* caption;   // the step button's
     } cases[] = {
-        {{}, nullptr, "Un pas"},         {{}, "en", "Step"},
-        {{}, "es_ES:en", "Paso"},        {{"--lang", "en"}, "es", "Step"},
-        {{"--lang=ca"}, "en", "Un pas"}, {{"--lang", "es"}, nullptr, "Paso"},
+        {{}, nullptr, "Un pas"},         {{}, "en", "One step"},
+        {{}, "es_ES:en", "Un paso"},     {{"--lang", "en"}, "es", "One step"},
+        {{"--lang=ca"}, "en", "Un pas"}, {{"--lang", "es"}, nullptr, "Un paso"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString() +
