@@ -2,10 +2,12 @@
 #include "engine/Events.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/Counting.h"
 #include "engine/Rules.h"
+#include "engine/Texts.h"
 #include "window/Reaccions.h"
 
 namespace engine {
@@ -81,19 +83,23 @@ void writePair(tk::TextBox* box, const char* label, long first, long second) {
 
 void writeBox(window::Reaccions& f, const BoxSpec& b) {
     tk::TextBox* box = f.txt[b.box];
+    const char* label = CounterLabel(b.label);
     if (b.nCounts == 2)
-        writePair(box, b.label, b.counts[0].value(f.sim), b.counts[1].value(f.sim));
+        writePair(box, label, b.counts[0].value(f.sim), b.counts[1].value(f.sim));
     else
-        writeCounter(box, b.label, b.counts[0].value(f.sim));
+        writeCounter(box, label, b.counts[0].value(f.sim));
 }
 
 }  // namespace
 
 void StartCounters(window::Reaccions& f) {
+    PrepareRunTexts();
     const ReactionCounts* r = CountsOf(f.sim.reactionCode);
     if (!r) return;
     for (int i = 0; i < r->nBoxes; ++i) {
         const BoxSpec& b = r->boxes[i];
+        // Room for the label and two numbers, so that no event's text allocates.
+        f.txt[b.box]->text.reserve(std::string_view(CounterLabel(b.label)).size() + 32);
         if (b.atStart)
             writeBox(f, b);
         else

@@ -9,6 +9,7 @@
 #include "engine/Rules.h"
 #include "engine/Tick.h"
 #include "engine/Traces.h"
+#include "toolkit/Language.h"
 #include "window/Reaccions.h"
 
 namespace engine {
@@ -16,10 +17,11 @@ namespace engine {
 void FreezeCommand(window::Reaccions& f) {
     if (f.tmrRellotge.enabled()) {
         f.tmrRellotge.setEnabled(false);
-        f.menu.AccionsCongelar->caption = "Descongelar Imatge";
+        f.menu.AccionsCongelar->caption =
+            tk::translate("engine::Interaction", "Descongelar Imatge");
     } else {
         f.tmrRellotge.setEnabled(true);
-        f.menu.AccionsCongelar->caption = "Congelar Imatge";
+        f.menu.AccionsCongelar->caption = tk::translate("engine::Interaction", "Congelar Imatge");
     }
     f.menu.AccionsAvancar->enabled = !f.tmrRellotge.enabled();
     f.showTimeControls();

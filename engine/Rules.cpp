@@ -2,6 +2,7 @@
 // matter and its counter boxes.
 #include "engine/Rules.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
@@ -118,115 +119,122 @@ Rules Entry(const char* code, void (*step)(window::Reaccions&),
 
 std::vector<Rules> MakeTable() {
     std::vector<Rules> t;
-    t.push_back(
-        Entry("FeO", StepFeO, EventFeO, kGas,
-              Counts({"Fe", "O"},
-                     {Box(0, "O2.initial", "Molèc. oxigen inicials:", false,
-                          Total([](const S& s) -> long { return s.nMolecules; })),
-                      Box(1, "O2", "Molèc. oxigen presents:", true,
-                          Count([](const S& s) -> long { return s.countO2; }, kBlue, {0, 2})),
-                      Box(2, "FeO", "Òxid ferrós(FeO) format:", true,
-                          Count([](const S& s) -> long { return s.countFeO; }, kOrange, {1, 1}))},
-                     {1, 0})));
+    t.push_back(Entry(
+        "FeO", StepFeO, EventFeO, kGas,
+        Counts(
+            {"Fe", "O"},
+            {Box(0, "O2.initial", QT_TRANSLATE_NOOP("engine::Counters", "Molèc. oxigen inicials:"),
+                 false, Total([](const S& s) -> long { return s.nMolecules; })),
+             Box(1, "O2", QT_TRANSLATE_NOOP("engine::Counters", "Molèc. oxigen presents:"), true,
+                 Count([](const S& s) -> long { return s.countO2; }, kBlue, {0, 2})),
+             Box(2, "FeO", QT_TRANSLATE_NOOP("engine::Counters", "Òxid ferrós(FeO) format:"), true,
+                 Count([](const S& s) -> long { return s.countFeO; }, kOrange, {1, 1}))},
+            {1, 0})));
     t.push_back(Entry(
         "NH3", StepNH3, EventNH3, kGas,
         Counts({"N", "H"},
-               {Box(0, "molecules", "Molècules presents:", true, Total([](const S& s) -> long {
+               {Box(0, "molecules", QT_TRANSLATE_NOOP("engine::Counters", "Molècules presents:"),
+                    true, Total([](const S& s) -> long {
                         return long(s.countN2) + s.countNH3 + s.countH2;
                     })),
-                Box(1, "NH3", "Molècules NH3:", true,
+                Box(1, "NH3", QT_TRANSLATE_NOOP("engine::Counters", "Molècules NH3:"), true,
                     Count([](const S& s) -> long { return s.countNH3; }, kCompound, {1, 3})),
-                Box(2, "N2", "Molècules N2:", true,
+                Box(2, "N2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules N2:"), true,
                     Count([](const S& s) -> long { return s.countN2; }, kSky, {2, 0})),
-                Box(3, "H2", "Molècules H2:", true,
+                Box(3, "H2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules H2:"), true,
                     Count([](const S& s) -> long { return s.countH2; }, kOrange, {0, 2}))})));
-    t.push_back(
-        Entry("HI", StepHI, EventHI, kGas,
-              Counts({"H", "I"},
-                     {Box(0, "molecules", "Molècules presents:", true,
-                          Total([](const S& s) -> long { return s.nMolecules; })),
-                      Box(1, "HI", "Molècules HI:", true,
-                          Count([](const S& s) -> long { return s.countHI; }, kCompound, {1, 1})),
-                      Box(2, "H2", "Molècules hidrogen:", true,
-                          Count([](const S& s) -> long { return s.countH2; }, kOrange, {2, 0})),
-                      Box(3, "I2", "Molècules iode:", true,
-                          Count([](const S& s) -> long { return s.countI2; }, kSky, {0, 2}))})));
+    t.push_back(Entry(
+        "HI", StepHI, EventHI, kGas,
+        Counts({"H", "I"},
+               {Box(0, "molecules", QT_TRANSLATE_NOOP("engine::Counters", "Molècules presents:"),
+                    true, Total([](const S& s) -> long { return s.nMolecules; })),
+                Box(1, "HI", QT_TRANSLATE_NOOP("engine::Counters", "Molècules HI:"), true,
+                    Count([](const S& s) -> long { return s.countHI; }, kCompound, {1, 1})),
+                Box(2, "H2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules hidrogen:"), true,
+                    Count([](const S& s) -> long { return s.countH2; }, kOrange, {2, 0})),
+                Box(3, "I2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules iode:"), true,
+                    Count([](const S& s) -> long { return s.countI2; }, kSky, {0, 2}))})));
     // One oxide unit per mercury ion.
     t.push_back(Entry(
         "HgO", StepHgO, EventHgO, kGasFromSolid,
         Counts(
             {"Hg", "O"},
-            {Box(0, "HgO.initial", "Òxid mercúric(HgO) inicial:", true,
+            {Box(0, "HgO.initial",
+                 QT_TRANSLATE_NOOP("engine::Counters", "Òxid mercúric(HgO) inicial:"), true,
                  Total([](const S& s) -> long { return s.nAtomB; })),
-             Box(1, "HgO", "Òxid mercúric(HgO) present:", true,
+             Box(1, "HgO", QT_TRANSLATE_NOOP("engine::Counters", "Òxid mercúric(HgO) present:"),
+                 true,
                  Count([](const S& s) -> long { return long(s.nAtomB) - s.countHgGas; }, kCompound,
                        {1, 1})),
-             Box(2, "O2", "Molècules oxígen (gas):", true,
+             Box(2, "O2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules oxígen (gas):"), true,
                  Count([](const S& s) -> long { return s.countO2; }, kBlue, {0, 2})),
-             Box(3, "Hg", "Àtoms mercuri (gas):", true,
+             Box(3, "Hg", QT_TRANSLATE_NOOP("engine::Counters", "Àtoms mercuri (gas):"), true,
                  Count([](const S& s) -> long { return s.countHgGas; }, kMercuryGas, {1, 0}))})));
     t.push_back(
         Entry("FeCuSO4", StepDisplacement, EventFeCuSO4, kSolution,
               Counts({"Cu", "Fe", "S", "O"},
-                     {Box(0, "ions", "Ions presents:", false,
+                     {Box(0, "ions", QT_TRANSLATE_NOOP("engine::Counters", "Ions presents:"), false,
                           Total([](const S& s) -> long { return s.nMolecules; })),
-                      Box(1, "Cu2+", "Ions Cu2+:", true,
+                      Box(1, "Cu2+", QT_TRANSLATE_NOOP("engine::Counters", "Ions Cu2+:"), true,
                           Count([](const S& s) -> long { return s.countCu2; }, kOrange, {1})),
-                      Box(2, "SO4_2-", "Ions sulfat:", false,
+                      Box(2, "SO4_2-", QT_TRANSLATE_NOOP("engine::Counters", "Ions sulfat:"), false,
                           Count([](const S& s) -> long { return s.nAtomD; }, kSky, {0, 0, 1, 4})),
-                      Box(3, "Fe2+", "Ions Fe2+:", true,
+                      Box(3, "Fe2+", QT_TRANSLATE_NOOP("engine::Counters", "Ions Fe2+:"), true,
                           Count([](const S& s) -> long { return s.countFe2; }, kPink, {0, 1})),
-                      Box(4, "Cu", "Àtoms Cu precip.:", true,
+                      Box(4, "Cu", QT_TRANSLATE_NOOP("engine::Counters", "Àtoms Cu precip.:"), true,
                           Count([](const S& s) -> long { return s.countCuAtoms; }, kCopper, {1}))},
                      {0, 1})));
-    t.push_back(
-        Entry("ZnHCl", StepDisplacement, EventZnHCl, kSolution,
-              Counts({"Zn", "H", "Cl"},
-                     {Box(0, "ions", "Ions presents:", true,
-                          Total([](const S& s) -> long { return long(s.nAtomD) + s.countHplus; })),
-                      Box(1, "H+", "Ions H+:", true,
-                          Count([](const S& s) -> long { return s.countHplus; }, kOrange, {0, 1})),
-                      Box(2, "Cl-", "Ions clorur:", false,
-                          Count([](const S& s) -> long { return s.nAtomD; }, kSky, {0, 0, 1})),
-                      Box(3, "Zn2+", "Ions Zn2+:", true,
-                          Count([](const S& s) -> long { return s.countZn2; }, kPink, {1})),
-                      Box(4, "H2", "Molèc. H2 formades:", true,
-                          Count([](const S& s) -> long { return s.countH2; }, kBorder, {0, 2}))},
-                     {1})));
+    t.push_back(Entry(
+        "ZnHCl", StepDisplacement, EventZnHCl, kSolution,
+        Counts({"Zn", "H", "Cl"},
+               {Box(0, "ions", QT_TRANSLATE_NOOP("engine::Counters", "Ions presents:"), true,
+                    Total([](const S& s) -> long { return long(s.nAtomD) + s.countHplus; })),
+                Box(1, "H+", QT_TRANSLATE_NOOP("engine::Counters", "Ions H+:"), true,
+                    Count([](const S& s) -> long { return s.countHplus; }, kOrange, {0, 1})),
+                Box(2, "Cl-", QT_TRANSLATE_NOOP("engine::Counters", "Ions clorur:"), false,
+                    Count([](const S& s) -> long { return s.nAtomD; }, kSky, {0, 0, 1})),
+                Box(3, "Zn2+", QT_TRANSLATE_NOOP("engine::Counters", "Ions Zn2+:"), true,
+                    Count([](const S& s) -> long { return s.countZn2; }, kPink, {1})),
+                Box(4, "H2", QT_TRANSLATE_NOOP("engine::Counters", "Molèc. H2 formades:"), true,
+                    Count([](const S& s) -> long { return s.countH2; }, kBorder, {0, 2}))},
+               {1})));
     auto dissolvedB = [](const S& s) -> long { return s.dissolvedB; };
     auto precipitatedB = [](const S& s) -> long { return s.precipitatedB; };
     auto dissolvedC = [](const S& s) -> long { return s.dissolvedC; };
     auto precipitatedC = [](const S& s) -> long { return s.precipitatedC; };
-    auto totals = Box(0, "ions", "Ions totals :         ", false,
-                      Total([](const S& s) -> long { return s.nMolecules; }));
+    auto totals = Box(0, "ions", QT_TRANSLATE_NOOP("engine::Counters", "Ions totals :         "),
+                      false, Total([](const S& s) -> long { return s.nMolecules; }));
     auto sodium = [](Atoms atoms) {
-        return Box(1, "Na+", "Ions Na+ (dsó):       ", false,
+        return Box(1, "Na+", QT_TRANSLATE_NOOP("engine::Counters", "Ions Na+ (dsó):       "), false,
                    Count([](const S& s) -> long { return s.nAtomA; }, kOrange, atoms));
     };
     auto nitrate = [](Atoms atoms) {
-        return Box(4, "NO3-", "Ions NO3- (dsó)      :", false,
-                   Count([](const S& s) -> long { return s.nAtomD; }, kBlue, atoms));
+        return Box(4, "NO3-", QT_TRANSLATE_NOOP("engine::Counters", "Ions NO3- (dsó)      :"),
+                   false, Count([](const S& s) -> long { return s.nAtomD; }, kBlue, atoms));
     };
-    t.push_back(Entry(
-        "NaClAgNO3", StepDoubleDisplacement, EventDoubleDisplacement, kPrecipitate,
-        Counts({"Na", "Cl", "Ag", "N", "O"},
-               {totals, sodium({1}),
-                Pair(2, "Ions Cl- (dsó)/(sol) :", {"Cl-.dissolved", "Ions Cl- (dsó)"},
-                     {"Cl-.solid", "Ions Cl- (sol)"}, dissolvedB, precipitatedB, kSky, {0, 1}),
-                Pair(3, "Ions Ag+ (dsó)/(sol) :", {"Ag+.dissolved", "Ions Ag+ (dsó)"},
-                     {"Ag+.solid", "Ions Ag+ (sol)"}, dissolvedC, precipitatedC, kPink, {0, 0, 1}),
-                nitrate({0, 0, 0, 1, 3})})));
+    t.push_back(
+        Entry("NaClAgNO3", StepDoubleDisplacement, EventDoubleDisplacement, kPrecipitate,
+              Counts({"Na", "Cl", "Ag", "N", "O"},
+                     {totals, sodium({1}),
+                      Pair(2, QT_TRANSLATE_NOOP("engine::Counters", "Ions Cl- (dsó)/(sol) :"),
+                           {"Cl-.dissolved", "Ions Cl- (dsó)"}, {"Cl-.solid", "Ions Cl- (sol)"},
+                           dissolvedB, precipitatedB, kSky, {0, 1}),
+                      Pair(3, QT_TRANSLATE_NOOP("engine::Counters", "Ions Ag+ (dsó)/(sol) :"),
+                           {"Ag+.dissolved", "Ions Ag+ (dsó)"}, {"Ag+.solid", "Ions Ag+ (sol)"},
+                           dissolvedC, precipitatedC, kPink, {0, 0, 1}),
+                      nitrate({0, 0, 0, 1, 3})})));
     t.push_back(Entry(
         "Na2SO4BaNO32", StepDoubleDisplacement, EventDoubleDisplacement, kPrecipitate,
-        Counts(
-            {"Na", "S", "Ba", "N", "O"},
-            {totals, sodium({1}),
-             Pair(2, "Ions SO4(2-) (dsó)/(sol) :", {"SO4_2-.dissolved", "Ions SO4(2-) (dsó)"},
-                  {"SO4_2-.solid", "Ions SO4(2-) (sol)"}, dissolvedB, precipitatedB, kSky,
-                  {0, 1, 0, 0, 4}),
-             Pair(3, "Ions Ba(2+) (dsó)/(sol) :", {"Ba2+.dissolved", "Ions Ba(2+) (dsó)"},
-                  {"Ba2+.solid", "Ions Ba(2+) (sol)"}, dissolvedC, precipitatedC, kPink, {0, 0, 1}),
-             nitrate({0, 0, 0, 1, 3})})));
+        Counts({"Na", "S", "Ba", "N", "O"},
+               {totals, sodium({1}),
+                Pair(2, QT_TRANSLATE_NOOP("engine::Counters", "Ions SO4(2-) (dsó)/(sol) :"),
+                     {"SO4_2-.dissolved", "Ions SO4(2-) (dsó)"},
+                     {"SO4_2-.solid", "Ions SO4(2-) (sol)"}, dissolvedB, precipitatedB, kSky,
+                     {0, 1, 0, 0, 4}),
+                Pair(3, QT_TRANSLATE_NOOP("engine::Counters", "Ions Ba(2+) (dsó)/(sol) :"),
+                     {"Ba2+.dissolved", "Ions Ba(2+) (dsó)"}, {"Ba2+.solid", "Ions Ba(2+) (sol)"},
+                     dissolvedC, precipitatedC, kPink, {0, 0, 1}),
+                nitrate({0, 0, 0, 1, 3})})));
     return t;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Counting.h"
 #include "engine/Rules.h"
+#include "engine/Texts.h"
 #include "engine/Traces.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -29,9 +30,8 @@ void AnimationTimeout(window::Reaccions& f) {
 void PaceWarning(const window::Reaccions& f, char* out) {
     out[0] = '\0';
     if (f.tmrRellotge.enabled() && f.sim.pacer.behind())
-        std::snprintf(out, size_t(kPaceTextSize),
-                      "L'ordinador no arriba a aquesta velocitat: va a %d passos per segon",
-                      f.sim.pacer.ticksPerSecond());
+        std::snprintf(out, size_t(kPaceTextSize), "%s%d%s", PaceBefore().c_str(),
+                      f.sim.pacer.ticksPerSecond(), PaceAfter().c_str());
 }
 
 void ShowPace(window::Reaccions& f) {
