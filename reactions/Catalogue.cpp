@@ -1,5 +1,6 @@
 #include "reactions/Catalogue.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 #include "drawing/Container.h"
@@ -9,6 +10,7 @@
 #include "engine/Traces.h"
 #include "reactions/GasSetUp.h"
 #include "reactions/Population.h"
+#include "toolkit/Language.h"
 #include "window/Reaccions.h"
 
 namespace reactions {
@@ -22,7 +24,7 @@ const std::vector<Reaction>& Entries() {
     static const std::vector<Reaction> entries = {
         {"FeO",
          "SintFeO",
-         "Òxid de ferro(II)",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Òxid de ferro(II)"),
          Family::Synthesis,
          {2 * 0.74, 0},
          SetUpFeO,
@@ -32,20 +34,27 @@ const std::vector<Reaction>& Entries() {
           {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
           {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
          false,
-         "Formació de l'òxid de ferro(II), sòlid,",
-         " per reacció del ferro sòlid i l'oxigen gas",
-         "La reacció es produeix quan, en el moviment caòtic de la molècula d'oxigen, els dos "
-         "àtoms "
-         "d'oxigen s'acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en ions, "
-         "negatiu l'oxigen(2-) i positiu el ferro(2+) per intercanvi d'electrons, donant lloc a un "
-         "enllaç iònic.",
-         "2 Fe + O2 dona 2 FeO",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Formació de l'òxid de ferro(II), sòlid,"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", " per reacció del ferro sòlid i l'oxigen gas"),
+         QT_TRANSLATE_NOOP(
+             "reactions::Catalogue",
+             "La reacció es produeix quan, en el moviment caòtic de la molècula d'oxigen, els dos "
+             "àtoms "
+             "d'oxigen s'acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en "
+             "ions, "
+             "negatiu l'oxigen(2-) i positiu el ferro(2+) per intercanvi d'electrons, donant lloc "
+             "a un "
+             "enllaç iònic."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "2 Fe + O2 dona 2 FeO"),
          "2 Fe + O₂ → 2 FeO",
-         {"-- Òxid de ferro(II): ", "    L'oxigen gas reacciona amb els àtoms de    ",
-          "    la superfície del ferro, donant lloc a ", "    l'òxid de ferro(II)."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Òxid de ferro(II): \n"
+                           "    L'oxigen gas reacciona amb els àtoms de    \n"
+                           "    la superfície del ferro, donant lloc a \n"
+                           "    l'òxid de ferro(II).")},
         {"NH3",
          "SintNH3",
-         "Amoníac",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Amoníac"),
          Family::Synthesis,
          {0.74, 0.37},
          SetUpNH3,
@@ -53,21 +62,27 @@ const std::vector<Reaction>& Entries() {
          {{Fill::Sky, false, 0, AtomKind::A, "70", nullptr},
           {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
          false,
-         "Formació d'amoníac per reacció entre el nitrogen",
-         " i l'hidrogen. Tots tres en estat gasós",
-         "En la formació de l'amoníac, intervenen 3 molècules d'hidrogen per cada 1 de nitrogen. "
-         "En "
-         "aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una "
-         "d'hidrogen i "
-         "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules "
-         "d'amoníac.",
-         "N2 + 3 H2 dona 2 NH3",
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "Formació d'amoníac per reacció entre el nitrogen"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", " i l'hidrogen. Tots tres en estat gasós"),
+         QT_TRANSLATE_NOOP(
+             "reactions::Catalogue",
+             "En la formació de l'amoníac, intervenen 3 molècules d'hidrogen per cada 1 de "
+             "nitrogen. "
+             "En "
+             "aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una "
+             "d'hidrogen i "
+             "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules "
+             "d'amoníac."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "N2 + 3 H2 dona 2 NH3"),
          "N₂ + 3 H₂ → 2 NH₃",
-         {"-- Amoníac: ", "    El nitrogen i l'hidrogen, ambdós en estat ",
-          "    gasós, formen l'amoníac."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Amoníac: \n"
+                           "    El nitrogen i l'hidrogen, ambdós en estat \n"
+                           "    gasós, formen l'amoníac.")},
         {"HI",
          "DescomHI",
-         "Iodur d'hidrogen",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Iodur d'hidrogen"),
          Family::Decomposition,
          {0.37, 1.33},
          SetUpHI,
@@ -75,20 +90,27 @@ const std::vector<Reaction>& Entries() {
          {{Fill::Sky, false, 0, AtomKind::A, "68", nullptr},
           {Fill::Orange, false, 0, AtomKind::B, "30", nullptr}},
          false,
-         "Descomposició del iodur d'hidrogen (gas),",
-         " formant iode i hidrogen, tots dos en estat gasós",
-         "La reacció es produeix quan, en un xoc entre dues molècules de iodur d'hidrogen, "
-         "s'acosten "
-         "suficientment els dos àtoms d'hidrogen i els dos àtoms de iode. Aleshores es produeix un "
-         "enllaç entre els dos àtoms iguals de cada parella, donant lloc a dues noves molècules "
-         "d'hidrogen i iode.",
-         "2 HI dona H2 + I2",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Descomposició del iodur d'hidrogen (gas),"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           " formant iode i hidrogen, tots dos en estat gasós"),
+         QT_TRANSLATE_NOOP(
+             "reactions::Catalogue",
+             "La reacció es produeix quan, en un xoc entre dues molècules de iodur d'hidrogen, "
+             "s'acosten "
+             "suficientment els dos àtoms d'hidrogen i els dos àtoms de iode. Aleshores es "
+             "produeix un "
+             "enllaç entre els dos àtoms iguals de cada parella, donant lloc a dues noves "
+             "molècules "
+             "d'hidrogen i iode."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "2 HI dona H2 + I2"),
          "2 HI → H₂ + I₂",
-         {"-- Iodur d'hidrogen:  ", "    En estat gasós, es descomposa en hidrogen i ",
-          "    iode, també gasos."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Iodur d'hidrogen:  \n"
+                           "    En estat gasós, es descomposa en hidrogen i \n"
+                           "    iode, també gasos.")},
         {"HgO",
          "DescomHgO",
-         "Òxid de mercuri(II)",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Òxid de mercuri(II)"),
          Family::Decomposition,
          {1.4, 0},
          SetUpHgO,
@@ -98,19 +120,27 @@ const std::vector<Reaction>& Entries() {
           {Fill::Blue, false, 0.74, AtomKind::A, "69", nullptr},
           {Fill::Sky, false, 1.4, AtomKind::A, "69", "12"}},
          false,
-         "Descomposició de l'òxid de mercuri(II), sòlid.",
-         "A T > 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós",
-         "A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
-         "mercuri(II). A partir de 357 ºC, punt d'ebullició del mercuri, la reacció s'afavoreix "
-         "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat "
-         "gasós.",
-         "2 HgO dona 2 Hg + O2",
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "Descomposició de l'òxid de mercuri(II), sòlid."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "A T > 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós"),
+         QT_TRANSLATE_NOOP(
+             "reactions::Catalogue",
+             "A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
+             "mercuri(II). A partir de 357 ºC, punt d'ebullició del mercuri, la reacció "
+             "s'afavoreix "
+             "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat "
+             "gasós."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "2 HgO dona 2 Hg + O2"),
          "2 HgO → 2 Hg + O₂",
-         {"-- Òxid de mercuri(II): ", "    Sòlid, es descomposa en oxigen i mercuri, ",
-          "    ambdós gasos, a temperatura superior a ", "    357 ºC."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Òxid de mercuri(II): \n"
+                           "    Sòlid, es descomposa en oxigen i mercuri, \n"
+                           "    ambdós gasos, a temperatura superior a \n"
+                           "    357 ºC.")},
         {"FeCuSO4",
          "DesplaFeCuSO4",
-         "Ferro + Sulfat cúpric ",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Ferro + Sulfat cúpric "),
          Family::Displacement,
          {2.15, 0},
          SetUpFeCuSO4,
@@ -121,23 +151,30 @@ const std::vector<Reaction>& Entries() {
           {Fill::Copper, false, 1.17, AtomKind::A, "44", nullptr},
           {Fill::Sky, false, 2.15, AtomKind::A, "64", "12"}},
          false,
-         "Desplaçament del coure pel ferro en dissolució",
-         " aquosa de sulfat cúpric i deposició del coure",
-         "El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més "
-         "facilitat i "
-         "es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un àtom "
-         "de "
-         "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es "
-         "diposita en forma atòmica.",
-         "Fe + CuSO4 dona FeSO4 + Cu",
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "Desplaçament del coure pel ferro en dissolució"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           " aquosa de sulfat cúpric i deposició del coure"),
+         QT_TRANSLATE_NOOP(
+             "reactions::Catalogue",
+             "El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més "
+             "facilitat i "
+             "es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un "
+             "àtom "
+             "de "
+             "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) "
+             "es "
+             "diposita en forma atòmica."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Fe + CuSO4 dona FeSO4 + Cu"),
          "Fe + CuSO₄ → FeSO₄ + Cu",
-         {"-- Ferro + sulfat cúpric: El sulfat cúpric en",
-          "    dissolució reacciona amb el ferro sòlid,",
-          "    passant ions de ferro(II) a la dissolució i",
-          "    dipositant-se els àtoms de coure metall."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Ferro + sulfat cúpric: El sulfat cúpric en\n"
+                           "    dissolució reacciona amb el ferro sòlid,\n"
+                           "    passant ions de ferro(II) a la dissolució i\n"
+                           "    dipositant-se els àtoms de coure metall.")},
         {"ZnHCl",
          "DesplaZnHCl",
-         "Zinc + àcid clorhídric",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Zinc + àcid clorhídric"),
          Family::Displacement,
          {1.81, 0},
          SetUpZnHCl,
@@ -149,19 +186,27 @@ const std::vector<Reaction>& Entries() {
           {Fill::Background, false, 0.37, AtomKind::A, "30", nullptr},
           {Fill::Sky, false, 1.81, AtomKind::A, "66", "11"}},
          false,
-         "Desplaçament de l'hidrogen pel zinc en dissolució",
-         " aquosa d'àcid clorhídric. L'hidrogen queda en estat gasós",
-         "Reacció característica dels àcids i els metalls. El zinc desplaça l'hidrogen de l'àcid "
-         "clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) "
-         "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen gas.",
-         "Zn + 2 HCl dona ZnCl2 + H2",
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "Desplaçament de l'hidrogen pel zinc en dissolució"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           " aquosa d'àcid clorhídric. L'hidrogen queda en estat gasós"),
+         QT_TRANSLATE_NOOP(
+             "reactions::Catalogue",
+             "Reacció característica dels àcids i els metalls. El zinc desplaça l'hidrogen de "
+             "l'àcid "
+             "clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) "
+             "desplaçats, perden la seva càrrega i s'uneixen per formar la molècula d'hidrogen "
+             "gas."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Zn + 2 HCl dona ZnCl2 + H2"),
          "Zn + 2 HCl → ZnCl₂ + H₂",
-         {"-- Zinc + àcid clorhídric: L'àcid clorhídric",
-          "    en dissolució ataca el zinc, passant aquest ",
-          "    en forma de ions de zinc(II) a la dissolució", "    i alliberant hidrogen gas."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Zinc + àcid clorhídric: L'àcid clorhídric\n"
+                           "    en dissolució ataca el zinc, passant aquest \n"
+                           "    en forma de ions de zinc(II) a la dissolució\n"
+                           "    i alliberant hidrogen gas.")},
         {"NaClAgNO3",
          "DDesplaNaClAgNO3",
-         "Clorur sòdic + nitrat de plata",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Clorur sòdic + nitrat de plata"),
          Family::DoubleDisplacement,
          {1.88, 0},
          SetUpNaClAgNO3,
@@ -171,20 +216,25 @@ const std::vector<Reaction>& Entries() {
           {Fill::Pink, false, 0, AtomKind::C, "45", "08"},
           {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
          true,
-         "Doble desplaçament entre el clorur de sodi",
-         " i el nitrat de plata, en dissolució aquosa",
-         "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
-         "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
-         "podrien separar els dos nous compostos que s'han produit: clorur de plata, precipitat i "
-         "nitrat sòdic, en dissolució.",
-         "NaCl + AgNO3 dona AgCl (precipitat) + NaNO3",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Doble desplaçament entre el clorur de sodi"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", " i el nitrat de plata, en dissolució aquosa"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "Quan es troben en dissolució dos ions que formen un compost insoluble, "
+                           "es produeix el "
+                           "precipitat d'aquest compost. En la dissolució queden els altres ions. "
+                           "Per filtració es "
+                           "podrien separar els dos nous compostos que s'han produit: clorur de "
+                           "plata, precipitat i "
+                           "nitrat sòdic, en dissolució."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "NaCl + AgNO3 dona AgCl (precipitat) + NaNO3"),
          "NaCl + AgNO₃ → AgCl + NaNO₃",
-         {"-- Clorur sòdic + nitrat de plata: En dissolució ",
-          "    es forma un precipitat de clorur de plata,",
-          "    restant solubles els ions sodi i nitrat."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Clorur sòdic + nitrat de plata: En dissolució \n"
+                           "    es forma un precipitat de clorur de plata,\n"
+                           "    restant solubles els ions sodi i nitrat.")},
         {"Na2SO4BaNO32",
          "DDesplaNa2SO4BaNO32",
-         "Sulfat sòdic + nitrat bàric",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Sulfat sòdic + nitrat bàric"),
          Family::DoubleDisplacement,
          {2.15, 0},
          SetUpNa2SO4BaNO32,
@@ -194,33 +244,49 @@ const std::vector<Reaction>& Entries() {
           {Fill::Pink, false, 0, AtomKind::C, "40", "09"},
           {Fill::Blue, false, 0, AtomKind::D, "62", "11"}},
          true,
-         "Doble desplaçament entre el sulfat de sodi",
-         " i el nitrat de bari, en dissolució aquosa",
-         "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el "
-         "precipitat d'aquest compost. En la dissolució queden els altres ions. Per filtració es "
-         "podrien separar els dos nous compostos que s'han produit: sulfat de bari, precipitat i "
-         "nitrat sòdic, en dissolució.",
-         "Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3",
+         QT_TRANSLATE_NOOP("reactions::Catalogue", "Doble desplaçament entre el sulfat de sodi"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue", " i el nitrat de bari, en dissolució aquosa"),
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "Quan es troben en dissolució dos ions que formen un compost insoluble, "
+                           "es produeix el "
+                           "precipitat d'aquest compost. En la dissolució queden els altres ions. "
+                           "Per filtració es "
+                           "podrien separar els dos nous compostos que s'han produit: sulfat de "
+                           "bari, precipitat i "
+                           "nitrat sòdic, en dissolució."),
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3"),
          "Na₂SO₄ + Ba(NO₃)₂ → BaSO₄ + 2 NaNO₃",
-         {"-- Sulfat sòdic + nitrat bàric: En dissolució es",
-          "    forma un precipitat de sulfat bàric, restant ",
-          "    solubles els ions sodi i nitrat."}},
+         QT_TRANSLATE_NOOP("reactions::Catalogue",
+                           "-- Sulfat sòdic + nitrat bàric: En dissolució es\n"
+                           "    forma un precipitat de sulfat bàric, restant \n"
+                           "    solubles els ions sodi i nitrat.")},
     };
     return entries;
 }
 
 // The introduction to the types of reaction, shown in the initial situation.
 const char* const kIntroduction[7] = {
-    "Les substàncies pures que no es poden descompondre en altres més simples són els elements "
-    "químics i les que sí es poden descompondre són els compostos.",
-    "Els canvis que experimenten les substàncies en els quals se n'altera la seva naturalesa, "
-    "s'anomenen reaccions químiques.",
-    "En una primera classificació, les reaccions químiques poden ser de:",
-    "Síntesi: Diversos elements o compostos formen una nova substància.",
-    "Descomposició: Una substància dona lloc a altres més senzilles.",
-    "Desplaçament: Un element substitueix a un altre element, en un compost.",
-    "Doble desplaçament: Dos elements, que formen part de compostos diferents, intercanvien les "
-    "seves posicions.",
+    QT_TRANSLATE_NOOP(
+        "reactions::Catalogue",
+        "Les substàncies pures que no es poden descompondre en altres més simples són els elements "
+        "químics i les que sí es poden descompondre són els compostos."),
+    QT_TRANSLATE_NOOP(
+        "reactions::Catalogue",
+        "Els canvis que experimenten les substàncies en els quals se n'altera la seva naturalesa, "
+        "s'anomenen reaccions químiques."),
+    QT_TRANSLATE_NOOP("reactions::Catalogue",
+                      "En una primera classificació, les reaccions químiques poden ser de:"),
+    QT_TRANSLATE_NOOP("reactions::Catalogue",
+                      "Síntesi: Diversos elements o compostos formen una nova substància."),
+    QT_TRANSLATE_NOOP("reactions::Catalogue",
+                      "Descomposició: Una substància dona lloc a altres més senzilles."),
+    QT_TRANSLATE_NOOP("reactions::Catalogue",
+                      "Desplaçament: Un element substitueix a un altre element, en un compost."),
+    QT_TRANSLATE_NOOP("reactions::Catalogue",
+                      "Doble desplaçament: Dos elements, que formen part de compostos diferents, "
+                      "intercanvien les "
+                      "seves posicions."),
 };
 
 using Menus = window::Reaccions::Menus;
@@ -235,14 +301,18 @@ struct FamilyParts {
 };
 
 const FamilyParts kFamilies[] = {
-    {Family::Synthesis, &Menus::Sintesi, "Arxius_models/RT_Sinte", "Síntesi: A + B dona AB",
-     "Síntesi (Alt-S):"},
+    {Family::Synthesis, &Menus::Sintesi, "Arxius_models/RT_Sinte",
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Síntesi: A + B dona AB"),
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Síntesi (Alt-S):")},
     {Family::Decomposition, &Menus::Descom, "Arxius_models/RT_Descom",
-     "Descomposició: AB dona A + B", "Descomposició (Alt-D):"},
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Descomposició: AB dona A + B"),
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Descomposició (Alt-D):")},
     {Family::Displacement, &Menus::Despla, "Arxius_models/RT_Despla",
-     "Desplaçament: A + BC dona AC + B", "Desplaçament (Alt-P):"},
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Desplaçament: A + BC dona AC + B"),
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Desplaçament (Alt-P):")},
     {Family::DoubleDisplacement, &Menus::DDespla, "Arxius_models/RT_DDespla",
-     "Doble desplaçament: AB + CD dona AD + CB", "Doble desplaçament (Alt-B):"},
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Doble desplaçament: AB + CD dona AD + CB"),
+     QT_TRANSLATE_NOOP("reactions::Catalogue", "Doble desplaçament (Alt-B):")},
 };
 
 const FamilyParts& partsOf(Family family) {
@@ -279,12 +349,25 @@ float MoleculeSizeFor(const std::string& code, float baseDiameter) {
     return float(d * r->size[0] + d * r->size[1]);
 }
 
+std::string Text(const char* catalogueText) {
+    return tk::translate("reactions::Catalogue", catalogueText);
+}
+
 std::vector<HelpParagraph> ReactionHelp() {
+    auto lines = [](const char* text) {
+        std::vector<std::string> out;
+        const std::string t = Text(text);
+        size_t from = 0;
+        for (size_t end; (end = t.find('\n', from)) != std::string::npos; from = end + 1)
+            out.push_back(t.substr(from, end - from));
+        out.push_back(t.substr(from));
+        return out;
+    };
     std::vector<HelpParagraph> out;
     for (const FamilyParts& family : kFamilies) {
-        out.push_back({2, {family.helpHeading}});
+        out.push_back({2, lines(family.helpHeading)});
         for (const Reaction& r : Entries())
-            if (r.family == family.family) out.push_back({1, r.help});
+            if (r.family == family.family) out.push_back({1, lines(r.help)});
     }
     return out;
 }
@@ -292,7 +375,7 @@ std::vector<HelpParagraph> ReactionHelp() {
 void AddReactionItems(window::Reaccions& f) {
     for (const Reaction& r : Entries()) {
         if (MenuItemOf(f, r.code)) continue;
-        tk::MenuItem& item = (f.menu.*partsOf(r.family).menu)->add(r.item, r.caption);
+        tk::MenuItem& item = (f.menu.*partsOf(r.family).menu)->add(r.item, Text(r.caption));
         const std::string code = r.code;
         item.onClick = [&f, code] { ReactionCommand(f, code); };
     }
@@ -314,7 +397,7 @@ void ReactionCommand(window::Reaccions& f, const std::string& code) {
     s.reactionCode = code;
     RestoreInitialSituation(f);
     if (rules->countsTicks) s.tickCount = 0;
-    s.propertiesText = r->explanation;
+    s.propertiesText = Text(r->explanation);
     s.aqueous = rules->solution ? sim::True : sim::False;
 
     f.menu.Accions->enabled = true;
@@ -331,14 +414,14 @@ void ReactionCommand(window::Reaccions& f, const std::string& code) {
     tk::PictureBox& ownBox = f.picRI[1];
     showPicture(familyBox, std::string(partsOf(r->family).picture) + ".bmp");
     showPicture(ownBox, "Arxius_models/RT_" + code + ".bmp");
-    familyBox.accessibleName = partsOf(r->family).spoken;
-    ownBox.accessibleName = std::string("Equació: ") + r->spoken;
+    familyBox.accessibleName = Text(partsOf(r->family).spoken);
+    ownBox.accessibleName = tk::translate("reactions::Catalogue", "Equació: ") + Text(r->spoken);
     familyBox.left = (f.viewWidth - familyBox.width - ownBox.width) / 2;
     ownBox.left = familyBox.left + familyBox.width;
 
     for (int i = 0; i < rules->counts.nBoxes; ++i) f.txt[i]->visible = true;
-    f.lblDS1->setCaption(r->title1);
-    f.lblDS2->setCaption(r->title2);
+    f.lblDS1->setCaption(Text(r->title1));
+    f.lblDS2->setCaption(Text(r->title2));
     if (rules->solution) f.shpCara[1].visible = false;
 }
 
@@ -369,7 +452,7 @@ void RestoreInitialSituation(window::Reaccions& f) {
 
     f.lblPropietats->visible = false;
     for (int i = 0; i <= 6; ++i) {
-        f.lblTipus[i].setCaption(kIntroduction[i]);
+        f.lblTipus[i].setCaption(Text(kIntroduction[i]));
         if (initial) f.lblTipus[i].visible = true;
     }
 

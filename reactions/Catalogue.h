@@ -50,14 +50,19 @@ struct Reaction {
     const char* spoken;  // its equation as a screen reader says it
     const char*
         equation;  // its balanced equation as printed (the chart's and the workbook's titles)
-    // Its paragraph of the help, under its family's heading: the lines as shown.
-    std::vector<const char*> help;
+    // Its paragraph of the help, under its family's heading: the lines as
+    // shown, each ended by "\n" but the last.
+    const char* help;
 };
+// The texts of an entry (caption, titles, explanation, spoken, help) are
+// Catalan, marked for translation: Text gives one in the installed language.
+std::string Text(const char* catalogueText);
 
-// A paragraph of the help: the empty lines before it and its lines.
+// A paragraph of the help: the empty lines before it and its lines, in the
+// installed language.
 struct HelpParagraph {
     int emptyLinesBefore;
-    std::vector<const char*> lines;
+    std::vector<std::string> lines;
 };
 // The help of the reactions' menus: each family's heading, then the
 // paragraph of each of its reactions, in the order of the menus.

@@ -4,6 +4,7 @@
 
 #include "reactions/Catalogue.h"
 #include "reactions/PopulationFrame.h"
+#include "toolkit/Language.h"
 #include "window/Reaccions.h"
 
 namespace reactions {
@@ -31,7 +32,7 @@ class LegendWriter {
         first.left = circle.left + diameter + 10 * u_;
         first.top = circle.top - 10 * u_;
         // A screen reader reads the species once, charge included, from its symbol.
-        first.accessibleName = std::string("Llegenda: ") + pieceText(symbol);
+        first.accessibleName = tk::translate("reactions::Legend", "Llegenda: ") + pieceText(symbol);
         if (!charge) return;
         first.accessibleName += pieceText(charge);
         tk::PictureBox& second = picture(charge);

@@ -579,7 +579,7 @@ std::string HelpText() {
     // The reactions' menus: each family's heading and its reactions' paragraphs.
     for (const reactions::HelpParagraph& p : reactions::ReactionHelp()) {
         for (int i = 0; i < p.emptyLinesBefore; ++i) t += "\r\n";
-        for (const char* line : p.lines) t += std::string(line) + "\r\n";
+        for (const std::string& line : p.lines) t += line + "\r\n";
     }
     AppendItems(t, kWindowHelp);
     return t;

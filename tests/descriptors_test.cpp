@@ -52,7 +52,7 @@ TEST(Descriptors, EveryReactionHasEveryPart) {
         for (int i = 0; i < r.legendSlots; ++i) EXPECT_NE(r.legend[i].symbol, nullptr) << i;
         EXPECT_NE(std::string(r.title1), "");
         EXPECT_NE(std::string(r.explanation), "");
-        EXPECT_FALSE(r.help.empty());
+        EXPECT_NE(std::string(r.help), "");
         EXPECT_NE(std::string(r.spoken), "");
         EXPECT_NE(std::string(r.equation), "");
 
@@ -109,7 +109,7 @@ TEST(Descriptors, EveryReactionRunsFromItsMenuItem) {
         EXPECT_EQ(names.count(r.item), 1u) << "menu item " << r.item;
         tk::MenuItem* item = reactions::MenuItemOf(f, r.code);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->caption, r.caption);
+        EXPECT_EQ(item->caption, reactions::Text(r.caption));
         bool inFamily = false;
         for (auto& i : FamilyMenu(f, r.family)->items) inFamily = inFamily || i.get() == item;
         EXPECT_TRUE(inFamily);
