@@ -1,5 +1,6 @@
 #include "engine/Texts.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -43,16 +44,22 @@ void PrepareRunTexts() {
 }
 
 const char* CounterLabel(const char* label) {
+    PrepareRunTexts();  // nothing to do unless the language changed since the run's start
     for (const auto& [source, translated] : texts().labels)
         if (source == label) return translated.c_str();
+    // The same text from elsewhere than the rules.
+    for (const auto& [source, translated] : texts().labels)
+        if (std::strcmp(source, label) == 0) return translated.c_str();
     return label;
 }
 
 const std::string& PaceBefore() {
+    PrepareRunTexts();
     return texts().paceBefore;
 }
 
 const std::string& PaceAfter() {
+    PrepareRunTexts();
     return texts().paceAfter;
 }
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Translates the texts for the installed language, if it changed since the
-// last call; every run's start calls it (StartCounters).
+// last call; every run's start calls it (StartCounters), and the readers
+// below when the language changed since (only tests change it mid-run).
 void PrepareRunTexts();
 
 // A counter box's label (its Catalan text, as the rules hold it) in the

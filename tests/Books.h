@@ -9,6 +9,7 @@
 
 #include "engine/Counting.h"
 #include "engine/Events.h"
+#include "engine/Texts.h"
 #include "window/Reaccions.h"
 
 inline void CheckBooks(const window::Reaccions& f) {
@@ -26,15 +27,17 @@ inline void CheckBooks(const window::Reaccions& f) {
     for (size_t e = 0; e < atoms.size(); ++e)
         ASSERT_EQ(atoms[e].atoms, start[e].atoms) << "atoms of " << atoms[e].symbol;
 
+    // The labels in the interface's language, as the counter boxes write them.
     std::string t[5];
     for (int b = 0; b < c->nBoxes; ++b) {
         const engine::BoxSpec& box = c->boxes[b];
         if (box.nCounts == 1) {
-            t[box.box] = engine::CounterText(box.label, box.counts[0].value(s));
+            t[box.box] =
+                engine::CounterText(engine::CounterLabel(box.label), box.counts[0].value(s));
         } else if (box.counts[1].value(s) > 0) {
             // A pair box stays empty until the run's first precipitation.
-            t[box.box] =
-                engine::PairText(box.label, box.counts[0].value(s), box.counts[1].value(s));
+            t[box.box] = engine::PairText(engine::CounterLabel(box.label), box.counts[0].value(s),
+                                          box.counts[1].value(s));
         }
     }
     for (int i = 0; i < 5; ++i) ASSERT_EQ(f.txt[i]->text, t[i]) << "txt" << i;

@@ -11,11 +11,13 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "window/Reaccions.h"
 
 namespace {
 
 struct Catalogue : ::testing::Test {
+    ForcedLanguage catalan_;  // first: its tests read the window's Catalan texts
     TestEnv env;
     window::Reaccions f;
     void SetUp() override {

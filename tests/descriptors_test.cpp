@@ -9,6 +9,7 @@
 
 #include "engine/Counting.h"
 #include "engine/Rules.h"
+#include "engine/Texts.h"
 #include "engine/Tick.h"
 #include "reactions/Catalogue.h"
 #include "tests/Window.h"
@@ -122,7 +123,9 @@ TEST(Descriptors, EveryReactionRunsFromItsMenuItem) {
             const engine::BoxSpec& box = c.boxes[b];
             EXPECT_TRUE(f.txt[box.box]->visible) << "txt" << box.box;
             if (box.atStart) {
-                EXPECT_EQ(f.txt[box.box]->text.rfind(box.label, 0), 0u) << "txt" << box.box;
+                // The label in the interface's language.
+                EXPECT_EQ(f.txt[box.box]->text.rfind(engine::CounterLabel(box.label), 0), 0u)
+                    << "txt" << box.box;
             }
         }
         // Its step moves the bodies and its events change the counts.

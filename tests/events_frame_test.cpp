@@ -8,6 +8,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "window/Reaccions.h"
 
@@ -138,6 +139,7 @@ TEST(EventsFrame, CounterAndPairTexts) {
 }
 
 TEST(EventsFrame, WriteCountersWritesTheBoxesOfTheReaction) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     struct Case {
         const char* code;
         const char* texts[5];  // nullptr: the box is left alone
@@ -182,6 +184,7 @@ TEST(EventsFrame, WriteCountersWritesTheBoxesOfTheReaction) {
 }
 
 TEST(EventsFrame, WriteCountersFollowsTheCounters) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     Window w;
     window::Reaccions& f = w.f;
     f.sim.reactionCode = "HgO";

@@ -13,7 +13,9 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
+#include "toolkit/Language.h"
 #include "window/Reaccions.h"
 
 namespace {
@@ -136,6 +138,7 @@ TEST(FeOEvent, SecondBallBesideTheFirst) {
 }
 
 TEST(FeOEvent, OxideFilmOnTwoBalls) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     FeOPlate w;
     sim::SimulationState& s = w.s;
     ASSERT_GT(s.plateSide, 10 % s.plateSide + 1);
@@ -292,6 +295,7 @@ TEST(NH3Event, PartnersNearbyDecide) {
 }
 
 TEST(NH3Event, NitrogenAndThreeHydrogensGiveTwoAmmonia) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     NH3Cluster w(4);
     sim::SimulationState& s = w.s;
     const std::string before = w.text(0);
@@ -367,6 +371,7 @@ TEST(NH3Step, AmmoniaShowsTwoOrThreeHydrogensAfterBounces) {
 // ---- HI --------------------------------------------------------------------
 
 TEST(HIEvent, ExchangeOnlyAtomToAtom) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     enum Meeting { SideBySide, HeadToTail, HydrogenWithHI };
     struct Case {
         Meeting meeting;
@@ -432,6 +437,7 @@ TEST(HIEvent, ExchangeOnlyAtomToAtom) {
 // ---- HgO -------------------------------------------------------------------
 
 TEST(HgOStep, OneReleaseEverySixthTick) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     Window w;
     reactions::MenuItemOf(w.f, "HgO")->onClick();
     sim::SimulationState& s = w.s;
@@ -542,7 +548,10 @@ void CheckTick(const Window& w, int tick) {
     const sim::SimulationState& s = w.s;
     const window::Reaccions& f = w.f;
     const std::string& code = s.reactionCode;
-    auto text = [](const char* label, long v) { return label + window::Reaccions::numberText(v); };
+    // The label in the interface's language, as the counter box writes it.
+    auto text = [](const char* label, long v) {
+        return tk::translate("engine::Counters", label) + window::Reaccions::numberText(v);
+    };
     // Bounds rounded to single precision, as the walls take them.
     auto within = [&](i16 m, float x0, float x1, float y0, float y1, float z0, float z1) {
         const float x = s.posX[m], y = s.posY[m], z = s.posZ[m];

@@ -11,6 +11,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "window/Reaccions.h"
 
@@ -55,6 +56,7 @@ void ExpectPlacedInside(const sim::SimulationState& s, i16 p, float extent) {
 }
 
 TEST(GasSetUp, AmmoniaCountsAndMolecules) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     struct Case {
         int n;
         i16 nitrogenAtoms, molecules;
@@ -111,6 +113,7 @@ TEST(GasSetUp, AmmoniaCountsAndMolecules) {
 }
 
 TEST(GasSetUp, HydrogenIodideMolecules) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     Window w(81);
     reactions::MenuItemOf(w.f, "HI")->onClick();
     const sim::SimulationState& s = w.s;
@@ -137,6 +140,7 @@ TEST(GasSetUp, HydrogenIodideMolecules) {
 }
 
 TEST(GasSetUp, IronOxideOxygenAbovePlate) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     Window w(81);
     reactions::MenuItemOf(w.f, "FeO")->onClick();
     const sim::SimulationState& s = w.s;
@@ -173,6 +177,7 @@ TEST(GasSetUp, IronOxideOxygenAbovePlate) {
 }
 
 TEST(GasSetUp, MercuryOxideSlabSides) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     struct Case {
         int n;
         i16 side;

@@ -5,6 +5,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "window/Reaccions.h"
 
@@ -28,6 +29,7 @@ struct Window : LoadedWindow {
 }  // namespace
 
 TEST(Interaction, FreezeTwiceResumes) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     Window w;
     window::Reaccions& f = w.f;
     w.env.timers.watch(f.tmrRellotge);

@@ -13,6 +13,7 @@
 #include "bench/Headless.h"
 #include "engine/Tick.h"
 #include "shell/qt/ChartWindow.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/FrameBeat.h"
 #include "window/Pacer.h"
@@ -94,6 +95,7 @@ TEST(FrameBeat, TimersThatFireLateStillGiveAFrameEveryBeat) {
 }
 
 class Paced : public testing::Test {
+    ForcedLanguage catalan_;  // first: its tests read the window's Catalan texts
   protected:
     void SetUp() override {
         bench::ChooseReaction(f, "NH3");

@@ -11,6 +11,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "window/Reaccions.h"
 
@@ -53,6 +54,7 @@ void ExpectPlacedIons(const window::Reaccions& f, const tk::ControlArray<tk::Sha
 }  // namespace
 
 TEST(Population, DisplacementPutsCationsThenAnionsOverAMetalPlate) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     struct Case {
         const char* code;
         int side, ions;
@@ -116,6 +118,7 @@ TEST(Population, DisplacementCountersStartFromTheIons) {
 }
 
 TEST(Population, TwoSaltsComeInFourBlocks) {
+    ForcedLanguage catalan;  // its texts are the Catalan ones
     struct Case {
         const char* code;
         int side, a, b;  // nAtomA = nAtomD, nAtomB = nAtomC

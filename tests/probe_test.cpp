@@ -74,9 +74,9 @@ TEST_F(Probe, TakesTheLanguageOfItsOptionOrTheEnvironment) {
         const char* language;  // LANGUAGE, or null for unset
         const char* caption;   // the step button's
     } cases[] = {
-        {{}, nullptr, "Un pas"},         {{}, "en", "One step"},
-        {{}, "es_ES:en", "Un paso"},     {{"--lang", "en"}, "es", "One step"},
-        {{"--lang=ca"}, "en", "Un pas"}, {{"--lang", "es"}, nullptr, "Un paso"},
+        {{}, nullptr, "Un pas"},         {{}, "en", "Step"},
+        {{}, "es_ES:en", "Paso"},        {{"--lang", "en"}, "es", "Step"},
+        {{"--lang=ca"}, "en", "Un pas"}, {{"--lang", "es"}, nullptr, "Paso"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString() +
@@ -329,7 +329,8 @@ TEST_F(Probe, AStalledLoopDropsTicksAndSaysSo) {
     QString script = "menu SintNH3\nscroll 1\nadvance 100\ndump pace series\n";
     for (int i = 0; i < 20; ++i) script += "stall 69\nadvance 1\n";
     script += "dump pace\ntick 5\ndump series\nadvance 1500\ndump pace\n";
-    ProbeRun r = runProbe({"--count-file", countFile(400)}, script);
+    // In Catalan: it reads the warning's text.
+    ProbeRun r = runProbe({"--count-file", countFile(400), "--lang", "ca"}, script);
     ASSERT_EQ(r.lines.size(), 4) << r.errors.toStdString();
     const QJsonObject before = json(r.lines[0])["pace"].toObject();
     EXPECT_FALSE(before["behind"].toBool());

@@ -14,6 +14,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/Language.h"
 #include "window/Reaccions.h"
 
 namespace {
@@ -24,6 +25,7 @@ using sim::i16;
 // A container 4000 × 3000 × 4000 twips with every ion placed and moved by hand.
 // Every ion gets the same velocity, so the mixing of velocities changes nothing.
 class Solution : public ::testing::Test {
+    ForcedLanguage catalan_;  // first: its tests read the window's Catalan texts
   protected:
     TestEnv env;
     window::Reaccions f;
