@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
 #include "tests/Window.h"
 #include "toolkit/TextMetrics.h"
@@ -40,6 +41,48 @@ TEST(MenuBar, ItsTextFollowsTheWindowAndMatchesTheCounters) {
     EXPECT_EQ(large.popup, large.menu) << "the menus open in the bar's font";
     EXPECT_GE(small.menu, int(small.counters));
     EXPECT_GT(large.menu, small.menu) << "a larger window, larger menus";
+}
+
+// The gaps between the bar's captions, as fractions of the bar's font size:
+// from the end of one caption's text to the start of the next caption's text.
+std::vector<double> gapsPerEm(QSize size) {
+    LoadedWindow w(1);
+    tk::FormWindow view(w.f);
+    view.resize(size);
+    view.sync();
+    QImage img(size, QImage::Format_RGB32);
+    view.render(&img);
+    auto* bar = view.findChild<QMenuBar*>();
+    std::vector<double> gaps;
+    if (!bar) {
+        ADD_FAILURE() << "no menu bar";
+        return gaps;
+    }
+    const QFontMetrics fm(bar->font());
+    const double em = QFontInfo(bar->font()).pixelSize();
+    const auto acts = bar->actions();
+    for (int i = 0; i + 1 < acts.size(); ++i) {
+        const QRect a = bar->actionGeometry(acts[i]), b = bar->actionGeometry(acts[i + 1]);
+        const int wa = fm.size(Qt::TextShowMnemonic, acts[i]->text()).width();
+        const int wb = fm.size(Qt::TextShowMnemonic, acts[i + 1]->text()).width();
+        // Each caption's text sits centred in its item.
+        const double endA = a.center().x() + wa / 2.0, startB = b.center().x() - wb / 2.0;
+        gaps.push_back((startB - endA) / em);
+    }
+    return gaps;
+}
+
+TEST(MenuBar, TheGapsBetweenItsItemsGrowWithItsFont) {
+    const std::vector<double> reference = gapsPerEm({1366, 768});
+    ASSERT_GE(reference.size(), 2u);
+    for (double g : reference) EXPECT_GT(g, 0.5) << "captions need a visible gap";
+    for (QSize size : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+        const std::vector<double> gaps = gapsPerEm(size);
+        ASSERT_EQ(gaps.size(), reference.size());
+        for (size_t i = 0; i < gaps.size(); ++i)
+            EXPECT_NEAR(gaps[i], reference[i], 0.2 * reference[i])
+                << size.width() << "x" << size.height() << " gap " << i;
+    }
 }
 
 }  // namespace

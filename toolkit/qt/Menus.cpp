@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
@@ -17,6 +18,35 @@
 namespace tk {
 
 using namespace view;
+
+namespace {
+
+// The style's spacing between the bar's items, in pixels made for the
+// desktop's font, scaled as the bar's font is scaled from it: otherwise a large
+// window grows the captions and not the gaps, and they run together. Only the
+// widths: the bar's height already follows its font, and the canvas below
+// takes whatever height is left.
+class MenuBarStyle : public QProxyStyle {
+  public:
+    double scale = 1;
+
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        if (m == PM_MenuBarItemSpacing || m == PM_MenuBarHMargin)
+            return int(std::lround(base * scale));
+        return base;
+    }
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& contents,
+                           const QWidget* w) const override {
+        QSize size = QProxyStyle::sizeFromContents(t, o, contents, w);
+        if (t == CT_MenuBarItem)
+            size.setWidth(contents.width() +
+                          int(std::lround((size.width() - contents.width()) * scale)));
+        return size;
+    }
+};
+
+}  // namespace
 
 void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
     for (auto& up : parent.items) {
@@ -111,6 +141,13 @@ void FormWindow::fitMenuFont() {
     f.size = form_.menuFontSize;
     const int px = std::max(1, int(std::lround(designEm(f) * k)));
     if (bar_->font().pixelSize() == px) return;
+    auto* style = dynamic_cast<MenuBarStyle*>(bar_->style());
+    if (!style) {
+        style = new MenuBarStyle;
+        style->setParent(bar_);  // a widget does not own the style it is given
+        bar_->setStyle(style);
+    }
+    style->scale = double(px) / std::max(1, QFontInfo(QApplication::font()).pixelSize());
     QFont font = bar_->font();
     font.setPixelSize(px);
     bar_->setFont(font);
