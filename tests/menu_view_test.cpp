@@ -1,14 +1,17 @@
 // The main window's menu bar scales with the window, as its layout does.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <vector>
 
 #include "tests/Window.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
+#include "toolkit/qt/QtServices.h"
 
 namespace {
 
@@ -83,6 +86,44 @@ TEST(MenuBar, TheGapsBetweenItsItemsGrowWithItsFont) {
             EXPECT_NEAR(gaps[i], reference[i], 0.2 * reference[i])
                 << size.width() << "x" << size.height() << " gap " << i;
     }
+}
+
+// A message box and a save dialog opened from the main window, in its menu
+// bar's font at a window size: their font, and the message box's natural size.
+struct DialogSizes {
+    int bar = 0, box = 0, save = 0;
+    QSize boxSize;
+};
+
+DialogSizes dialogs(QSize size) {
+    LoadedWindow w(1);
+    tk::FormWindow view(w.f);
+    view.resize(size);
+    view.sync();
+    QImage img(size, QImage::Format_RGB32);
+    view.render(&img);
+    DialogSizes d;
+    d.bar = QFontInfo(view.findChild<QMenuBar*>()->font()).pixelSize();
+    QMessageBox box(QMessageBox::NoIcon, "Brenova", "No s'ha pogut obrir el document.",
+                    QMessageBox::Ok, &view);
+    tk::scaleDialog(&box, &view);
+    d.box = QFontInfo(box.font()).pixelSize();
+    d.boxSize = box.sizeHint();
+    QFileDialog save(&view);
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    tk::scaleDialog(&save, &view);
+    d.save = QFontInfo(save.font()).pixelSize();
+    return d;
+}
+
+TEST(Dialogs, TheyScaleWithTheWindowsTexts) {
+    const DialogSizes small = dialogs({1366, 768}), large = dialogs({3840, 2160});
+    for (const DialogSizes& d : {small, large}) {
+        EXPECT_EQ(d.box, d.bar) << "the message box in the menu bar's font";
+        EXPECT_EQ(d.save, d.bar) << "the save dialog in the menu bar's font";
+    }
+    EXPECT_GT(large.box, small.box * 2) << "a 4K screen, dialogs' texts as large as the window's";
+    EXPECT_GT(large.boxSize.width(), small.boxSize.width() * 3 / 2);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "shell/Workbook.h"
 #include "toolkit/Services.h"
 #include "toolkit/qt/FormView.h"
+#include "toolkit/qt/QtServices.h"
 #include "window/Reaccions.h"
 
 namespace shell {
@@ -619,7 +620,13 @@ QString ChartWindow::ask(const QString& title, const QString& extension, const Q
     const QString name =
         QString::fromStdString(ProposedName(model_.reactionCode(), Now(), extension.toStdString()));
     // The dialog asks before it lets a file be replaced.
-    return QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(name), filters, chosen);
+    QFileDialog dialog(this, title, QDir(folder).filePath(name), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (chosen && !chosen->isEmpty()) dialog.selectNameFilter(*chosen);
+    tk::scaleDialog(&dialog, saveData_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (chosen) *chosen = dialog.selectedNameFilter();
+    return dialog.selectedFiles().first();
 }
 
 void ChartWindow::saveData() {

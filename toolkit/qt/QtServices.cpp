@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
@@ -19,9 +20,18 @@ double SystemClock::secondsSinceMidnight() const {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
+void scaleDialog(QWidget* dialog, const QWidget* from) {
+    if (!dialog || !from) return;
+    const QMenuBar* bar = from->isWindow() ? from->findChild<QMenuBar*>() : nullptr;
+    QFont font = dialog->font();
+    font.setPixelSize(QFontInfo(bar ? bar->font() : from->font()).pixelSize());
+    dialog->setFont(font);
+}
+
 void QtDesktop::messageBox(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    scaleDialog(&box, QApplication::activeWindow());
     box.exec();
 }
 

@@ -4,7 +4,14 @@
 
 #include "toolkit/Services.h"
 
+class QWidget;
+
 namespace tk {
+
+// A dialog opened from `from` takes the size of the texts `from` shows (a
+// window's menu bar if it has one, else its own font), which follow the
+// screen's scale as the windows do; Qt would give it the desktop's font.
+void scaleDialog(QWidget* dialog, const QWidget* from);
 
 class SystemClock : public Clock {
   public:
