@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <vector>
 
 #include "tests/Window.h"
@@ -93,6 +94,7 @@ TEST(MenuBar, TheGapsBetweenItsItemsGrowWithItsFont) {
 struct DialogSizes {
     int bar = 0, box = 0, save = 0;
     QSize boxSize;
+    bool saveFits = false;  // as large as its contents need, or as the screen
 };
 
 DialogSizes dialogs(QSize size) {
@@ -113,6 +115,9 @@ DialogSizes dialogs(QSize size) {
     save.setOption(QFileDialog::DontUseNativeDialog);
     tk::scaleDialog(&save, &view);
     d.save = QFontInfo(save.font()).pixelSize();
+    const QSize room = view.screen()->availableGeometry().size();
+    d.saveFits = (save.width() >= save.sizeHint().width() || save.width() == room.width()) &&
+                 (save.height() >= save.sizeHint().height() || save.height() == room.height());
     return d;
 }
 
@@ -124,6 +129,8 @@ TEST(Dialogs, TheyScaleWithTheWindowsTexts) {
     }
     EXPECT_GT(large.box, small.box * 2) << "a 4K screen, dialogs' texts as large as the window's";
     EXPECT_GT(large.boxSize.width(), small.boxSize.width() * 3 / 2);
+    // The file dialog sizes itself when built: it has to grow with its font.
+    EXPECT_TRUE(small.saveFits && large.saveFits) << "the save dialog cuts its contents";
 }
 
 }  // namespace

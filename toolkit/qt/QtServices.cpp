@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QTime>
 #include <QUrl>
+#include <algorithm>
 
 #include "toolkit/Language.h"
 
@@ -24,8 +26,17 @@ void scaleDialog(QWidget* dialog, const QWidget* from) {
     if (!dialog || !from) return;
     const QMenuBar* bar = from->isWindow() ? from->findChild<QMenuBar*>() : nullptr;
     QFont font = dialog->font();
+    const int before = std::max(1, QFontInfo(font).pixelSize());
     font.setPixelSize(QFontInfo(bar ? bar->font() : from->font()).pixelSize());
     dialog->setFont(font);
+    // A dialog that sized itself when it was built (the file dialog) grows with
+    // its font, within the screen.
+    const double ratio = double(font.pixelSize()) / before;
+    if (ratio <= 1) return;
+    QSize size = (dialog->size() * ratio).expandedTo(dialog->sizeHint());
+    if (const QScreen* screen = from->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog->resize(size);
 }
 
 void QtDesktop::messageBox(const std::string& text, const std::string& title) {
