@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "launcher/StartUp.h"
+
 namespace quilmara::testing {
 
 namespace fs = std::filesystem;
@@ -64,5 +66,20 @@ inline int squares(const std::string& caption) {
         ++n;
     return n;
 }
+
+// The screen profile (its scale) the title window is laid out for, put back
+// to the standard one when it goes, whatever a test does meanwhile.
+struct Profile {
+    explicit Profile(float scale) {
+        screenScale = scale;
+        screenNonStandard = scale == 1 ? sim::False : sim::True;
+    }
+    ~Profile() {
+        screenScale = 1;
+        screenNonStandard = sim::False;
+    }
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
+};
 
 }  // namespace quilmara::testing

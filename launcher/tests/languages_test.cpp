@@ -35,17 +35,7 @@ const Captions kCaptions[] = {
      "Types of reactions", "Optimising the number of particles  ", "Calibrating: 50 particles…"},
 };
 
-// The title window's layout for a screen profile, put back to the standard one after.
-struct Profile {
-    explicit Profile(float scale) {
-        screenScale = scale;
-        screenNonStandard = scale == 1 ? sim::False : sim::True;
-    }
-    ~Profile() {
-        screenScale = 1;
-        screenNonStandard = sim::False;
-    }
-};
+using testing::Profile;
 
 // The controls whose text leaves its box, or whose box leaves the layout.
 std::string misfits(const tk::Form& f, float layoutWidth) {

@@ -19,18 +19,7 @@
 namespace quilmara {
 namespace {
 
-// The screen profile (its scale) the title window is laid out for, put back
-// to the standard one when it goes, whatever a test does meanwhile.
-struct Profile {
-    explicit Profile(float scale) {
-        screenScale = scale;
-        screenNonStandard = scale == 1 ? sim::False : sim::True;
-    }
-    ~Profile() {
-        screenScale = 1;
-        screenNonStandard = sim::False;
-    }
-};
+using testing::Profile;
 
 // The title window loaded on a profile and shown at a size, painted once (which
 // delivers the pending resize).
