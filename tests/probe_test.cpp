@@ -1,7 +1,9 @@
 // The headless probe, driven as a developer would: commands in, JSON out.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -345,4 +347,137 @@ TEST_F(Probe, AStalledLoopDropsTicksAndSaysSo) {
     EXPECT_NEAR(slow["ticksPerSecond"].toInt(), 51 * 1000 / 70, 10);
     EXPECT_EQ(json(r.lines[2])["series"].toObject()["rows"].toInt(), 100 + 20 * 51 + 5);
     EXPECT_FALSE(json(r.lines[3])["pace"].toObject()["behind"].toBool());
+}
+
+namespace {
+
+// How many pixels of an image are exactly a colour ("#rrggbb").
+int pixelsOf(const QImage& image, const QString& colour) {
+    const QRgb want = QColor(colour).rgb();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) | 0xff000000) == want;
+    return n;
+}
+
+}  // namespace
+
+// "Eines > Gràfic" opens the program's chart window; `chart` reads its
+// controls as the run stands, and sets its axis and whole-run choices.
+TEST_F(Probe, TheChartWindowsControlsFollowTheRun) {
+    // In Catalan: it reads the window's captions.
+    ProbeRun r = runProbe({"--count-file", countFile(81), "--lang", "ca"},
+                          "chart dump\n"
+                          "menu SintNH3\nmenu EinesGrafic\nadvance 5000\n"
+                          "dump countNH3 countN2 countH2\nchart dump\n"
+                          "chart axis steps\nchart whole on\ndump series\nchart dump\n"
+                          "chart axis time\nchart dump\n"
+                          "chart axis sideways\nchart whole maybe\nchart spin\n");
+    ASSERT_EQ(r.lines.size(), 5) << r.errors.toStdString();
+    for (const char* refusal : {"the chart window is not open", "chart axis needs time or steps",
+                                "chart whole needs on or off", "unknown chart command spin"})
+        EXPECT_TRUE(r.errors.contains(refusal)) << refusal << " in " << r.errors.toStdString();
+
+    const QJsonObject counts = json(r.lines[0]);
+    const int nh3 = counts["countNH3"].toInt(), n2 = counts["countN2"].toInt(),
+              h2 = counts["countH2"].toInt();
+    ASSERT_GT(nh3, 0) << "no ammonia formed in five seconds";
+    const QJsonObject chart = json(r.lines[1]);
+    EXPECT_EQ(chart["Title"].toString(), "Evolució de la reacció");
+    EXPECT_TRUE(chart["Visible"].toBool());
+    EXPECT_EQ(chart["AxisLabel"].toString(), "&Eix horitzontal:");
+    EXPECT_EQ(chart["AxisChoices"].toArray(),
+              (QJsonArray{"Temps de l'animació (s)", "Passos de la simulació"}));
+    EXPECT_EQ(chart["Axis"].toString(), "Temps de l'animació (s)");
+    EXPECT_EQ(chart["XAxis"].toObject()["Title"].toString(), "Temps de l'animació (s)");
+    EXPECT_EQ(chart["YAxis"].toObject()["Title"].toString(), "Nombre de partícules");
+    EXPECT_EQ(chart["WholeRun"].toObject(),
+              (QJsonObject{{"Caption", "Tota la &durada"}, {"Checked", false}}));
+    EXPECT_EQ(chart["TableCaption"].toString(), "Àtoms de cada element");
+    EXPECT_EQ(chart["Rows"].toArray(), (QJsonArray{"A l'inici", "Ara"}));
+    EXPECT_EQ(chart["Columns"].toArray(), (QJsonArray{"N", "H"}));
+    // The table's atoms now are those of the counters now.
+    EXPECT_EQ(chart["Cells"].toArray()[1].toArray(), (QJsonArray{2 * n2 + nh3, 2 * h2 + 3 * nh3}));
+    for (const char* save : {"SaveData", "SaveChart"})
+        EXPECT_TRUE(chart[save].toObject()["Enabled"].toBool()) << save;
+    EXPECT_EQ(chart["SaveData"].toObject()["Caption"].toString(), "Desa les dades…");
+    EXPECT_EQ(chart["SaveChart"].toObject()["Caption"].toString(), "Desa el gràfic…");
+    EXPECT_EQ(chart["Spoken"].toString(), "Gràfic de l'evolució de la reacció");
+    EXPECT_TRUE(
+        chart["Summary"].toString().contains(QString("Molècules NH₃: %1, abans 0").arg(nh3)))
+        << chart["Summary"].toString().toStdString();
+    QStringList legend;
+    for (const QJsonValue& v : chart["Legend"].toArray()) legend << v["Name"].toString();
+    EXPECT_TRUE(legend.contains("Molècules NH₃")) << legend.join(", ").toStdString();
+    EXPECT_EQ(chart["Warning"].toString(), "");
+
+    // Steps over the whole run: the axis reaches the latest tick.
+    const QJsonObject steps = json(r.lines[3]);
+    const int ticks = json(r.lines[2])["series"].toObject()["rows"].toInt();
+    EXPECT_EQ(steps["Axis"].toString(), "Passos de la simulació");
+    EXPECT_EQ(steps["XAxis"].toObject()["Title"].toString(), "Passos de la simulació");
+    EXPECT_TRUE(steps["WholeRun"].toObject()["Checked"].toBool());
+    EXPECT_GE(steps["XAxis"].toObject()["Range"].toArray()[1].toDouble(), ticks);
+    // Back to time: the same run in seconds, a twentieth of the steps at the default speed.
+    const QJsonObject time = json(r.lines[4]);
+    EXPECT_EQ(time["XAxis"].toObject()["Title"].toString(), "Temps de l'animació (s)");
+    EXPECT_LT(time["XAxis"].toObject()["Range"].toArray()[1].toDouble(), ticks / 10.0);
+}
+
+// The chart window says so too when the machine does not keep up.
+TEST_F(Probe, TheChartWindowShowsTheSpeedWarning) {
+    QString script = "menu SintNH3\nmenu EinesGrafic\nscroll 1\nadvance 100\n";
+    for (int i = 0; i < 20; ++i) script += "stall 69\nadvance 1\n";
+    script += "dump pace\nchart dump\n";
+    ProbeRun r = runProbe({"--count-file", countFile(400), "--lang", "ca"}, script);
+    ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
+    const QString warning = json(r.lines[0])["pace"].toObject()["warning"].toString();
+    ASSERT_FALSE(warning.isEmpty());
+    EXPECT_EQ(json(r.lines[1])["Warning"].toString().toStdString(), warning.toStdString());
+}
+
+// `chart shot` shows the window at a size as a person would see it; `chart
+// picture` writes what "Desa el gràfic…" saves, whole or not at all.
+TEST_F(Probe, ShootsTheChartWindowAndWritesItsPicture) {
+    const QString shot = dir.filePath("finestra.png"), picture = dir.filePath("grafic.png");
+    QFile blocker(dir.filePath("fitxer"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString bad = dir.filePath("fitxer/grafic.png");  // its folder is a file
+    ProbeRun r = runProbe({"--count-file", countFile(81), "--lang", "ca"},
+                          "chart shot 700 500 " + shot +
+                              "\n"  // refused: not open yet
+                              "menu DescomHgO\nmenu EinesGrafic\nadvance 8000\n"
+                              "chart shot 700 500 " +
+                              shot + "\nchart dump\nchart picture " + picture + "\nchart picture " +
+                              bad + "\nchart shot 0 500 " + shot + "\ndump messages\n");
+    ASSERT_EQ(r.lines.size(), 2) << r.errors.toStdString();
+    EXPECT_TRUE(r.errors.contains("the chart window is not open"));
+    EXPECT_TRUE(r.errors.contains("cannot write " + bad)) << r.errors.toStdString();
+    EXPECT_TRUE(r.errors.contains("chart shot needs a width, a height and a file"));
+    const QJsonObject chart = json(r.lines[0]);
+    EXPECT_EQ(chart["Size"].toArray(), (QJsonArray{700, 500}));
+    const QJsonArray legend = chart["Legend"].toArray();
+    ASSERT_FALSE(legend.isEmpty());
+
+    const QImage window(shot), saved(picture);
+    ASSERT_FALSE(window.isNull());
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(window.size(), QSize(700, 500));
+    // The picture is the plot at twice its size on screen, under a title band.
+    EXPECT_GT(saved.height(), window.height());
+    EXPECT_EQ(QColor(saved.pixel(0, 0)), QColor(Qt::white));
+    // Every species' line shows in both.
+    for (const QJsonValue& line : legend) {
+        const QString colour = line["Colour"].toString();
+        EXPECT_GT(pixelsOf(window, colour), 50) << line["Name"].toString().toStdString();
+        EXPECT_GT(pixelsOf(saved, colour), 200) << line["Name"].toString().toStdString();
+    }
+    // The failed write: the program's message, and nothing left beside the good files.
+    const QJsonArray messages = json(r.lines[1])["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].toString().startsWith("El procés requerit ha fallat\n"));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"Optim_boles.txt", "finestra.png", "fitxer", "grafic.png"}));
 }

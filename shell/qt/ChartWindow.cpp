@@ -267,6 +267,11 @@ void ChartWindow::refresh() {
     }
 }
 
+void ChartWindow::catchUp() {
+    redrawAll();
+    refresh();
+}
+
 void ChartWindow::draw() {
     const std::vector<ChartLine>& lines = model_.lines();
     bool same = seriesIds_.size() == lines.size();
@@ -654,11 +659,15 @@ void ChartWindow::saveChart() {
         ask(QCoreApplication::translate("shell::Chart", "Desa el gràfic"), "png",
             QCoreApplication::translate("shell::Chart", "Imatges PNG (*.png)"), nullptr);
     if (path.isEmpty()) return;
+    savePicture(path.toStdString());
+}
+
+bool ChartWindow::savePicture(const std::string& path) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture().save(&buffer, "PNG")) bytes.clear();
-    SaveBytes(path.toStdString(), bytes.toStdString());
+    return SaveBytes(path, bytes.toStdString());
 }
 
 }  // namespace shell

@@ -41,6 +41,8 @@ class ChartWindow : public QWidget {
 
     // Follows the recording (at most ten times a second, while shown).
     void refresh();
+    // The same at once, whatever the time (the probe reads the window between updates).
+    void catchUp();
     const ChartModel& model() const { return model_; }
     const std::vector<QLineSeries*>& series() const { return series_; }
     QTableWidget* table() const { return table_; }
@@ -49,9 +51,15 @@ class ChartWindow : public QWidget {
     QComboBox* axisChoice() const { return axisChoice_; }
     QCheckBox* wholeRunBox() const { return wholeRun_; }
     QWidget* legend() const { return legend_; }
+    QLabel* axisLabel() const { return axisLabel_; }
+    QLabel* tableCaption() const { return caption_; }
+    QPushButton* saveDataButton() const { return saveData_; }
+    QPushButton* saveChartButton() const { return saveChart_; }
     // The picture "Desa el gràfic…" saves: a title band with the reaction, its
     // equation and the date, above the chart at twice its size on screen.
     QImage picture() const;
+    // That picture as a PNG file at path, whole or not at all, as "Desa el gràfic…" writes it.
+    bool savePicture(const std::string& path) const;
     // Sized and placed on `screen` (its free area) beside the main window (its
     // frame), or over it where it leaves what `clear` names in view (see
     // ChartPlace).

@@ -1,8 +1,18 @@
 #include "tools/probe/Probe.h"
 
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QLayout>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -13,6 +23,7 @@
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
 #include "shell/Workbook.h"
+#include "shell/qt/ChartWindow.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/Program.h"
@@ -239,6 +250,71 @@ const tk::MenuItem* findItem(const tk::MenuItem& m, const std::string& key,
     return nullptr;
 }
 
+// The chart window's size where the probe opens it, in pixels.
+constexpr int kChartWidth = 900, kChartHeight = 640;
+
+// Lets a window take its size and lay out its parts, as the event loop would.
+void settle(QWidget& w) {
+    QCoreApplication::processEvents();
+    if (w.layout()) w.layout()->activate();
+    QCoreApplication::processEvents();
+}
+
+QJsonObject button(const QAbstractButton& b) {
+    return QJsonObject{{"Caption", b.text()}, {"Enabled", b.isEnabled()}};
+}
+
+QJsonArray range(const QValueAxis& a) {
+    return QJsonArray{a.min(), a.max()};
+}
+
+// What the chart window shows: its controls' captions and state, the axes,
+// the legend, the table of atoms and what a screen reader says of the chart.
+QJsonObject chartState(shell::ChartWindow& w) {
+    QJsonArray choices;
+    for (int i = 0; i < w.axisChoice()->count(); ++i) choices.append(w.axisChoice()->itemText(i));
+    QJsonArray columns, rows, cells;
+    QTableWidget& t = *w.table();
+    for (int c = 0; c < t.columnCount(); ++c)
+        columns.append(t.horizontalHeaderItem(c) ? t.horizontalHeaderItem(c)->text() : QString());
+    for (int r = 0; r < t.rowCount(); ++r) {
+        rows.append(t.verticalHeaderItem(r) ? t.verticalHeaderItem(r)->text() : QString());
+        QJsonArray row;
+        for (int c = 0; c < t.columnCount(); ++c)
+            row.append(t.item(r, c) ? t.item(r, c)->text().toInt() : 0);
+        cells.append(row);
+    }
+    QJsonArray legend;
+    for (const QLineSeries* s : w.series())
+        legend.append(QJsonObject{
+            {"Name", s->name()}, {"Colour", s->pen().color().name()}, {"Points", int(s->count())}});
+    auto* x = qobject_cast<QValueAxis*>(w.view()->chart()->axes(Qt::Horizontal).value(0));
+    auto* y = qobject_cast<QValueAxis*>(w.view()->chart()->axes(Qt::Vertical).value(0));
+    QJsonObject o{
+        {"Title", w.windowTitle()},
+        {"Visible", w.isVisible()},
+        {"Size", QJsonArray{w.width(), w.height()}},
+        {"AxisLabel", w.axisLabel()->text()},
+        {"AxisChoices", choices},
+        {"Axis", w.axisChoice()->currentText()},
+        {"WholeRun", QJsonObject{{"Caption", w.wholeRunBox()->text()},
+                                 {"Checked", w.wholeRunBox()->isChecked()}}},
+        {"TableCaption", w.tableCaption()->text()},
+        {"Columns", columns},
+        {"Rows", rows},
+        {"Cells", cells},
+        {"SaveData", button(*w.saveDataButton())},
+        {"SaveChart", button(*w.saveChartButton())},
+        {"Legend", legend},
+        {"Spoken", w.view()->accessibleName()},
+        {"Summary", w.view()->accessibleDescription()},
+        {"Warning", w.warning()->isVisible() ? w.warning()->text() : QString()},
+    };
+    if (x) o["XAxis"] = QJsonObject{{"Title", x->titleText()}, {"Range", range(*x)}};
+    if (y) o["YAxis"] = QJsonObject{{"Title", y->titleText()}, {"Range", range(*y)}};
+    return o;
+}
+
 }  // namespace
 
 Probe::Probe(const Options& o) : random_(o.seed, true), timers_(clock_) {
@@ -257,12 +333,23 @@ Probe::Probe(const Options& o) : random_(o.seed, true), timers_(clock_) {
     // The help window joins the dump when it opens.
     current = this;
     shell::showNewForm = [](tk::Form& form) { current->addForm(form); };
+    // The chart window is the program's own, offscreen; opened again, it keeps its size.
+    shell::showChart = [this](window::Reaccions& f) {
+        if (!chart_) {
+            chart_ = std::make_unique<shell::ChartWindow>(f);
+            chart_->resize(kChartWidth, kChartHeight);
+        }
+        chart_->show();
+        settle(*chart_);
+    };
     timers_.watch(startUp_.Timer1);
     startUp_.show();
     timers_.advance(1);
 }
 
 Probe::~Probe() {
+    shell::showChart = nullptr;
+    chart_.reset();
     tk::services() = {};
 }
 
@@ -503,6 +590,8 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
                 err << "xlsx needs a file\n";
             else if (!shell::SaveWorkbook(f, path, when))
                 err << "cannot write " << path << "\n";
+        } else if (cmd == "chart") {
+            chart(in, out, err);
         } else if (cmd == "version") {
             // version: the release the programs print for --version.
             out << tk::programVersion() << "\n";
@@ -551,6 +640,61 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
     if (desktop_.quitCode >= 0) return false;
     out.flush();
     return true;
+}
+
+void Probe::chart(std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string what;
+    in >> what;
+    if (!chart_) {
+        err << "the chart window is not open\n";
+        return;
+    }
+    shell::ChartWindow& w = *chart_;
+    // Read as the window stands after the ticks run so far.
+    w.catchUp();
+    if (what == "dump") {
+        out << QJsonDocument(chartState(w)).toJson(QJsonDocument::Compact).toStdString() << "\n";
+    } else if (what == "axis") {
+        // chart axis time|steps: the horizontal axis's choice.
+        std::string axis;
+        in >> axis;
+        if (axis == "time" || axis == "steps")
+            w.axisChoice()->setCurrentIndex(axis == "time" ? 0 : 1);
+        else
+            err << "chart axis needs time or steps\n";
+    } else if (what == "whole") {
+        // chart whole on|off: "Tota la durada".
+        std::string whole;
+        in >> whole;
+        if (whole == "on" || whole == "off")
+            w.wholeRunBox()->setChecked(whole == "on");
+        else
+            err << "chart whole needs on or off\n";
+    } else if (what == "shot") {
+        // chart shot WIDTH HEIGHT FILE: the window at that size, as a person would see it.
+        int width = 0, height = 0;
+        std::string file;
+        in >> width >> height >> file;
+        if (width <= 0 || height <= 0 || file.empty()) {
+            err << "chart shot needs a width, a height and a file\n";
+            return;
+        }
+        w.resize(width, height);
+        settle(w);
+        w.catchUp();
+        settle(w);
+        if (!w.grab().save(qs(file))) err << "cannot write " << file << "\n";
+    } else if (what == "picture") {
+        // chart picture FILE: the picture "Desa el gràfic…" would write.
+        std::string file;
+        std::getline(in >> std::ws, file);
+        if (file.empty())
+            err << "chart picture needs a file\n";
+        else if (!w.savePicture(file))
+            err << "cannot write " << file << "\n";
+    } else {
+        err << "unknown chart command " << what << "\n";
+    }
 }
 
 }  // namespace probe

@@ -16,6 +16,9 @@
 namespace tk {
 class FormWindow;
 }
+namespace shell {
+class ChartWindow;
+}
 
 namespace probe {
 
@@ -39,12 +42,15 @@ class Probe {
     QJsonValue dumpName(const std::string& name, bool& found);
     QJsonObject stateScalars();
     QJsonObject menus();
+    // "chart ...": the chart window's commands.
+    void chart(std::istream& in, std::ostream& out, std::ostream& err);
     tk::VirtualClock clock_;
     tk::SeededRandom random_;
     tk::RecordingDesktop desktop_;
     tk::VirtualTimers timers_;
     shell::ControlPantalla startUp_;
     std::unique_ptr<window::Reaccions> main_;
+    std::unique_ptr<shell::ChartWindow> chart_;  // opened by "Eines > Gràfic", offscreen
     std::vector<tk::Form*> forms_;
     std::map<tk::Form*, std::unique_ptr<tk::FormWindow>> views_;
 };
