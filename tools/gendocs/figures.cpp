@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "particles.h"
 #include "samples.h"
@@ -41,6 +42,26 @@ namespace {
 struct Figure {
     QSizeF size;  // mm
     std::function<void(Canvas&)> draw;
+};
+
+// The sizes of a figure's texts: its design's own, raised to a floor (in the
+// figure's own points) where the page asks for a minimum printed size.
+struct Lettering {
+    double floor = 0;
+    double operator()(double pt) const { return std::max(pt, floor); }
+    bool grown() const { return floor > 0; }
+};
+
+// Where a figure goes: its printed width in mm (0: its own) and the least
+// size in printed points of its texts (0: as designed).
+struct Placement {
+    double widthMm = 0;
+    double minPt = 0;
+    // The lettering of a figure drawn at naturalMm and scaled to the placed width.
+    Lettering lettering(double naturalMm) const {
+        if (minPt <= 0) return {};
+        return {minPt * naturalMm / (widthMm > 0 ? widthMm : naturalMm)};
+    }
 };
 
 const QColor kInk(40, 40, 40);
@@ -88,17 +109,18 @@ double speciesHeight(const Member& m, double d0) {
 }
 
 // Room at the left of a term whose first particle is an ion too small for
-// its symbol, which is then written beside it.
-double labelRoom(const Term& t, double d0) {
-    if (t.members.isEmpty()) return 0;
+// its symbol, which is then written beside it (never with a grown lettering:
+// such an ion then goes without its symbol).
+double labelRoom(const Term& t, double d0, const Lettering& lettering) {
+    if (t.members.isEmpty() || lettering.grown()) return 0;
     const Species s = species(t.members.first().key);
     for (const Ball& b : s.balls)
         if (!b.charge.isEmpty() && b.d * d0 < 4.2) return 4.5;
     return 0;
 }
 
-double membersWidth(const Term& t, double d0) {
-    double w = labelRoom(t, d0);
+double membersWidth(const Term& t, double d0, const Lettering& lettering) {
+    double w = labelRoom(t, d0, lettering);
     for (const Member& m : t.members) w += species(m.key).bounds().width() * d0;
     w += (t.members.size() - 1) * kGapD0 * d0;
     return w + (t.dissolved ? 2 * kPadD0 * d0 : 0);
@@ -111,14 +133,22 @@ double membersHeight(const Term& t, double d0) {
 }
 
 struct EquationLayout {
+    Lettering lettering;
+    double labelHeight = kLabelHeight;
     double d0 = 0;
     QList<double> widths;  // mm per term
     double particles = 0;  // height of the particle row, mm
     QSizeF size;
 };
 
-EquationLayout layoutEquation(const QList<Term>& terms, double maxWidth, double maxD0) {
+EquationLayout layoutEquation(const QList<Term>& terms, double maxWidth, double maxD0,
+                              const Lettering& lettering) {
     EquationLayout layout;
+    layout.lettering = lettering;
+    const double labelPt = lettering(kLabelPt);
+    if (lettering.grown())
+        layout.labelHeight =
+            std::max(kLabelHeight, textSizeMm(QStringLiteral("Fe"), labelPt).height());
     for (layout.d0 = maxD0; layout.d0 > 1; layout.d0 *= 0.97) {
         layout.widths.clear();
         layout.particles = 0;
@@ -126,14 +156,14 @@ EquationLayout layoutEquation(const QList<Term>& terms, double maxWidth, double 
         for (const Term& t : terms) {
             double w = kOpWidth;
             if (!t.members.isEmpty()) {
-                w = std::max(membersWidth(t, layout.d0) + 0.5 * layout.d0,
-                             textWidthMm(t.label, kLabelPt) + 3);
+                w = std::max(membersWidth(t, layout.d0, lettering) + 0.5 * layout.d0,
+                             textWidthMm(t.label, labelPt) + 3);
                 layout.particles = std::max(layout.particles, membersHeight(t, layout.d0));
             }
             layout.widths.append(w);
             total += w;
         }
-        layout.size = QSizeF(total, kEdge + layout.particles + kLabelGap + kLabelHeight);
+        layout.size = QSizeF(total, kEdge + layout.particles + kLabelGap + layout.labelHeight);
         if (total <= maxWidth) break;
     }
     return layout;
@@ -154,25 +184,26 @@ void drawEquation(Canvas& c, const QList<Term>& terms, const EquationLayout& lay
             x += w;
             continue;
         }
-        const double inner = membersWidth(t, d0);
+        const double inner = membersWidth(t, d0, layout.lettering);
         double left = x + (w - inner) / 2;
         if (t.dissolved) {
             const double h = membersHeight(t, d0);
             c.box(QRectF(left, mid - h / 2, inner, h), kLiquid, kGrey, 0.25, 2, Qt::DashLine);
             left += kPadD0 * d0;
         }
-        left += labelRoom(t, d0);
+        left += labelRoom(t, d0, layout.lettering);
         for (const Member& m : t.members) {
             const Species s = species(m.key);
             const QRectF b = s.bounds();
             const double stack = speciesHeight(m, d0);
             for (int k = 0; k < m.count; ++k) {
                 const double top = mid - stack / 2 + k * (b.height() + kGapD0) * d0;
-                drawSpecies(c, s, left - b.left() * d0, top - b.top() * d0, d0);
+                drawSpecies(c, s, left - b.left() * d0, top - b.top() * d0, d0, true,
+                            layout.lettering.floor);
             }
             left += (b.width() + kGapD0) * d0;
         }
-        c.text(x + w / 2, kEdge + layout.particles + kLabelGap, t.label, kLabelPt,
+        c.text(x + w / 2, kEdge + layout.particles + kLabelGap, t.label, layout.lettering(kLabelPt),
                Qt::AlignTop | Qt::AlignHCenter, kInk);
         x += w;
     }
@@ -240,10 +271,20 @@ QList<Term> equationTerms(const QString& code) {
     return {};
 }
 
-Figure equationFigure(const QString& code, double maxWidth, double maxD0) {
+// With a minimum printed size the equation is laid out at its placed width,
+// its particles as large for that width as they are at the design's.
+Figure equationFigure(const QString& code, double maxWidth, double maxD0, const Placement& at) {
     const QList<Term> terms = equationTerms(code);
     if (terms.isEmpty()) return {};
-    const EquationLayout layout = layoutEquation(terms, maxWidth, maxD0);
+    Lettering lettering;
+    if (at.minPt > 0) {
+        if (at.widthMm > 0) {
+            maxD0 *= at.widthMm / maxWidth;
+            maxWidth = at.widthMm;
+        }
+        lettering.floor = at.minPt;
+    }
+    const EquationLayout layout = layoutEquation(terms, maxWidth, maxD0, lettering);
     return {layout.size, [terms, layout](Canvas& c) { drawEquation(c, terms, layout); }};
 }
 
@@ -297,23 +338,41 @@ QList<Slot> legendSlots(const QString& code) {
     return {};
 }
 
-Figure legendFigure(const QString& code) {
+// With a minimum printed size the key is laid out at its placed width: the
+// columns share that width and the names wrap in them.
+Figure legendFigure(const QString& code, const Placement& at) {
     const QList<Slot> keys = legendSlots(code);
     if (keys.isEmpty()) return {};
-    constexpr double d0 = 9.0;
-    constexpr double column = 34.0;
-    double top = 0;
-    for (const Slot& s : keys) top = std::max(top, species(s.key).bounds().height() * d0);
-    const double height = top + 20;
-    return {QSizeF(column * keys.size(), height), [keys, top](Canvas& c) {
+    double d0 = 9.0;
+    double column = 34.0;
+    Lettering lettering;
+    if (at.minPt > 0) {
+        if (at.widthMm > 0) {
+            d0 *= at.widthMm / (column * keys.size());
+            column = at.widthMm / keys.size();
+        }
+        lettering.floor = at.minPt;
+    }
+    const double formulaPt = lettering(12);
+    const double namePt = lettering(8.5);
+    double top = 0, formula = 0, names = 0;
+    for (const Slot& s : keys) {
+        top = std::max(top, species(s.key).bounds().height() * d0);
+        formula = std::max(formula, textSizeMm(s.formula, formulaPt, true).height());
+        names = std::max(names, textSizeMm(s.name, namePt, false, column - 3).height());
+    }
+    const double nameTop = top + std::max(9.0, 3 + formula + 0.5);
+    const double height = std::max(top + 20, nameTop + names + 1);
+    return {QSizeF(column * keys.size(), height),
+            [keys, top, d0, column, formulaPt, namePt, nameTop](Canvas& c) {
                 for (qsizetype i = 0; i < keys.size(); ++i) {
                     const double x = column * (i + 0.5);
                     Species one = species(keys[i].key);
                     one.balls = {one.balls.first()};
                     drawSpecies(c, one, x, top / 2 + 1, d0, false);
-                    c.text(x, top + 3, keys[i].formula, 12, Qt::AlignTop | Qt::AlignHCenter, kInk,
-                           true);
-                    c.text(x, top + 9, keys[i].name, 8.5, Qt::AlignTop | Qt::AlignHCenter, kGrey,
+                    c.text(x, top + 3, keys[i].formula, formulaPt, Qt::AlignTop | Qt::AlignHCenter,
+                           kInk, true);
+                    c.text(x, nameTop, keys[i].name, namePt, Qt::AlignTop | Qt::AlignHCenter, kGrey,
                            false, column - 3);
                 }
             }};
@@ -345,13 +404,15 @@ void motionArrow(Canvas& c, double x, double y, double angle, double length) {
     c.arrow(x, y, x + length * qCos(angle), y + length * qSin(angle), kArrow, 0.3, 1.6);
 }
 
-Figure statesFigure() {
-    return {QSizeF(156, 56), [](Canvas& c) {
+Figure statesFigure(const Placement& at) {
+    const Lettering lettering = at.lettering(156);
+    return {QSizeF(156, 56), [lettering](Canvas& c) {
                 const QStringList titles = {"Sòlid", "Líquid", "Gas"};
                 const double d = 5.2;
                 for (int k = 0; k < 3; ++k) {
                     const QRectF panel(2 + k * 52, 8, 48, 46);
-                    c.text(panel.center().x(), 3.5, titles[k], 11, Qt::AlignCenter, kInk, true);
+                    c.text(panel.center().x(), 3.5, titles[k], lettering(11), Qt::AlignCenter, kInk,
+                           true);
                     c.box(panel, kPanel, kGrey, 0.35, 1.5);
                     QRandomGenerator rng(17 + k);
                     QList<Placed> points;
@@ -380,17 +441,32 @@ Figure statesFigure() {
 }
 
 // The speeds the simulator hands out: ten values in a bell-shaped urn of 500.
-Figure speedsFigure() {
-    return {QSizeF(130, 72), [](Canvas& c) {
+Figure speedsFigure(const Placement& at) {
+    const Lettering lettering = at.lettering(130);
+    const double tickPt = lettering(8);
+    const double titlePt = lettering(9);
+    const QString xTitle = QStringLiteral("velocitat (unitats del simulador)");
+    const QString yTitle = QStringLiteral("partícules de cada 500");
+    // Turned beside the scale while it fits there; with grown lettering it
+    // stands above the scale instead.
+    const bool upright = lettering.grown();
+    const double tickWidth = textSizeMm(QStringLiteral("100"), tickPt).width();
+    const double tickHeight = textSizeMm(QStringLiteral("100"), tickPt).height();
+    const double titleHeight = textSizeMm(yTitle, titlePt).height();
+    const double left = upright ? std::max(16.0, tickWidth + 3.5) : 16;
+    const double top = upright ? titleHeight + 2 : 4;
+    const QRectF plot(left, top, 124 - left, 52);
+    const double xTitleTop = plot.bottom() + std::max(7.5, 1.5 + tickHeight + 0.5);
+    const double height = std::max(72.0, xTitleTop + textSizeMm(xTitle, titlePt).height() + 1);
+    return {QSizeF(130, height), [=](Canvas& c) {
                 const int counts[] = {10, 20, 40, 80, 100, 100, 80, 40, 20, 10};
-                const QRectF plot(16, 4, 108, 52);
                 c.line(plot.left(), plot.bottom(), plot.right(), plot.bottom(), kInk, 0.35);
                 c.line(plot.left(), plot.bottom(), plot.left(), plot.top(), kInk, 0.35);
                 for (int v = 0; v <= 100; v += 25) {
                     const double y = plot.bottom() - v / 110.0 * plot.height();
                     c.line(plot.left() - 1.2, y, plot.left(), y, kInk, 0.3);
                     c.line(plot.left(), y, plot.right(), y, QColor(215, 215, 215), 0.15);
-                    c.text(plot.left() - 2, y, QString::number(v), 8,
+                    c.text(plot.left() - 2, y, QString::number(v), tickPt,
                            Qt::AlignRight | Qt::AlignVCenter, kInk);
                 }
                 const double slot = plot.width() / 10;
@@ -399,34 +475,48 @@ Figure speedsFigure() {
                     c.box(QRectF(plot.left() + i * slot + 1.2, plot.bottom() - h, slot - 2.4, h),
                           kSky, kBorder, 0.25);
                     c.text(plot.left() + (i + 0.5) * slot, plot.bottom() + 1.5,
-                           QString::number((i + 1) * 10), 8, Qt::AlignTop | Qt::AlignHCenter, kInk);
+                           QString::number((i + 1) * 10), tickPt, Qt::AlignTop | Qt::AlignHCenter,
+                           kInk);
                 }
-                c.text(plot.center().x(), plot.bottom() + 7.5, "velocitat (unitats del simulador)",
-                       9, Qt::AlignTop | Qt::AlignHCenter, kInk);
+                c.text(plot.center().x(), xTitleTop, xTitle, titlePt,
+                       Qt::AlignTop | Qt::AlignHCenter, kInk);
+                if (upright) {
+                    c.text(1, 0.5, yTitle, titlePt, Qt::AlignTop | Qt::AlignLeft, kInk);
+                    return;
+                }
                 c.painter().save();
                 c.painter().translate(c.pt(3, plot.center().y()));
                 c.painter().rotate(-90);
                 c.painter().translate(-c.pt(3, plot.center().y()));
-                c.text(3, plot.center().y(), "partícules de cada 500", 9, Qt::AlignCenter, kInk);
+                c.text(3, plot.center().y(), yTitle, titlePt, Qt::AlignCenter, kInk);
                 c.painter().restore();
             }};
 }
 
-Figure substancesFigure() {
+Figure substancesFigure(const Placement& at) {
+    const Lettering lettering = at.lettering(166);
+    const QStringList titles = {"Element: ferro", "Element: oxigen", "Compost: amoníac",
+                                "Compost: clorur de sodi"};
+    const QStringList notes = {"àtoms iguals (Fe)", "molècules de dos àtoms iguals (O₂)",
+                               "molècules d'àtoms diferents (NH₃)",
+                               "ions Na<sup>+</sup> i Cl<sup>−</sup> alternats (NaCl)"};
+    const double titlePt = lettering(9.5);
+    const double notePt = lettering(8);
+    double titleHeight = 0, noteHeight = 0;
+    for (int k = 0; k < 4; ++k) {
+        titleHeight = std::max(titleHeight, textSizeMm(titles[k], titlePt, true, 40).height());
+        noteHeight = std::max(noteHeight, textSizeMm(notes[k], notePt, false, 39).height());
+    }
+    const double noteTop = std::max(48.0, 43 + titleHeight + 0.8);
     return {
-        QSizeF(166, 58), [](Canvas& c) {
-            const QStringList titles = {"Element: ferro", "Element: oxigen", "Compost: amoníac",
-                                        "Compost: clorur de sodi"};
-            const QStringList notes = {"àtoms iguals (Fe)", "molècules de dos àtoms iguals (O₂)",
-                                       "molècules d'àtoms diferents (NH₃)",
-                                       "ions Na<sup>+</sup> i Cl<sup>−</sup> alternats (NaCl)"};
+        QSizeF(166, std::max(58.0, noteTop + noteHeight + 0.5)), [=](Canvas& c) {
             for (int k = 0; k < 4; ++k) {
                 const QRectF panel(1 + k * 41.3, 1, 39, 39);
                 c.box(panel, kPanel, kGrey, 0.35, 1.5);
-                c.text(panel.center().x(), 43, titles[k], 9.5, Qt::AlignTop | Qt::AlignHCenter,
-                       kInk, true);
-                c.text(panel.center().x(), 48, notes[k], 8, Qt::AlignTop | Qt::AlignHCenter, kGrey,
-                       false, 39);
+                c.text(panel.center().x(), 43, titles[k], titlePt, Qt::AlignTop | Qt::AlignHCenter,
+                       kInk, true, 40);
+                c.text(panel.center().x(), noteTop, notes[k], notePt,
+                       Qt::AlignTop | Qt::AlignHCenter, kGrey, false, 39);
                 const double d0 = 5.0;
                 if (k == 0) {
                     for (int i = 0; i < 6; ++i)
@@ -503,24 +593,28 @@ Figure activityFigure() {
             }};
 }
 
-Figure ionSizesFigure() {
-    return {
-        QSizeF(160, 40), [](Canvas& c) {
-            const double d0 = 14;
-            drawSpecies(c, species("Fe"), 14, 16, d0);
-            c.arrow(27, 16, 47, 16, kInk, 0.45, 2.5);
-            c.text(37, 12, "perd 2 e<sup>−</sup>", 9, Qt::AlignBottom | Qt::AlignHCenter, kInk);
-            drawSpecies(c, species("Fe2+oxide"), 56, 16, d0);
-            c.text(14, 33, "àtom Fe", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
-            c.text(56, 33, "ió Fe<sup>2+</sup>", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+Figure ionSizesFigure(const Placement& at) {
+    const Lettering l = at.lettering(160);
+    return {QSizeF(160, 40), [l](Canvas& c) {
+                const double d0 = 14;
+                drawSpecies(c, species("Fe"), 14, 16, d0, true, l.floor);
+                c.arrow(27, 16, 47, 16, kInk, 0.45, 2.5);
+                c.text(37, 12, "perd 2 e<sup>−</sup>", l(9), Qt::AlignBottom | Qt::AlignHCenter,
+                       kInk);
+                drawSpecies(c, species("Fe2+oxide"), 56, 16, d0, true, l.floor);
+                c.text(14, 33, "àtom Fe", l(9.5), Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+                c.text(56, 33, "ió Fe<sup>2+</sup>", l(9.5), Qt::AlignTop | Qt::AlignHCenter, kInk,
+                       true);
 
-            drawSpecies(c, species("O"), 96, 16, d0);
-            c.arrow(104, 16, 124, 16, kInk, 0.45, 2.5);
-            c.text(114, 12, "guanya 2 e<sup>−</sup>", 9, Qt::AlignBottom | Qt::AlignHCenter, kInk);
-            drawSpecies(c, species("O2-"), 142, 16, d0);
-            c.text(96, 33, "àtom O", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
-            c.text(142, 33, "ió O<sup>2−</sup>", 9.5, Qt::AlignTop | Qt::AlignHCenter, kInk, true);
-        }};
+                drawSpecies(c, species("O"), 96, 16, d0, true, l.floor);
+                c.arrow(104, 16, 124, 16, kInk, 0.45, 2.5);
+                c.text(114, 12, "guanya 2 e<sup>−</sup>", l(9), Qt::AlignBottom | Qt::AlignHCenter,
+                       kInk);
+                drawSpecies(c, species("O2-"), 142, 16, d0, true, l.floor);
+                c.text(96, 33, "àtom O", l(9.5), Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+                c.text(142, 33, "ió O<sup>2−</sup>", l(9.5), Qt::AlignTop | Qt::AlignHCenter, kInk,
+                       true);
+            }};
 }
 
 // Only an oxygen molecule lying nearly flat can settle on two neighbouring iron atoms.
@@ -546,29 +640,36 @@ Figure orientationFigure() {
 
 // Two molecules of hydrogen iodide: only a meeting iodine to iodine and
 // hydrogen to hydrogen exchanges the atoms.
-Figure collisionFigure() {
-    return {QSizeF(164, 50), [](Canvas& c) {
-                const double d0 = 8;
-                Species hi = species("HI");
-                Species ih = hi;
-                for (Ball& b : ih.balls) b.x = -b.x;
-                drawSpecies(c, hi, 16, 14, d0);
-                drawSpecies(c, hi, 16, 27, d0);
-                c.arrow(32, 20.5, 44, 20.5, kInk, 0.45, 2.4);
-                drawSpecies(c, species("I2"), 58, 14, d0);
-                drawSpecies(c, species("H2"), 58, 28, d0);
-                c.text(37, 40, "xoc eficaç: es formen H₂ i I₂", 9.5,
-                       Qt::AlignTop | Qt::AlignHCenter, kInk, true);
+Figure collisionFigure(const Placement& at) {
+    const Lettering l = at.lettering(164);
+    const QString effective = QStringLiteral("xoc eficaç: es formen H₂ i I₂");
+    const QString bounce = QStringLiteral("xoc no eficaç: només reboten");
+    // Grown captions wrap within their half of the figure, centred in it.
+    const double width = l.grown() ? 78 : 0;
+    const double left = l.grown() ? 42 : 37, right = l.grown() ? 124 : 131;
+    const double captions = std::max(textSizeMm(effective, l(9.5), true, width).height(),
+                                     textSizeMm(bounce, l(9.5), true, width).height());
+    return {
+        QSizeF(164, std::max(50.0, 40 + captions + 0.5)), [=](Canvas& c) {
+            const double d0 = 8;
+            Species hi = species("HI");
+            Species ih = hi;
+            for (Ball& b : ih.balls) b.x = -b.x;
+            drawSpecies(c, hi, 16, 14, d0, true, l.floor);
+            drawSpecies(c, hi, 16, 27, d0, true, l.floor);
+            c.arrow(32, 20.5, 44, 20.5, kInk, 0.45, 2.4);
+            drawSpecies(c, species("I2"), 58, 14, d0, true, l.floor);
+            drawSpecies(c, species("H2"), 58, 28, d0, true, l.floor);
+            c.text(left, 40, effective, l(9.5), Qt::AlignTop | Qt::AlignHCenter, kInk, true, width);
 
-                drawSpecies(c, hi, 110, 14, d0);
-                drawSpecies(c, ih, 110, 27, d0);
-                c.arrow(126, 20.5, 138, 20.5, kInk, 0.45, 2.4);
-                drawSpecies(c, hi, 152, 10, d0);
-                drawSpecies(c, ih, 152, 31, d0);
-                c.text(131, 40, "xoc no eficaç: només reboten", 9.5,
-                       Qt::AlignTop | Qt::AlignHCenter, kInk, true);
-                c.line(84, 4, 84, 46, QColor(200, 200, 200), 0.3);
-            }};
+            drawSpecies(c, hi, 110, 14, d0, true, l.floor);
+            drawSpecies(c, ih, 110, 27, d0, true, l.floor);
+            c.arrow(126, 20.5, 138, 20.5, kInk, 0.45, 2.4);
+            drawSpecies(c, hi, 152, 10, d0, true, l.floor);
+            drawSpecies(c, ih, 152, 31, d0, true, l.floor);
+            c.text(right, 40, bounce, l(9.5), Qt::AlignTop | Qt::AlignHCenter, kInk, true, width);
+            c.line(84, 4, 84, 46, QColor(200, 200, 200), 0.3);
+        }};
 }
 
 // Amounts against time in one run of the model: a line for each counter.
@@ -646,25 +747,25 @@ Figure screenshotFigure(const QString& name) {
             }};
 }
 
-Figure findFigure(const QString& name) {
+Figure findFigure(const QString& name, const Placement& at) {
     if (name.startsWith(QLatin1String("serie:"))) return seriesFigure(name.mid(6));
     if (name.startsWith(QLatin1String("shot:"))) return screenshotFigure(name.mid(5));
-    if (name.startsWith(QLatin1String("eq-"))) return equationFigure(name.mid(3), 160, 10);
-    if (name.startsWith(QLatin1String("tipus-"))) return equationFigure(name.mid(6), 120, 10);
-    if (name.startsWith(QLatin1String("llegenda-"))) return legendFigure(name.mid(9));
-    if (name == QLatin1String("estats")) return statesFigure();
-    if (name == QLatin1String("velocitats")) return speedsFigure();
-    if (name == QLatin1String("substancies")) return substancesFigure();
+    if (name.startsWith(QLatin1String("eq-"))) return equationFigure(name.mid(3), 160, 10, at);
+    if (name.startsWith(QLatin1String("tipus-"))) return equationFigure(name.mid(6), 120, 10, at);
+    if (name.startsWith(QLatin1String("llegenda-"))) return legendFigure(name.mid(9), at);
+    if (name == QLatin1String("estats")) return statesFigure(at);
+    if (name == QLatin1String("velocitats")) return speedsFigure(at);
+    if (name == QLatin1String("substancies")) return substancesFigure(at);
     if (name == QLatin1String("trajectoria")) return pathFigure();
     if (name == QLatin1String("activitat")) return activityFigure();
-    if (name == QLatin1String("mida-ions")) return ionSizesFigure();
+    if (name == QLatin1String("mida-ions")) return ionSizesFigure(at);
     if (name == QLatin1String("orientacio")) return orientationFigure();
-    if (name == QLatin1String("xoc-HI")) return collisionFigure();
+    if (name == QLatin1String("xoc-HI")) return collisionFigure(at);
     return {};
 }
 
-Figure requireFigure(const QString& name) {
-    Figure figure = findFigure(name);
+Figure requireFigure(const QString& name, const Placement& at = {}) {
+    Figure figure = findFigure(name, at);
     if (!figure.draw) throw Error(QStringLiteral("unknown figure: ") + name);
     return figure;
 }
@@ -674,7 +775,36 @@ double devicePerMm(const QTextDocument* doc) {
     return (device ? device->logicalDpiX() : 96) / 25.4;
 }
 
+const char* const kMinTextProperty = "figureMinimumTextPt";
+
+// The figure as a document places it: at the width its source asks for (or
+// its own), never wider than the text column, with the document's least
+// printed size for its texts. Returns the figure at its natural size and the placed width.
+std::pair<Figure, double> placedFigure(const QTextDocument* doc, const QTextFormat& format) {
+    const QString name = format.stringProperty(FigureObject::kName);
+    const double minPt = doc ? doc->property(kMinTextProperty).toDouble() : 0;
+    double width = format.hasProperty(FigureObject::kWidthMm)
+                       ? format.doubleProperty(FigureObject::kWidthMm)
+                       : requireFigure(name).size.width();
+    const double column = doc ? doc->pageSize().width() / devicePerMm(doc) : 0;
+    if (column > 0 && width > column) width = column;
+    return {requireFigure(name, {width, minPt}), width};
+}
+
+void drawScaled(const Figure& figure, double naturalWidth, QPainter& painter, const QRectF& rect) {
+    painter.save();
+    // A figure that starts a page must leave no trace on the page before.
+    painter.setClipRect(rect, Qt::IntersectClip);
+    Canvas canvas(painter, rect, naturalWidth);
+    figure.draw(canvas);
+    painter.restore();
+}
+
 }  // namespace
+
+void setFigureMinimumText(QTextDocument& doc, double points) {
+    doc.setProperty(kMinTextProperty, points);
+}
 
 QSizeF figureSize(const QString& name) {
     return requireFigure(name).size;
@@ -682,27 +812,18 @@ QSizeF figureSize(const QString& name) {
 
 void drawFigure(const QString& name, QPainter& painter, const QRectF& rect) {
     const Figure figure = requireFigure(name);
-    painter.save();
-    // A figure that starts a page must leave no trace on the page before.
-    painter.setClipRect(rect, Qt::IntersectClip);
-    Canvas canvas(painter, rect, figure.size.width());
-    figure.draw(canvas);
-    painter.restore();
+    drawScaled(figure, figure.size.width(), painter, rect);
 }
 
 QSizeF FigureObject::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) {
-    const QSizeF natural = figureSize(format.stringProperty(kName));
-    const double perMm = devicePerMm(doc);
-    double width = format.hasProperty(kWidthMm) ? format.doubleProperty(kWidthMm) : natural.width();
-    // Never wider than the text column.
-    const double column = doc ? doc->pageSize().width() / perMm : 0;
-    if (column > 0 && width > column) width = column;
-    return QSizeF(width, natural.height() * width / natural.width()) * perMm;
+    const auto [figure, width] = placedFigure(doc, format);
+    return QSizeF(width, figure.size.height() * width / figure.size.width()) * devicePerMm(doc);
 }
 
-void FigureObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+void FigureObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
                               const QTextFormat& format) {
-    drawFigure(format.stringProperty(kName), *painter, rect);
+    const Figure figure = placedFigure(doc, format).first;
+    drawScaled(figure, figure.size.width(), *painter, rect);
 }
 
 void installFigures(QTextDocument& doc) {

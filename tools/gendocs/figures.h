@@ -29,6 +29,10 @@ void drawFigure(const QString& name, QPainter& painter, const QRectF& rect);
 // Replaces the "fig:" images of doc by drawn figures.
 void installFigures(QTextDocument& doc);
 
+// Every text of the figures of doc is printed at least this large (points),
+// the figures laid out for it at the width they are placed at.
+void setFigureMinimumText(QTextDocument& doc, double points);
+
 class FigureObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -111,6 +112,19 @@ void prepareText(QTextDocument& doc, QPaintDevice* device, const QString& html, 
 }
 
 }  // namespace
+
+QSizeF textSizeMm(const QString& html, double pointSize, bool bold, double widthMm) {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(23622);  // 600 dpi, as the documents are drawn
+        image.setDotsPerMeterY(23622);
+        return image;
+    }();
+    constexpr double perMm = 600 / 25.4;
+    QTextDocument doc;
+    prepareText(doc, &device, html, pointSize, bold, widthMm * perMm, Qt::black);
+    return doc.size() / perMm;
+}
 
 QSizeF Canvas::text(double x, double y, const QString& html, double pointSize, Qt::Alignment align,
                     const QColor& color, bool bold, double widthMm) {
@@ -243,7 +257,8 @@ Species species(const QString& key) {
     return s;
 }
 
-void drawSpecies(Canvas& canvas, const Species& s, double x, double y, double d0, bool symbols) {
+void drawSpecies(Canvas& canvas, const Species& s, double x, double y, double d0, bool symbols,
+                 double minPt) {
     for (const Ball& b : s.balls) {
         const double cx = x + b.x * d0;
         const double cy = y + b.y * d0;
@@ -258,8 +273,9 @@ void drawSpecies(Canvas& canvas, const Species& s, double x, double y, double d0
         const double d = b.d * d0;
         if (b.ring) continue;
         if (d < 4.2) {
-            // An ion too small to hold its symbol gets it beside, at its left.
-            if (!b.charge.isEmpty())
+            // An ion too small to hold its symbol gets it beside, at its left,
+            // unless the symbols must be larger than the room kept for it.
+            if (!b.charge.isEmpty() && minPt <= 6.5)
                 canvas.text(
                     x + b.x * d0 - d / 2 - 0.4, y + b.y * d0,
                     b.symbol + QStringLiteral("<sup>") + b.charge + QStringLiteral("</sup>"), 6.5,
@@ -268,12 +284,16 @@ void drawSpecies(Canvas& canvas, const Species& s, double x, double y, double d0
         }
         const QColor ink = qGray(b.fill.rgb()) < 120 ? Qt::white : Qt::black;
         const qsizetype length = b.symbol.size() + b.charge.size();
-        const double size = std::clamp(d * 1.5, 6.0, 11.0) * (length > 3   ? 0.7
-                                                              : length > 2 ? 0.8
-                                                                           : 1.0);
+        const double size = std::max(minPt, std::clamp(d * 1.5, 6.0, 11.0) * (length > 3   ? 0.7
+                                                                              : length > 2 ? 0.8
+                                                                                           : 1.0));
         const QString label = b.charge.isEmpty() ? b.symbol
                                                  : b.symbol + QStringLiteral("<sup>") + b.charge +
                                                        QStringLiteral("</sup>");
+        if (minPt > 0) {
+            const QSizeF room = textSizeMm(label, size, true);
+            if (room.width() > 0.85 * d || room.height() > 1.1 * d) continue;
+        }
         canvas.text(x + b.x * d0, y + b.y * d0, label, size, Qt::AlignCenter, ink, true);
     }
 }

@@ -61,6 +61,10 @@ class Canvas {
     double textZoom_;  // figure points to device points
 };
 
+// Size in mm of rich text as Canvas::text lays it out at a figure's natural
+// size (widthMm 0: one line as wide as it needs).
+QSizeF textSizeMm(const QString& html, double pointSize, bool bold = false, double widthMm = 0);
+
 // One drawn ball: centre and diameter in units of the simulator's base
 // diameter, colours as the simulator draws it.
 struct Ball {
@@ -87,7 +91,9 @@ struct Species {
 Species species(const QString& key);
 
 // Draws a species with its origin at (x, y) mm, d0 mm to a base diameter.
+// With minPt (points of the figure) every symbol is written at least that
+// large, and a ball too small to hold it at that size is left without one.
 void drawSpecies(Canvas& canvas, const Species& s, double x, double y, double d0,
-                 bool symbols = true);
+                 bool symbols = true, double minPt = 0);
 
 }  // namespace gendocs

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures.h"
 #include "toolkit/OdfText.h"
 
 namespace gendocs {
@@ -413,6 +414,7 @@ constexpr double kLeft = 18;
 constexpr double kBodyTop = 40;
 constexpr double kBodyWidth = kWidth - 2 * kLeft;
 constexpr double kBodyBottom = 192;
+constexpr double kFigureMinPt = 16;
 }  // namespace slide
 
 QColor themeColour(const QString& theme) {
@@ -431,6 +433,8 @@ QColor themeColour(const QString& theme) {
 void prepareSlideText(QTextDocument& doc, QPdfWriter& writer, const QString& css,
                       const QString& html, double widthMm) {
     doc.documentLayout()->setPaintDevice(&writer);
+    // Read from the back of a classroom: no figure's text smaller than this.
+    setFigureMinimumText(doc, slide::kFigureMinPt);
     loadHtml(doc, css, QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
     doc.setDocumentMargin(0);
     doc.setTextWidth(widthMm * kPerMm);

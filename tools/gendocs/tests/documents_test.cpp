@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -342,6 +343,80 @@ TEST_P(PdfText, UsesNoneOfTheWrongForms) {
                                    m.capturedLength() + 80))
             << "\"";
     }
+}
+
+// --- Text sizes on the slides, as printed -------------------------------------
+
+struct TextWord {
+    QString text;
+    double left = 0, top = 0, right = 0, bottom = 0;  // points
+};
+
+// The words of every page with their boxes, from pdftotext.
+QList<QList<TextWord>> wordsOfPages(const char* name) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), kModels + QLatin1Char('/') + QLatin1String(name),
+                     QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed on " + std::string(name));
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    QList<QList<TextWord>> pages;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.append(QList<TextWord>());
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const auto a = xml.attributes();
+            TextWord w;
+            w.left = a.value(QLatin1String("xMin")).toDouble();
+            w.top = a.value(QLatin1String("yMin")).toDouble();
+            w.right = a.value(QLatin1String("xMax")).toDouble();
+            w.bottom = a.value(QLatin1String("yMax")).toDouble();
+            w.text = xml.readElementText();
+            pages.last().append(w);
+        }
+    }
+    if (xml.hasError()) throw std::runtime_error("pdftotext: " + xml.errorString().toStdString());
+    return pages;
+}
+
+// pdftotext's box of a word spans Liberation Sans' ascent and descent:
+// 1.117 times the size of its font.
+double fontPoints(const TextWord& w) {
+    return (w.bottom - w.top) / 1.117;
+}
+
+// A charge or an exponent raised right after its word ("Fe" "2+", "10" "21")
+// is printed smaller, as a superscript always is.
+bool isSuperscriptOf(const TextWord& w, const TextWord& before) {
+    static const QRegularExpression charge(QStringLiteral("^[0-9+−-]+$"));
+    return charge.match(w.text).hasMatch() && std::abs(w.left - before.right) < 1.0 &&
+           w.bottom < before.bottom - 0.2 * (before.bottom - before.top);
+}
+
+// Every word of a slide, its figures' labels included, can be read from the
+// back of a classroom: 16 pt or more as printed. The running footer under the
+// rule at 197 mm is the page's frame, not the slide's content.
+TEST(Slides, PrintEveryWordAtSixteenPointsOrMore) {
+    QList<QList<TextWord>> pages;
+    ASSERT_NO_THROW(pages = wordsOfPages("T_Brenova_presentacio.pdf"));
+    ASSERT_GE(pages.size(), 20);
+    constexpr double kFooter = 197 / 25.4 * 72;
+    int words = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        for (qsizetype i = 0; i < pages[p].size(); ++i) {
+            const TextWord& w = pages[p][i];
+            if (w.top > kFooter) continue;
+            ++words;
+            if (i > 0 && isSuperscriptOf(w, pages[p][i - 1])) continue;
+            EXPECT_GE(fontPoints(w), 15.95) << "slide " << p + 1 << ": \"" << qPrintable(w.text)
+                                            << "\" at " << w.left << ", " << w.top << " pt";
+        }
+    }
+    // The measure must have read the slides' text, not an empty layer.
+    EXPECT_GT(words, 500);
 }
 
 // The probe at the count an ordinary machine calibrates to, with a count
