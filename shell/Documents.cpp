@@ -528,8 +528,11 @@ const HelpItem kMoreHelp[] = {
                           "-- Eines > Gràfic (Ctrl+G): \n"
                           "    Obre una finestra amb el nombre de \n"
                           "    partícules de cada espècie al llarg del \n"
-                          "    temps; Desa les dades… i Desa el gràfic… \n"
-                          "    en guarden una còpia.")},
+                          "    temps. A Eix horitzontal es tria Temps \n"
+                          "    de l'animació (s) o Passos de la \n"
+                          "    simulació; Tota la durada mostra la \n"
+                          "    reacció sencera. Desa les dades… i Desa \n"
+                          "    el gràfic… en guarden una còpia.")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Botons sota el recipient: \n"
                           "    Pausa o Continuar, Un pas i Reiniciar fan \n"

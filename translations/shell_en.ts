@@ -739,17 +739,6 @@ Copies of the reports are saved in the documents folder:
     (+) (Ctrl+A) and (-) (Ctrl+D).</translation>
     </message>
     <message>
-        <source>-- Eines &gt; Gràfic (Ctrl+G): 
-    Obre una finestra amb el nombre de 
-    partícules de cada espècie al llarg del 
-    temps; Desa les dades… i Desa el gràfic… 
-    en guarden una còpia.</source>
-        <translation>-- Tools &gt; Chart (Ctrl+G): 
-    Opens a window with the number of
-    particles of each species over time;
-    Save data… and Save chart… keep a copy.</translation>
-    </message>
-    <message>
         <source>-- Botons sota el recipient: 
     Pausa o Continuar, Un pas i Reiniciar fan 
     el mateix que Congelar imatge, Avançar un 
@@ -802,6 +791,23 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>Ajuda</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Gràfic (Ctrl+G): 
+    Obre una finestra amb el nombre de 
+    partícules de cada espècie al llarg del 
+    temps. A Eix horitzontal es tria Temps 
+    de l&apos;animació (s) o Passos de la 
+    simulació; Tota la durada mostra la 
+    reacció sencera. Desa les dades… i Desa 
+    el gràfic… en guarden una còpia.</source>
+        <translation>-- Tools &gt; Chart (Ctrl+G): 
+    Opens a window with the number of
+    particles of each species over time.
+    Horizontal axis: Animation time (s) or
+    Simulation steps; Whole run shows the
+    entire run. Save data… and Save chart…
+    keep a copy.</translation>
     </message>
 </context>
 <context>

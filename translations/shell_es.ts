@@ -752,18 +752,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
     (+) (Ctrl+A) y (-) (Ctrl+D).</translation>
     </message>
     <message>
-        <source>-- Eines &gt; Gràfic (Ctrl+G): 
-    Obre una finestra amb el nombre de 
-    partícules de cada espècie al llarg del 
-    temps; Desa les dades… i Desa el gràfic… 
-    en guarden una còpia.</source>
-        <translation>-- Herramientas &gt; Gráfico (Ctrl+G): 
-    Abre una ventana con el número de
-    partículas de cada especie a lo largo del
-    tiempo; Guardar los datos… y Guardar el
-    gráfico… guardan una copia.</translation>
-    </message>
-    <message>
         <source>-- Botons sota el recipient: 
     Pausa o Continuar, Un pas i Reiniciar fan 
     el mateix que Congelar imatge, Avançar un 
@@ -816,6 +804,24 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>Ajuda</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Gràfic (Ctrl+G): 
+    Obre una finestra amb el nombre de 
+    partícules de cada espècie al llarg del 
+    temps. A Eix horitzontal es tria Temps 
+    de l&apos;animació (s) o Passos de la 
+    simulació; Tota la durada mostra la 
+    reacció sencera. Desa les dades… i Desa 
+    el gràfic… en guarden una còpia.</source>
+        <translation>-- Herramientas &gt; Gráfico (Ctrl+G): 
+    Abre una ventana con el número de
+    partículas de cada especie a lo largo del
+    tiempo. En Eje horizontal se elige Tiempo
+    de la animación (s) o Pasos de la
+    simulación; Toda la duración muestra la
+    reacción entera. Guardar los datos… y
+    Guardar el gráfico… guardan una copia.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -544,16 +545,18 @@ QString odtText(const char* name) {
         .join(QLatin1Char('\n'));
 }
 
-// Every command of the program, in its menus and under the container, is
-// explained by the help and named by at least one companion document.
+// Every command of the program, in its menus, under the container and in
+// the chart window, is explained by the help and named by at least one
+// companion document.
 TEST(ProgramCommands, AreInTheHelpAndInADocument) {
     QStringList answers;
     ASSERT_NO_THROW(answers =
                         runProbe({QStringLiteral("menu SintNH3"), QStringLiteral("menu Ajuda"),
                                   QStringLiteral("dump menus txtAjuda cmdPausa cmdPas "
-                                                 "cmdReiniciar")},
+                                                 "cmdReiniciar"),
+                                  QStringLiteral("menu EinesGrafic"), QStringLiteral("chart dump")},
                                  1));
-    ASSERT_EQ(answers.size(), 1);
+    ASSERT_EQ(answers.size(), 2);
     const QJsonObject dumped = QJsonDocument::fromJson(answers[0].toUtf8()).object();
     const QString help =
         wholeText(dumped[QStringLiteral("txtAjuda")].toObject()[QStringLiteral("Text")].toString());
@@ -571,6 +574,19 @@ TEST(ProgramCommands, AreInTheHelpAndInADocument) {
     for (const char* button : {"cmdPausa", "cmdPas", "cmdReiniciar"})
         captions << dumped[QLatin1String(button)].toObject()[QStringLiteral("Caption")].toString();
     EXPECT_GE(captions.size(), 40);
+    // The chart window's: its axis choice (named by its label, without the
+    // colon) and the choices, the whole-run box and the two save buttons.
+    const QJsonObject chart = QJsonDocument::fromJson(answers[1].toUtf8()).object();
+    QStringList chartCaptions{
+        chart[QStringLiteral("AxisLabel")].toString().remove(QLatin1Char(':'))};
+    for (const QJsonValue& choice : chart[QStringLiteral("AxisChoices")].toArray())
+        chartCaptions << choice.toString();
+    for (const char* control : {"WholeRun", "SaveData", "SaveChart"})
+        chartCaptions
+            << chart[QLatin1String(control)].toObject()[QStringLiteral("Caption")].toString();
+    EXPECT_EQ(chartCaptions.size(), 6);
+    for (const QString& caption : chartCaptions) EXPECT_FALSE(caption.isEmpty());
+    captions << chartCaptions;
     for (QString caption : captions) {
         caption = caption.remove(QLatin1Char('&')).simplified();
         EXPECT_TRUE(help.contains(caption, Qt::CaseInsensitive))
