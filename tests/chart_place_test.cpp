@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -230,6 +232,16 @@ void ExpectEveryTextWhole(shell::ChartWindow& window) {
         EXPECT_GE(along, needed) << "axis \"" << axis->titleText().toStdString() << "\": " << along
                                  << " px for " << needed;
     }
+    // And the titles as the chart draws them: it shortens a title with "..."
+    // where its own measure of the text finds too little room.
+    QStringList drawn;
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            drawn << text->toPlainText();
+    for (QAbstractAxis* axis : chart->axes())
+        EXPECT_TRUE(drawn.contains(axis->titleText()))
+            << "axis \"" << axis->titleText().toStdString() << "\" drawn as \""
+            << drawn.join("\", \"").toStdString() << "\"";
 }
 
 void ExpectWholeInEveryLanguage(const Screen* begin, const Screen* end) {
@@ -242,12 +254,20 @@ void ExpectWholeInEveryLanguage(const Screen* begin, const Screen* end) {
     for (const auto& l : languages) {
         ForcedLanguage forced(l.language);
         for (const Screen* screen = begin; screen != end; ++screen)
-            for (const char* reaction : {"NaClAgNO3", "Na2SO4BaNO32", "NH3"}) {
+            for (const char* reaction : bench::ReactionCodes()) {
                 SCOPED_TRACE(std::string(l.name) + ", " + screen->name + ", " + reaction);
                 OnScreen s(*screen, reaction);
                 ExpectEveryTextWhole(s.chart);
                 // Both axes: the steps' title is another text.
                 s.chart.axisChoice()->setCurrentIndex(1);
+                QApplication::processEvents();
+                ExpectEveryTextWhole(s.chart);
+                // Later in the run, with other labels along the axes.
+                s.chart.axisChoice()->setCurrentIndex(0);
+                s.w.env.timers.watch(s.w.f.tmrRellotge);
+                for (int i = 0; i < 150; ++i) s.w.env.timers.advance(s.w.f.tmrRellotge.interval());
+                s.w.env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
+                s.chart.refresh();
                 QApplication::processEvents();
                 ExpectEveryTextWhole(s.chart);
                 EXPECT_EQ(s.chart.geometry(), s.placed);

@@ -458,14 +458,20 @@ void ChartWindow::scaleFonts(int pixels) {
     axisChoice_->setFont(text);
     wholeRun_->setFont(text);
     // The plot has room for its axes' titles along them, and for their labels.
+    // The chart sets a title as rich text, a few pixels wider than the text
+    // itself, and shortens it with "..." where the plot is narrower than that.
     const QFontMetrics title(axisX_->titleFont()), labels(axisX_->labelsFont());
-    const int across = title.height() + labels.horizontalAdvance("0000") + 40;
+    auto titleWidth = [&title](const QValueAxis* axis) {
+        return title.horizontalAdvance(axis->titleText()) + 8;
+    };
+    // Beside the plot: the count axis' title and labels of up to four digits,
+    // and half of the time axis' last label, which reaches past the plot's end.
+    const int across = title.height() + labels.horizontalAdvance("0000") +
+                       labels.horizontalAdvance("000.0") / 2 + 48;
     const int along = title.height() + labels.height() + 48;
     view_->setMinimumSize(
-        std::max(title.horizontalAdvance(axisX_->titleText()),
-                 labels.horizontalAdvance("0.0") * 9) +
-            across,
-        std::max(title.horizontalAdvance(axisY_->titleText()), labels.height() * 5) + along);
+        std::max(titleWidth(axisX_), labels.horizontalAdvance("0.0") * 9) + across,
+        std::max(titleWidth(axisY_), labels.height() * 5) + along);
 }
 
 namespace {
