@@ -1,16 +1,20 @@
 #include "tools/probe/Probe.h"
 
+#include <QAction>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLayout>
 #include <QLineSeries>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <functional>
@@ -365,6 +369,18 @@ QJsonObject Probe::menus() {
     return o;
 }
 
+// The window of the form named (the main one by default) at a size, as the view shows it.
+tk::FormWindow& Probe::viewAt(int width, int height, const std::string& formName) {
+    tk::Form* form = main_.get();
+    for (tk::Form* fo : forms_)
+        if (fo->name == formName) form = fo;
+    auto& view = views_[form];
+    if (!view) view = std::make_unique<tk::FormWindow>(*form);
+    view->resize(width, height);
+    view->sync();
+    return *view;
+}
+
 QJsonValue Probe::dumpName(const std::string& name, bool& found) {
     found = true;
     window::Reaccions& f = *main_;
@@ -564,14 +580,7 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
             int w = 0, h = 0;
             std::string file, formName;
             in >> w >> h >> file >> formName;
-            tk::Form* form = main_.get();
-            for (tk::Form* fo : forms_)
-                if (fo->name == formName) form = fo;
-            auto& view = views_[form];
-            if (!view) view = std::make_unique<tk::FormWindow>(*form);
-            view->resize(w, h);
-            view->sync();
-            if (!view->grab().save(QString::fromStdString(file)))
+            if (!viewAt(w, h, formName).grab().save(QString::fromStdString(file)))
                 err << "cannot write " << file << "\n";
         } else if (cmd == "csv") {
             // csv PATH: the file "Desa les dades…" would write.
@@ -626,6 +635,39 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
                               {"fits", tk::textFits(l, at)}};
                 out << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() << "\n";
             }
+        } else if (cmd == "texts") {
+            // texts WIDTH HEIGHT [FORM]: every text the window shows when shot at that size,
+            // the menu bar's included: its box and its em in pixels of the picture.
+            int w = 0, h = 0;
+            std::string formName;
+            in >> w >> h >> formName;
+            tk::FormWindow& view = viewAt(w, h, formName);
+            const double k = view.scale();
+            const QPoint canvasAt = view.canvas()->mapTo(&view, QPoint(0, 0));
+            QJsonArray texts;
+            auto add = [&](const QString& text, const QRectF& box, double em) {
+                texts.append(
+                    QJsonObject{{"text", text},
+                                {"box", QJsonArray{box.x(), box.y(), box.width(), box.height()}},
+                                {"em", em}});
+            };
+            std::function<void(const tk::Container&)> walk = [&](const tk::Container& box) {
+                for (tk::Control* c : box.children()) {
+                    if (!c->visible) continue;
+                    tk::TextPlacement at;
+                    if (tk::textPlacement(*c, at) && !at.text->empty())
+                        add(qs(*at.text), view.canvas()->controlRect(*c).translated(canvasAt),
+                            tk::designEm(c->font) * k);
+                    if (c->kind == tk::Kind::PictureBox) walk(*static_cast<tk::PictureBox*>(c));
+                }
+            };
+            walk(view.form());
+            if (auto* bar = view.findChild<QMenuBar*>(); bar && bar->isVisible())
+                for (QAction* a : bar->actions())
+                    add(QString(a->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))),
+                        QRectF(bar->actionGeometry(a).translated(bar->mapTo(&view, QPoint(0, 0)))),
+                        QFontInfo(bar->font()).pixelSize());
+            out << QJsonDocument(texts).toJson(QJsonDocument::Compact).toStdString() << "\n";
         } else if (cmd == "pixel") {
             float x = 0, y = 0;
             in >> x >> y;

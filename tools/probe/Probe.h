@@ -40,6 +40,7 @@ class Probe {
 
   private:
     QJsonValue dumpName(const std::string& name, bool& found);
+    tk::FormWindow& viewAt(int width, int height, const std::string& formName);
     QJsonObject stateScalars();
     QJsonObject menus();
     // "chart ...": the chart window's commands.
