@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -633,6 +634,112 @@ TEST(ParticleCount, NoDocumentPresents81AsTheNormalCount) {
         }
     }
     EXPECT_TRUE(guideSays400) << "the guide does not say what count to expect";
+}
+
+// --- Screenshots ---------------------------------------------------------------
+
+// A screenshot the documents' build makes: the part of the window it keeps and
+// where the window shows text there, with the size of each text in pixels.
+struct Capture {
+    QString name;
+    QRect crop;
+    QJsonArray texts;
+};
+
+const QList<Capture>& captures() {
+    static const QList<Capture> all = [] {
+        QFile file(QStringLiteral(BRENOVA_DOCS_SRC "/mostres.json"));
+        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no mostres.json");
+        const QJsonObject shots = QJsonDocument::fromJson(file.readAll())
+                                      .object()
+                                      .value(QStringLiteral("captures"))
+                                      .toObject();
+        QList<Capture> list;
+        for (auto it = shots.begin(); it != shots.end(); ++it) {
+            const QJsonObject shot = it.value().toObject();
+            const QJsonArray size = shot.value(QStringLiteral("mida")).toArray();
+            const QJsonArray crop = shot.value(QStringLiteral("retall")).toArray();
+            const int w = size.size() == 2 ? size[0].toInt() : 1280;
+            const int h = size.size() == 2 ? size[1].toInt() : 800;
+            Capture c{it.key(),
+                      crop.size() == 4 ? QRect(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(),
+                                               crop[3].toInt())
+                                       : QRect(0, 0, w, h),
+                      {}};
+            QStringList commands;
+            for (const QJsonValue& o : shot.value(QStringLiteral("ordres")).toArray())
+                commands << o.toString();
+            commands << QStringLiteral("advance %1")
+                            .arg(
+                                std::lround(shot.value(QStringLiteral("segons")).toDouble() * 1000))
+                     << QStringLiteral("texts %1 %2").arg(w).arg(h);
+            for (const QString& line :
+                 runProbe(commands, shot.value(QStringLiteral("llavor")).toInt(1)))
+                if (line.startsWith(QLatin1Char('[')))
+                    c.texts = QJsonDocument::fromJson(line.toUtf8()).array();
+            list << c;
+        }
+        return list;
+    }();
+    return all;
+}
+
+// A picture placed in a PDF: its size in pixels, its page and how many pixels
+// an inch it is printed at (pdfimages -list).
+struct PlacedImage {
+    int page;
+    QSize pixels;
+    double ppi;
+};
+
+QList<PlacedImage> placedImages(const char* name) {
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"),
+                    {QStringLiteral("-list"), kModels + QLatin1Char('/') + QLatin1String(name)});
+    if (!pdfimages.waitForFinished(60000) || pdfimages.exitCode() != 0)
+        throw std::runtime_error("pdfimages failed on " + std::string(name));
+    QList<PlacedImage> images;
+    const QStringList lines =
+        QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() < 14 || f[2] != QLatin1String("image")) continue;
+        images.append({f[0].toInt(), QSize(f[3].toInt(), f[4].toInt()),
+                       std::max(f[12].toDouble(), f[13].toDouble())});
+    }
+    return images;
+}
+
+// The program's own text in a screenshot is legible on paper: every text of
+// the window that the picture shows, at its size in the shot and the picture's
+// printed pixels an inch, is at least 8 pt. A picture is known by its size.
+TEST_P(PdfDocument, ShowsTheProgramsTextAtLeast8PtInEveryScreenshot) {
+    QList<PlacedImage> images;
+    ASSERT_NO_THROW(images = placedImages(GetParam().name));
+    ASSERT_NO_THROW(captures());
+    for (const PlacedImage& image : images) {
+        bool known = false;
+        for (const Capture& c : captures()) {
+            if (c.crop.size() != image.pixels) continue;
+            known = true;
+            for (const QJsonValue& v : c.texts) {
+                const QJsonObject t = v.toObject();
+                const QJsonArray b = t.value(QStringLiteral("box")).toArray();
+                const QRectF box(b[0].toDouble(), b[1].toDouble(), b[2].toDouble(),
+                                 b[3].toDouble());
+                if (!box.intersects(QRectF(c.crop))) continue;
+                const double printedPt = t.value(QStringLiteral("em")).toDouble() * 72 / image.ppi;
+                EXPECT_GE(printedPt, 8.0)
+                    << GetParam().name << " page " << image.page << ", screenshot "
+                    << qPrintable(c.name) << ": \""
+                    << qPrintable(t.value(QStringLiteral("text")).toString().left(40))
+                    << "\" prints at " << printedPt << " pt";
+            }
+        }
+        EXPECT_TRUE(known) << GetParam().name << " page " << image.page << ": a picture of "
+                           << image.pixels.width() << "x" << image.pixels.height()
+                           << " px that is no screenshot the documents describe";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PdfText,
