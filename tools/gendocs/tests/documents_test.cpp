@@ -421,6 +421,27 @@ TEST(Slides, PrintEveryWordAtSixteenPointsOrMore) {
     EXPECT_GT(words, 500);
 }
 
+// Labels laid out anew for larger lettering must not run into each other:
+// no word of a page lies over another (a superscript only touches its word).
+TEST_P(PdfText, LaysNoWordOverAnother) {
+    QList<QList<TextWord>> pages;
+    ASSERT_NO_THROW(pages = wordsOfPages(GetParam().name));
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QList<TextWord>& words = pages[p];
+        for (qsizetype i = 0; i < words.size(); ++i)
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                const TextWord& a = words[i];
+                const TextWord& b = words[j];
+                const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                const double lower = std::min(a.bottom - a.top, b.bottom - b.top);
+                EXPECT_FALSE(across > 0.5 && down > lower / 2)
+                    << "page " << p + 1 << ": \"" << qPrintable(a.text) << "\" and \""
+                    << qPrintable(b.text) << "\" at " << a.left << ", " << a.top << " pt";
+            }
+    }
+}
+
 // The probe at the count an ordinary machine calibrates to, with a count
 // file as the launcher writes it; returns the lines it answered.
 QStringList runProbe(const QStringList& commands, int seed) {
