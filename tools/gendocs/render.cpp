@@ -8,13 +8,16 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 #include "figures.h"
 #include "toolkit/OdfText.h"
@@ -219,9 +222,83 @@ double rowsHeight(const QTextDocument& doc, QTextTable* table) {
     return total;
 }
 
+// The pages that the text of a table row runs over, first and last.
+std::pair<int, int> rowPages(const QTextDocument& doc, QTextTable* table, int row) {
+    int first = INT_MAX, last = 0;
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(row, c);
+        first = std::min(first, firstLinePage(doc, cell.firstCursorPosition().block()));
+        last = std::max(last, lastLinePage(doc, cell.lastCursorPosition().block()));
+    }
+    return {first, last};
+}
+
+bool spansCells(QTextTable* table) {
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c)
+            if (table->cellAt(r, c).rowSpan() > 1 || table->cellAt(r, c).columnSpan() > 1)
+                return true;
+    return false;
+}
+
+// Copies one cell's format and text into an empty cell of another table.
+void copyCell(const QTextTableCell& from, QTextTableCell to) {
+    to.setFormat(from.format());
+    QTextCursor source = from.firstCursorPosition();
+    source.setPosition(from.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    QTextCursor target = to.firstCursorPosition();
+    target.setBlockFormat(from.firstCursorPosition().blockFormat());
+    target.setBlockCharFormat(from.firstCursorPosition().blockCharFormat());
+    target.insertFragment(source.selection());
+}
+
+// Moves a table row that runs over a page break to the next page: the rows
+// from it on become a table of their own that starts the next page with the
+// header row repeated above them, as the layout repeats it on every page a
+// table runs onto. A row taller than most of a page stays cut, and so do the
+// rows of a table with cells that span others. Returns false when no row
+// needed moving.
+bool moveOneRowToNextPage(QTextDocument& doc, QTextTable* table) {
+    if (spansCells(table)) return false;
+    const double page = pageHeightPx(doc);
+    const int header = table->format().headerRowCount();
+    for (int r = header; r < table->rows(); ++r) {
+        const auto [first, last] = rowPages(doc, table, r);
+        if (first == last) continue;
+        double top = 1e12, bottom = -1e12;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            top = std::min(
+                top,
+                doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top());
+            bottom = std::max(bottom, doc.documentLayout()
+                                          ->blockBoundingRect(cell.lastCursorPosition().block())
+                                          .bottom());
+        }
+        if (bottom - top > page * 0.8) continue;
+        // The first row below the header takes the whole table with it.
+        if (r == header) {
+            if (breaksBefore(table->format())) continue;
+            table->setFormat(withBreak(table->format()));
+            return true;
+        }
+        const int rows = table->rows(), columns = table->columns();
+        QTextCursor after(&doc);
+        after.setPosition(table->lastPosition() + 1);
+        QTextTable* rest =
+            after.insertTable(header + rows - r, columns, withBreak(table->format()));
+        for (int i = 0; i < header + rows - r; ++i)
+            for (int c = 0; c < columns; ++c)
+                copyCell(table->cellAt(i < header ? i : r + i - header, c), rest->cellAt(i, c));
+        table->removeRows(r, rows - r);
+        return true;
+    }
+    return false;
+}
+
 // Moves one badly placed piece to the next page: a heading, a title or a
-// figure left alone at the foot of a page, or a short table cut in two.
-// Returns false when nothing needed moving.
+// figure left alone at the foot of a page, a short table cut in two, or a
+// table row cut by a page break. Returns false when nothing needed moving.
 bool moveOneToNextPage(QTextDocument& doc) {
     finishLayout(doc);
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -259,6 +336,9 @@ bool moveOneToNextPage(QTextDocument& doc) {
         table->setFormat(withBreak(table->format()));
         return true;
     }
+    for (QTextFrame* frame : doc.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            if (moveOneRowToNextPage(doc, table)) return true;
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "generate.h"
+
 namespace {
 
 const QString kModels = QStringLiteral(BRENOVA_MODELS_DIR);
@@ -47,36 +49,8 @@ QStringList built(const QStringList& names) {
     return paths;
 }
 
-class Planted : public ::testing::Test {
+class Planted : public GeneratesDocuments {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        // Qt wants a private runtime folder even when it draws off screen.
-        QFile::setPermissions(
-            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    // Generates a document with brenova-gendocs from the given source text.
-    QString generate(const QString& mode, const QString& css, const QString& html,
-                     const QString& name, const QStringList& extra = {}) {
-        const QString source = dir_.filePath(name + QStringLiteral(".html"));
-        QFile file(source);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(html.toUtf8());
-        file.close();
-        const QString out = dir_.filePath(name);
-        QProcess gendocs;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
-        gendocs.setProcessEnvironment(env);
-        gendocs.start(QStringLiteral(BRENOVA_GENDOCS),
-                      QStringList{mode, QStringLiteral("--css"), kSources + QLatin1Char('/') + css,
-                                  QStringLiteral("--out"), out} +
-                          extra + QStringList{source});
-        EXPECT_TRUE(gendocs.waitForFinished(60000));
-        EXPECT_EQ(gendocs.exitCode(), 0) << gendocs.readAllStandardError().constData();
-        return out;
-    }
     QString writeList(const QString& text) {
         const QString path = dir_.filePath(QStringLiteral("paraules.txt"));
         QFile file(path);
@@ -84,7 +58,6 @@ class Planted : public ::testing::Test {
         file.write(text.toUtf8());
         return path;
     }
-    QTemporaryDir dir_;
 };
 
 TEST(Spelling, PassesOnTheDocumentsAsBuilt) {
