@@ -135,11 +135,15 @@ bool holdsOnlyFigures(const QTextBlock& block) {
 }
 
 // A block that only introduces what follows: a heading, a paragraph holding
-// just a figure, or a one-line paragraph (an equation) above a figure.
+// just a figure, a one-line paragraph (an equation) above a figure, or a
+// short paragraph that ends in a colon.
 bool keepsWithNext(const QTextBlock& block) {
     if (block.blockFormat().headingLevel() > 0 || holdsOnlyFigures(block)) return true;
     const QTextBlock next = block.next();
     if (!next.isValid()) return false;
+    if (block.layout()->lineCount() <= 3 && block.text().trimmed().endsWith(QLatin1Char(':')) &&
+        !QTextCursor(block).currentTable())
+        return true;
     // A table's title, or an equation above its figure.
     const bool beforeTable = !block.textList() &&
                              qobject_cast<QTextTable*>(next.document()->frameAt(next.position())) &&
@@ -188,19 +192,23 @@ bool clearMovedBreak(Format& format) {
     return true;
 }
 
-// The piece after a block that moves to the next page goes with it: a break
-// the layout put before that piece is taken away again.
+// The pieces after a block that moves to the next page go with it: a break
+// the layout put before one of them is taken away again, down the run of
+// blocks that keep with the next one and the piece they introduce.
 void joinWithNext(QTextDocument& doc, const QTextBlock& block) {
-    const QTextBlock next = block.next();
-    if (!next.isValid()) return;
-    auto* table = qobject_cast<QTextTable*>(doc.frameAt(next.position()));
-    if (table && table->firstPosition() == next.position()) {
-        QTextTableFormat format = table->format();
-        if (clearMovedBreak(format)) table->setFormat(format);
-        return;
+    for (QTextBlock current = block;; current = current.next()) {
+        const QTextBlock next = current.next();
+        if (!next.isValid()) return;
+        auto* table = qobject_cast<QTextTable*>(doc.frameAt(next.position()));
+        if (table && table->firstPosition() == next.position()) {
+            QTextTableFormat format = table->format();
+            if (clearMovedBreak(format)) table->setFormat(format);
+            return;
+        }
+        QTextBlockFormat format = next.blockFormat();
+        if (clearMovedBreak(format)) QTextCursor(next).setBlockFormat(format);
+        if (!keepsWithNext(next)) return;
     }
-    QTextBlockFormat format = next.blockFormat();
-    if (clearMovedBreak(format)) QTextCursor(next).setBlockFormat(format);
 }
 
 // The height of a table's rows, without the blank foot of a page it runs over.
@@ -296,9 +304,74 @@ bool moveOneRowToNextPage(QTextDocument& doc, QTextTable* table) {
     return false;
 }
 
+// The end of a part that the next part's page break closes, when only a few
+// lines of it run onto its last page (a conclusion, the last question): the
+// subsection they belong to moves to that page from its heading on, so that
+// they are not left alone there. Returns false when no part needed it.
+bool moveOneShortEnding(QTextDocument& doc) {
+    const double page = pageHeightPx(doc);
+    const auto top = [&](const QTextBlock& b) {
+        return doc.documentLayout()->blockBoundingRect(b).top();
+    };
+    for (QTextBlock end = doc.begin(); end.isValid(); end = end.next()) {
+        const QTextBlock after = end.next();
+        const bool closes = !after.isValid() || (breaksBefore(after.blockFormat()) &&
+                                                 !after.blockFormat().boolProperty(kMovedBreak));
+        if (!closes || QTextCursor(end).currentTable()) continue;
+        const int last = lastLinePage(doc, end);
+        const double bottom = doc.documentLayout()->blockBoundingRect(end).bottom();
+        if (bottom - (last - 1) * page > page / 3) continue;
+        // The first block of that page, which must continue the page before.
+        QTextBlock first = end;
+        while (first.previous().isValid() && lastLinePage(doc, first.previous()) == last)
+            first = first.previous();
+        // A table that this layout cut before a row already starts the page
+        // with its header.
+        const QTextTable* table = QTextCursor(first).currentTable();
+        if (!first.previous().isValid() || breaksBefore(first.blockFormat()) ||
+            first.blockFormat().headingLevel() > 0 || (table && breaksBefore(table->format())))
+            continue;
+        // The nearest heading on the page before, below its first block.
+        for (QTextBlock heading = first.previous(); heading.isValid();
+             heading = heading.previous()) {
+            if (lastLinePage(doc, heading) < last - 1 || breaksBefore(heading.blockFormat())) break;
+            if (heading.blockFormat().headingLevel() == 0 || QTextCursor(heading).currentTable())
+                continue;
+            if (!heading.previous().isValid() || lastLinePage(doc, heading.previous()) < last - 1 ||
+                bottom - top(heading) > page * 0.9)
+                break;
+            QTextCursor(heading).setBlockFormat(withBreak(heading.blockFormat()));
+            joinWithNext(doc, heading);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last step of a list alone at the top of a page: the step before it
+// moves to that page too. Returns false when no list needed it.
+bool moveOneLoneLastStep(QTextDocument& doc) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextList* list = block.textList();
+        if (!list || list->count() < 3 || list->itemNumber(block) != list->count() - 1 ||
+            block.layout()->lineCount() > 2 || QTextCursor(block).currentTable())
+            continue;
+        const QTextBlock before = block.previous();
+        if (before.textList() != list || firstLinePage(doc, block) <= lastLinePage(doc, before) ||
+            breaksBefore(before.blockFormat()) || breaksBefore(block.blockFormat()))
+            continue;
+        QTextCursor(before).setBlockFormat(withBreak(before.blockFormat()));
+        joinWithNext(doc, before);
+        return true;
+    }
+    return false;
+}
+
 // Moves one badly placed piece to the next page: a heading, a title or a
-// figure left alone at the foot of a page, a short table cut in two, or a
-// table row cut by a page break. Returns false when nothing needed moving.
+// figure left alone at the foot of a page, a short table cut in two, a
+// table row cut by a page break, a list's last step alone at the top of a
+// page, or the few lines that end a part alone there. Returns false when
+// nothing needed moving.
 bool moveOneToNextPage(QTextDocument& doc) {
     finishLayout(doc);
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -339,7 +412,7 @@ bool moveOneToNextPage(QTextDocument& doc) {
     for (QTextFrame* frame : doc.rootFrame()->childFrames())
         if (auto* table = qobject_cast<QTextTable*>(frame))
             if (moveOneRowToNextPage(doc, table)) return true;
-    return false;
+    return moveOneLoneLastStep(doc) || moveOneShortEnding(doc);
 }
 
 // Splits one paragraph that runs over a page break into two blocks, one on
