@@ -481,3 +481,23 @@ TEST_F(Probe, ShootsTheChartWindowAndWritesItsPicture) {
     files.sort();
     EXPECT_EQ(files, (QStringList{"Optim_boles.txt", "finestra.png", "fitxer", "grafic.png"}));
 }
+
+// A line is drawn wider only while others run along it: opened before the
+// first tick, when no line has a point yet, the window draws the lines as it
+// does when opened later.
+TEST_F(Probe, TheChartsLinesAreAsWideWhicheverMomentItOpens) {
+    QList<QJsonArray> legends;
+    for (const char* order :
+         {"menu EinesGrafic\nadvance 5000\n", "advance 5000\nmenu EinesGrafic\n"}) {
+        ProbeRun r = runProbe({"--count-file", countFile(81)},
+                              QString("menu SintNH3\n") + order + "chart dump\n");
+        ASSERT_EQ(r.lines.size(), 1) << r.errors.toStdString();
+        legends << json(r.lines[0])["Legend"].toArray();
+    }
+    ASSERT_EQ(legends[0].size(), legends[1].size());
+    ASSERT_FALSE(legends[0].isEmpty());
+    for (qsizetype i = 0; i < legends[0].size(); ++i)
+        EXPECT_EQ(legends[0][i].toObject()["Width"].toDouble(),
+                  legends[1][i].toObject()["Width"].toDouble())
+            << legends[1][i].toObject()["Name"].toString().toStdString();
+}

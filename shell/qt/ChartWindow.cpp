@@ -361,7 +361,12 @@ void ChartWindow::draw() {
     if (!same) {
         fitted_ = QSize();
         fit();
+        return;
     }
+    // Lines that came to run along others, or parted from them, are drawn wider or narrower.
+    bool moved = covered_.size() != lines.size();
+    for (size_t i = 0; !moved && i < lines.size(); ++i) moved = covered_[i] != lines[i].covered;
+    if (moved) drawPens();
 }
 
 void ChartWindow::redrawAll() {
@@ -409,6 +414,19 @@ void ChartWindow::fillLegend(const QFont& text, double penWidth) {
     legendGrid_->setColumnStretch(3, legendColumns_ > 1 ? 1 : 0);
 }
 
+void ChartWindow::drawPens() {
+    covered_.clear();
+    for (size_t i = 0; i < series_.size(); ++i) {
+        const ChartLine& line = model_.lines()[i];
+        QPen pen(Colour(line.colour));
+        pen.setWidthF(penWidth_ * (1 + line.covered));
+        pen.setStyle(Style(line.line));
+        series_[i]->setPen(pen);
+        covered_.push_back(line.covered);
+    }
+    fillLegend(legendFont_, penWidth_);
+}
+
 void ChartWindow::scaleFonts(int pixels) {
     const double t = pixels;
     QFont base = font();
@@ -416,16 +434,10 @@ void ChartWindow::scaleFonts(int pixels) {
     axisY_->setTitleFont(Sized(base, t * 1.08, true));
     axisX_->setLabelsFont(Sized(base, t * 0.92));
     axisY_->setLabelsFont(Sized(base, t * 0.92));
-    const double penWidth = std::max(2.0, t * 0.19);
-    for (size_t i = 0; i < series_.size(); ++i) {
-        const ChartLine& line = model_.lines()[i];
-        QPen pen(Colour(line.colour));
-        pen.setWidthF(penWidth * (1 + line.covered));
-        pen.setStyle(Style(line.line));
-        series_[i]->setPen(pen);
-    }
+    penWidth_ = std::max(2.0, t * 0.19);
     const QFont text = Sized(base, t);
-    fillLegend(text, penWidth);
+    legendFont_ = text;
+    drawPens();
     caption_->setFont(Sized(base, t, true));
     table_->setFont(text);
     const QFont bold = Sized(base, t, true);

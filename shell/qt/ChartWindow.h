@@ -81,6 +81,8 @@ class ChartWindow : public QWidget {
     void draw();
     void redrawAll();
     void fillLegend(const QFont& text, double penWidth);
+    // The lines' pens and the legend's samples, as wide as the lines they run along ask.
+    void drawPens();
     void arrange(const Arrangement& a);
     // Texts of `pixels` (the axes' and the table's in proportion).
     void scaleFonts(int pixels);
@@ -121,6 +123,9 @@ class ChartWindow : public QWidget {
     std::vector<QLineSeries*> series_;
     std::vector<std::string> seriesIds_;          // the species each series draws
     std::vector<std::vector<ChartPoint>> drawn_;  // the points each series has
+    std::vector<int> covered_;                    // the lines each pen was made for covers
+    double penWidth_ = 2;
+    QFont legendFont_;
     double axisEnd_ = -1;
     int axisCount_ = -1;
     int screenHeight_ = 0;  // of the screen it was placed on

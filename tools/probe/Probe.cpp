@@ -290,8 +290,10 @@ QJsonObject chartState(shell::ChartWindow& w) {
     }
     QJsonArray legend;
     for (const QLineSeries* s : w.series())
-        legend.append(QJsonObject{
-            {"Name", s->name()}, {"Colour", s->pen().color().name()}, {"Points", int(s->count())}});
+        legend.append(QJsonObject{{"Name", s->name()},
+                                  {"Colour", s->pen().color().name()},
+                                  {"Width", s->pen().widthF()},
+                                  {"Points", int(s->count())}});
     auto* x = qobject_cast<QValueAxis*>(w.view()->chart()->axes(Qt::Horizontal).value(0));
     auto* y = qobject_cast<QValueAxis*>(w.view()->chart()->axes(Qt::Vertical).value(0));
     QJsonObject o{
