@@ -422,6 +422,22 @@ TEST_F(Probe, TheChartWindowsControlsFollowTheRun) {
     const QJsonObject time = json(r.lines[4]);
     EXPECT_EQ(time["XAxis"].toObject()["Title"].toString(), "Temps de l'animació (s)");
     EXPECT_LT(time["XAxis"].toObject()["Range"].toArray()[1].toDouble(), ticks / 10.0);
+    // Every axis is labelled from 0 in steps of 1, 2 or 5 times a power of ten, up to its end.
+    for (const QJsonObject& dumped : {chart, steps, time})
+        for (const char* name : {"XAxis", "YAxis"}) {
+            const QJsonObject a = dumped[name].toObject();
+            const QJsonArray labels = a["Labels"].toArray();
+            SCOPED_TRACE(std::string(name) + " " + a["Title"].toString().toStdString());
+            ASSERT_GE(labels.size(), 2);
+            EXPECT_EQ(labels.first().toString().toDouble(), 0);
+            EXPECT_DOUBLE_EQ(labels.last().toString().toDouble(),
+                             a["Range"].toArray()[1].toDouble());
+            const double step = labels[1].toString().toDouble();
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+                        std::abs(mantissa - 5) < 1e-6)
+                << "a step of " << step;
+        }
 }
 
 // The chart window says so too when the machine does not keep up.

@@ -268,8 +268,18 @@ QJsonObject button(const QAbstractButton& b) {
     return QJsonObject{{"Caption", b.text()}, {"Enabled", b.isEnabled()}};
 }
 
-QJsonArray range(const QValueAxis& a) {
-    return QJsonArray{a.min(), a.max()};
+// An axis's title, its ends, the labels on its ticks as the chart writes them.
+QJsonObject axis(const QValueAxis& a) {
+    QJsonArray labels;
+    for (int i = 0; i < a.tickCount(); ++i) {
+        const double at = a.min() + (a.max() - a.min()) * i / std::max(1, a.tickCount() - 1);
+        const QByteArray format = a.labelFormat().toUtf8();
+        // "%d" takes a whole number, as the chart rounds it.
+        labels.append(format.endsWith('d') ? QString::asprintf(format.constData(), qRound(at))
+                                           : QString::asprintf(format.constData(), at));
+    }
+    return QJsonObject{
+        {"Title", a.titleText()}, {"Range", QJsonArray{a.min(), a.max()}}, {"Labels", labels}};
 }
 
 // What the chart window shows: its controls' captions and state, the axes,
@@ -316,8 +326,8 @@ QJsonObject chartState(shell::ChartWindow& w) {
         {"Summary", w.view()->accessibleDescription()},
         {"Warning", w.warning()->isVisible() ? w.warning()->text() : QString()},
     };
-    if (x) o["XAxis"] = QJsonObject{{"Title", x->titleText()}, {"Range", range(*x)}};
-    if (y) o["YAxis"] = QJsonObject{{"Title", y->titleText()}, {"Range", range(*y)}};
+    if (x) o["XAxis"] = axis(*x);
+    if (y) o["YAxis"] = axis(*y);
     return o;
 }
 
