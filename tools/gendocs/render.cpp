@@ -317,19 +317,20 @@ bool moveOneShortEnding(QTextDocument& doc) {
         const QTextBlock after = end.next();
         const bool closes = !after.isValid() || (breaksBefore(after.blockFormat()) &&
                                                  !after.blockFormat().boolProperty(kMovedBreak));
-        if (!closes || QTextCursor(end).currentTable()) continue;
+        if (!closes || QTextCursor(end).currentTable() || end.text().isEmpty()) continue;
         const int last = lastLinePage(doc, end);
         const double bottom = doc.documentLayout()->blockBoundingRect(end).bottom();
         if (bottom - (last - 1) * page > page / 3) continue;
-        // The first block of that page, which must continue the page before.
+        // The first block of that page, which the layout did not put there.
         QTextBlock first = end;
         while (first.previous().isValid() && lastLinePage(doc, first.previous()) == last)
             first = first.previous();
         // A table that this layout cut before a row already starts the page
         // with its header.
         const QTextTable* table = QTextCursor(first).currentTable();
-        if (!first.previous().isValid() || breaksBefore(first.blockFormat()) ||
-            first.blockFormat().headingLevel() > 0 || (table && breaksBefore(table->format())))
+        if (!first.previous().isValid() ||
+            (breaksBefore(first.blockFormat()) && !first.blockFormat().boolProperty(kMovedBreak)) ||
+            (table && breaksBefore(table->format())))
             continue;
         // The nearest heading on the page before, below its first block.
         for (QTextBlock heading = first.previous(); heading.isValid();
@@ -340,8 +341,12 @@ bool moveOneShortEnding(QTextDocument& doc) {
             if (!heading.previous().isValid() || lastLinePage(doc, heading.previous()) < last - 1 ||
                 bottom - top(heading) > page * 0.9)
                 break;
+            // The whole subsection goes: breaks the layout put inside it go.
             QTextCursor(heading).setBlockFormat(withBreak(heading.blockFormat()));
-            joinWithNext(doc, heading);
+            for (QTextBlock b = heading.next(); b.isValid() && b != after; b = b.next()) {
+                QTextBlockFormat format = b.blockFormat();
+                if (clearMovedBreak(format)) QTextCursor(b).setBlockFormat(format);
+            }
             return true;
         }
     }
@@ -388,7 +393,7 @@ bool moveOneToNextPage(QTextDocument& doc) {
         const int nextPage = after->lineCount() > 1
                                  ? pageAt(doc, nextTop + after->lineAt(1).y() + 1)
                              : heading && third.isValid() && !QTextCursor(third).currentTable() &&
-                                     !holdsOnlyFigures(third)
+                                     !holdsOnlyFigures(third) && !breaksBefore(third.blockFormat())
                                  ? firstLinePage(doc, third)
                                  : firstLinePage(doc, next);
         if (nextPage <= lastLinePage(doc, block)) continue;

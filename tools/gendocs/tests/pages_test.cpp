@@ -120,12 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Models, BookTables,
                                            BookCase{"propostes.html", "P_Brenova.pdf"},
                                            BookCase{"guia.html", "G_Brenova.pdf"}));
 
-// A table longer than a page, of rows of several lines each, under a
-// paragraph long enough to bring some row to the foot of a page.
+// A table longer than a page, of rows of several lines each, under filler
+// lines that bring each of its rows, in turn, to the foot of a page.
 struct FixtureCase {
     const char* name;
     bool header;
-    int filler;  // words of the paragraph above the table
 };
 
 void PrintTo(const FixtureCase& c, std::ostream* os) {
@@ -148,41 +147,112 @@ TEST_P(CutRows, MoveToTheNextPageUnderTheirHeader) {
                      .arg(first, text.join(QLatin1Char(' ')));
         units << Row{words(first), words(text.join(QLatin1Char(' ')))};
     }
-    const QString html =
-        QStringLiteral(
-            "<html><head><title>Prova</title></head><body><h1>Taula</h1><p>%1</p>"
-            "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
-            "border=\"1\">%2</table></body></html>")
-            .arg(QStringList(fixture.filler, QStringLiteral("farciment")).join(QLatin1Char(' ')),
-                 table);
-    const QString pdf = generate(QStringLiteral("book"), QStringLiteral("estil-llibre.css"), html,
-                                 QStringLiteral("taula.pdf"));
-    QList<Words> pages;
-    ASSERT_NO_THROW(pages = pageWords(pdf));
+    for (int lines = 0; lines < 48; lines += 3) {
+        QString filler;
+        for (int i = 0; i < lines; ++i) filler += QStringLiteral("<p>farciment</p>");
+        const QString html = QStringLiteral(
+                                 "<html><head><title>Prova</title></head><body><h1>Taula</h1>%1"
+                                 "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" "
+                                 "cellpadding=\"4\" border=\"1\">%2</table></body></html>")
+                                 .arg(filler, table);
+        const QString pdf = generate(QStringLiteral("book"), QStringLiteral("estil-llibre.css"),
+                                     html, QStringLiteral("taula.pdf"));
+        QList<Words> pages;
+        ASSERT_NO_THROW(pages = pageWords(pdf));
 
-    QList<int> used;
-    for (const Row& unit : units) {
-        const QList<int> holding = pagesHolding(pages, unit);
-        EXPECT_EQ(holding.size(), 1) << "\"" << qPrintable(describe(unit)) << "\" is whole on "
-                                     << holding.size() << " pages";
-        if (!holding.isEmpty() && !used.contains(holding.first())) used << holding.first();
-    }
-    ASSERT_GE(used.size(), 2) << "the fixture no longer runs over a page";
-    // Every page of the table starts with its header, when it has one.
-    for (const int page : used) {
-        const Words& text = pages[page - 1];
-        const qsizetype firstRow =
-            std::find_if(text.begin(), text.end(),
-                         [](const QString& w) { return w.startsWith(QLatin1String("fila")); }) -
-            text.begin();
-        EXPECT_EQ(text.mid(0, firstRow).contains(QStringLiteral("capçalera")), fixture.header)
-            << "page " << page;
+        QList<int> used;
+        for (const Row& unit : units) {
+            const QList<int> holding = pagesHolding(pages, unit);
+            EXPECT_EQ(holding.size(), 1) << "\"" << qPrintable(describe(unit)) << "\" is whole on "
+                                         << holding.size() << " pages, " << lines << " lines above";
+            if (!holding.isEmpty() && !used.contains(holding.first())) used << holding.first();
+        }
+        ASSERT_GE(used.size(), 2) << "the fixture no longer runs over a page";
+        EXPECT_EQ(used.last() - used.first() + 1, used.size())
+            << "a page without rows inside the table, " << lines << " lines above";
+        // Every page of the table starts with its header, when it has one.
+        for (const int page : used) {
+            const Words& text = pages[page - 1];
+            const qsizetype firstRow =
+                std::find_if(text.begin(), text.end(),
+                             [](const QString& w) { return w.startsWith(QLatin1String("fila")); }) -
+                text.begin();
+            EXPECT_EQ(text.mid(0, firstRow).contains(QStringLiteral("capçalera")), fixture.header)
+                << "page " << page << ", " << lines << " lines above";
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, CutRows,
-                         ::testing::Values(FixtureCase{"WithHeader", true, 0},
-                                           FixtureCase{"WithoutHeader", false, 40},
-                                           FixtureCase{"UnderALongerParagraph", true, 80}));
+                         ::testing::Values(FixtureCase{"WithHeader", true},
+                                           FixtureCase{"WithoutHeader", false}));
+
+}  // namespace
+
+namespace {
+
+// Pieces that must share a page with what follows them, tried at every
+// height of the page: a run of filler lines above the piece pushes it down
+// a line at a time over a whole page.
+struct KeepCase {
+    const char* name;
+    const char* body;           // the piece and what follows it
+    const char* followedBy;     // the first words of what follows
+    QList<const char*> pieces;  // words that must lie on that page too
+    const char* closing;        // a part after it, on a page of its own
+};
+
+void PrintTo(const KeepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptTogether : public GeneratesDocuments, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(KeptTogether, AtEveryPlaceOnThePage) {
+    const KeepCase& c = GetParam();
+    for (int lines = 0; lines < 50; ++lines) {
+        QString filler;
+        for (int i = 0; i < lines; ++i) filler += QStringLiteral("<p>farciment</p>");
+        const QString html =
+            QStringLiteral(
+                "<html><head><title>Prova</title></head><body><h1>Inici</h1>"
+                "%1%2%3</body></html>")
+                .arg(filler, QString::fromUtf8(c.body), QString::fromUtf8(c.closing));
+        const QString pdf = generate(QStringLiteral("book"), QStringLiteral("estil-llibre.css"),
+                                     html, QStringLiteral("peces.pdf"));
+        QList<Words> pages;
+        ASSERT_NO_THROW(pages = pageWords(pdf));
+        const QList<int> at = pagesHolding(pages, {words(QString::fromUtf8(c.followedBy))});
+        ASSERT_EQ(at.size(), 1) << lines << " lines above";
+        for (const char* piece : c.pieces)
+            EXPECT_TRUE(holdsRun(pages[at.first() - 1], words(QString::fromUtf8(piece))))
+                << "\"" << piece << "\" is not on the page of \"" << c.followedBy << "\" with "
+                << lines << " lines above";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, KeptTogether,
+    ::testing::Values(
+        KeepCase{"HeadingsAndAnIntroduction",
+                 "<h2>Capítol alfa</h2><h3>Apartat beta</h3><p>Les dades són aquestes:</p>"
+                 "<table width=\"100%\" border=\"1\"><tr><td>primera dada gamma</td><td>u</td>"
+                 "</tr><tr><td>segona dada</td><td>dos</td></tr></table><p>Text final.</p>",
+                 "primera dada gamma",
+                 {"Capítol alfa", "Apartat beta", "Les dades són aquestes"},
+                 ""},
+        KeepCase{"TheLastStep",
+                 "<ol><li>pas u</li><li>pas dos</li><li>pas tres</li><li>pas quatre delta</li>"
+                 "</ol><p>Text final.</p>",
+                 "pas quatre delta",
+                 {"pas tres"},
+                 ""},
+        KeepCase{"AConclusionThatEndsAPart",
+                 "<h3>Preguntes</h3><ol><li>Pregunta u.</li><li>Pregunta dos.</li>"
+                 "<li>Pregunta tres.</li><li>Pregunta quatre.</li></ol><h3>Conclusió</h3>"
+                 "<p>Afirmació final epsilon de la part.</p>",
+                 "Afirmació final epsilon",
+                 {"Preguntes", "Pregunta u", "Conclusió"},
+                 "<h1>Següent</h1><p>Una altra part.</p>"}));
 
 }  // namespace
