@@ -218,10 +218,22 @@ ScreenRect Taken(const ScreenRect& inside, const std::vector<ScreenRect>& smalle
     return best;
 }
 
-// The largest frame on the screen that overlaps none of `keep` and has room
-// for the window, with an inside at most `wanted`; none (width 0) if there is
-// no such frame. The candidates are the rectangles between the edges of the
-// screen and of what is kept, which include every largest free one.
+// How many times its smallest size the window takes in `taken`, in the
+// arrangement that grows most: its text grows as much (0 with no size to go by).
+double Growth(const ScreenRect& taken, const std::vector<ScreenRect>& smallest) {
+    double best = 0;
+    for (const ScreenRect& s : smallest)
+        if (s.width > 0 && s.height > 0 && s.width <= taken.width && s.height <= taken.height)
+            best = std::max(
+                best, std::min(double(taken.width) / s.width, double(taken.height) / s.height));
+    return best;
+}
+
+// The frame on the screen that overlaps none of `keep` and has room for the
+// window, with an inside at most `wanted`, where the window's text can be
+// largest, and of those the largest; none (width 0) if there is no such
+// frame. A long narrow part is no good even where it is large. The candidates are the rectangles
+// between the edges of the screen and of what is kept, which include every largest free one.
 ScreenRect LargestFree(const ScreenRect& screen, const std::vector<ScreenRect>& keep,
                        const std::vector<ScreenRect>& smallest, const ScreenRect& wanted) {
     std::vector<int> xs{screen.left, screen.right()}, ys{screen.top, screen.bottom()};
@@ -235,6 +247,7 @@ ScreenRect LargestFree(const ScreenRect& screen, const std::vector<ScreenRect>& 
     std::sort(ys.begin(), ys.end());
     ScreenRect best;
     long bestArea = -1;
+    double bestGrowth = 0;
     for (size_t l = 0; l < xs.size(); ++l)
         for (size_t r = l + 1; r < xs.size(); ++r)
             for (size_t t = 0; t < ys.size(); ++t)
@@ -247,7 +260,9 @@ ScreenRect LargestFree(const ScreenRect& screen, const std::vector<ScreenRect>& 
                     if (!free) continue;
                     // What the window would use of it.
                     const long area = long(taken.width) * taken.height;
-                    if (area > bestArea) bestArea = area, best = frame;
+                    const double growth = Growth(taken, smallest);
+                    if (growth > bestGrowth || (growth == bestGrowth && area > bestArea))
+                        bestGrowth = growth, bestArea = area, best = frame;
                 }
     return best;
 }
@@ -276,8 +291,10 @@ ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main, const Ch
     // the window would only be smaller.
     std::vector<ScreenRect> keep{clear.container, clear.equation};
     keep.insert(keep.end(), clear.counters.begin(), clear.counters.end());
+    const size_t counters = keep.size();
+    if (clear.chrono.width > 0) keep.push_back(clear.chrono);
     ScreenRect frame;
-    for (size_t n : {keep.size(), size_t(2), size_t(1)})
+    for (size_t n : {keep.size(), counters, size_t(2), size_t(1)})
         if (frame.width == 0)
             frame = LargestFree(screen, {keep.begin(), keep.begin() + long(n)}, smallest, wanted);
     // Nowhere large enough: the largest part beside the container, where the

@@ -164,19 +164,21 @@ struct ScreenRect {
 };
 
 // What the chart window should leave in view: the container always, the
-// equation and the counters where the screen has room for that.
+// equation, the counters and the chronometer's box (where it opens, shown or
+// not) where the screen has room for that.
 struct ChartClear {
     ScreenRect container, equation;
     std::vector<ScreenRect> counters;
+    ScreenRect chrono;
 };
 
 // Where the chart window opens (its inside, without the frame the desktop
 // adds): beside the main window where the free area has room for it;
 // otherwise over the main window, in the largest part that covers neither
-// the container, the equation nor the counters; where none is large enough,
-// over the counters too, and then over the equation too; never over the
-// container. `smallest` are the sizes at which the window still shows every
-// text whole (one for each way it can arrange its parts): a part is large
+// the container, the equation, the counters nor the chronometer; where none
+// is large enough, over the chronometer too, then over the counters too, and
+// then over the equation too; never over the container. `smallest` are the sizes at which the
+// window still shows every text whole (one for each way it can arrange its parts): a part is large
 // enough when one of them fits in it.
 ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main, const ChartClear& clear,
                       const std::vector<ScreenRect>& smallest);

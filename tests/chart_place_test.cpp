@@ -35,20 +35,24 @@ namespace {
 // A screen of the classroom, in the pixels Qt lays windows out in (a screen
 // at twice the scale has half as many), with the profile the simulator takes
 // on it and what the chart window must leave in view there besides the
-// container (on the smaller screens it lies over the counters).
+// container (on the smaller screens it lies over the counters and the
+// chronometer's box).
 struct Screen {
     const char* name;
     int width, height;
     float profile;
-    bool equationInView, countersInView;
+    bool equationInView, countersInView, chronoInView;
 };
 const Screen kScreens[] = {
-    {"1366x768", 1366, 768, 1.125f, true, false},   {"1280x800", 1280, 800, 1.125f, true, false},
-    {"1280x1024", 1280, 1024, 1.125f, true, false}, {"1600x900", 1600, 900, 1.125f, true, true},
-    {"1920x1080", 1920, 1080, 1.125f, true, true},  {"3840x2160", 3840, 2160, 1.125f, true, true},
+    {"1366x768", 1366, 768, 1.125f, true, false, false},
+    {"1280x800", 1280, 800, 1.125f, true, false, false},
+    {"1280x1024", 1280, 1024, 1.125f, true, false, false},
+    {"1600x900", 1600, 900, 1.125f, true, true, false},
+    {"1920x1080", 1920, 1080, 1.125f, true, true, true},
+    {"3840x2160", 3840, 2160, 1.125f, true, true, true},
 };
 // 1920x1080 at scale 2: its pixels of the layout, each two of the screen's.
-const Screen kScaledScreen = {"1920x1080 at scale 2", 960, 540, 1.0f, true, false};
+const Screen kScaledScreen = {"1920x1080 at scale 2", 960, 540, 1.0f, true, false, false};
 
 // A reaction chosen with the pictures of the program's folder, as the
 // program loads them.
@@ -113,6 +117,10 @@ void ExpectPlaced(const Screen& screen) {
         if (screen.countersInView) {
             EXPECT_TRUE(counters);
         }
+        ASSERT_GT(s.clear.chrono.width, 100);
+        if (screen.chronoInView) {
+            EXPECT_FALSE(frame.overlaps(s.clear.chrono));
+        }
     }
 }
 
@@ -137,6 +145,17 @@ TEST(ChartPlace, BesideAMainWindowThatLeavesRoom) {
     EXPECT_GE(over.width, 1000);
 }
 
+// Where the free parts of the main window are a long column and a wide band,
+// it takes the band, where its text can be larger, though the column is the
+// larger part.
+TEST(ChartPlace, OverTheMainWindowTakesThePartWhereItsTextCanBeLargest) {
+    const shell::ScreenRect screen{0, 0, 1920, 1080};
+    shell::ChartClear clear;
+    clear.container = {300, 0, 1620, 730};
+    const shell::ScreenRect at = shell::ChartPlace(screen, screen, clear, {{0, 0, 250, 250}});
+    EXPECT_GE(at.top, clear.container.bottom());
+    EXPECT_GT(at.width, at.height);
+}
 // The text a control shows: its mnemonic's "&" is not drawn.
 QString Shown(QString text) {
     text.replace("&&", "\x01");

@@ -236,6 +236,8 @@ ChartClear ChartWindow::clearOf(tk::FormWindow& mainView) const {
         clear.equation = rect(QRect(main.left(), equation.top(), main.width(), equation.height()));
     for (tk::TextBox* t : f_.txt)
         if (t) clear.counters.push_back(rect(onScreen(*t)));
+    // Where the chronometer opens, whether or not it is open now.
+    if (f_.picCrono) clear.chrono = rect(onScreen(*f_.picCrono));
     return clear;
 }
 
@@ -480,7 +482,9 @@ void ChartWindow::scaleFonts(int pixels) {
     // and half of the time axis' last label, which reaches past the plot's end.
     const int across = title.height() + labels.horizontalAdvance("0000") +
                        labels.horizontalAdvance("000.0") / 2 + 48;
-    const int along = title.height() + labels.height() + 48;
+    // Under it the time axis' labels and title, and half of the count axis'
+    // top label above it.
+    const int along = title.height() + labels.height() * 3 / 2 + 48;
     view_->setMinimumSize(
         std::max(titleWidth(axisX_), labels.horizontalAdvance("0.0") * 9) + across,
         std::max(titleWidth(axisY_), labels.height() * 5) + along);
