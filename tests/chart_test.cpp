@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
@@ -223,6 +226,74 @@ TEST(Chart, TabFromTheTableReachesTheSaveButtons) {
     EXPECT_NE(qobject_cast<QPushButton*>(chart.focusWidget()), nullptr)
         << "the focus is on "
         << (chart.focusWidget() ? chart.focusWidget()->metaObject()->className() : "nothing");
+}
+
+// The chart, the keyboard's first stop, shows when it has the focus: its
+// edge takes the highlight colour, and gives it up with the focus.
+TEST(Chart, TheChartShowsItHasTheFocus) {
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "HgO");
+    shell::ChartWindow chart(w.f);
+    chart.show();
+    chart.activateWindow();
+    QApplication::setActiveWindow(&chart);
+    const QColor highlight = chart.palette().color(QPalette::Highlight);
+    // Across the middle from the left: the chart's colour just inside where
+    // the window's own colour ends.
+    auto edge = [&chart] {
+        QCoreApplication::processEvents();
+        const QImage shot = chart.view()->grab().toImage();
+        const QColor window = chart.palette().color(QPalette::Window);
+        const int y = shot.height() / 2;
+        int x = 0;
+        while (x < shot.width() / 4 && shot.pixelColor(x, y) == window) ++x;
+        return shot.pixelColor(x + 2, y);
+    };
+    chart.view()->setFocus();
+    ASSERT_TRUE(chart.view()->hasFocus());
+    EXPECT_EQ(edge(), highlight);
+    chart.axisChoice()->setFocus();
+    ASSERT_FALSE(chart.view()->hasFocus());
+    EXPECT_NE(edge(), highlight);
+}
+
+// Return, Enter and Space each press the save button that has the focus: its
+// dialog opens (and is closed again here).
+TEST(Chart, TheKeysPressTheSaveButtons) {
+    ForcedLanguage catalan(tk::Language::Catalan);
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "HgO");
+    shell::ChartWindow chart(w.f);
+    chart.show();
+    const struct {
+        Qt::Key key;
+        const char* button;
+        const char* dialog;
+    } cases[] = {{Qt::Key_Return, "Desa les dades…", "Desa les dades"},
+                 {Qt::Key_Enter, "Desa el gràfic…", "Desa el gràfic"},
+                 {Qt::Key_Space, "Desa les dades…", "Desa les dades"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QPushButton* button = nullptr;
+        for (QPushButton* b : chart.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(c.button)) button = b;
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &press);
+        QCoreApplication::sendEvent(button, &release);
+        // Had the key done nothing, the timer goes off here, with no dialog.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(opened.toStdString(), c.dialog);
+    }
 }
 
 TEST(Chart, ALineUnderAnEqualOneIsDrawnWider) {

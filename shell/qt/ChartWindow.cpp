@@ -105,8 +105,11 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     legendGrid_->setHorizontalSpacing(8);
     legendGrid_->setVerticalSpacing(2);
     view_->setRenderHint(QPainter::Antialiasing);
-    // The first stop of the keyboard: named, and described by the amounts.
+    // The first stop of the keyboard: named, and described by the amounts;
+    // its edge takes the highlight colour while it has the focus.
     view_->setFocusPolicy(Qt::StrongFocus);
+    plainEdge_ = chart_->backgroundPen();
+    view_->installEventFilter(this);
     view_->setAccessibleName(
         QCoreApplication::translate("shell::Chart", "Gràfic de l'evolució de la reacció"));
 
@@ -151,6 +154,9 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
 
     saveData_ = new QPushButton(QCoreApplication::translate("shell::Chart", "Desa les dades…"));
     saveChart_ = new QPushButton(QCoreApplication::translate("shell::Chart", "Desa el gràfic…"));
+    // Enter presses the button that has the focus, as in a dialog.
+    saveData_->setAutoDefault(true);
+    saveChart_->setAutoDefault(true);
     connect(saveData_, &QPushButton::clicked, this, [this] { saveData(); });
     connect(saveChart_, &QPushButton::clicked, this, [this] { saveChart(); });
 
@@ -214,6 +220,15 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     timer_.start();
     model_.rebuild(f_);
     draw();
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == view_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        const bool focused = e->type() == QEvent::FocusIn;
+        chart_->setBackgroundPen(focused ? QPen(palette().color(QPalette::Highlight), 4)
+                                         : plainEdge_);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 ChartClear ChartWindow::clearOf(tk::FormWindow& mainView) const {

@@ -1,6 +1,7 @@
 #pragma once
 // "Evolució de la reacció": draws the chart model with Qt Charts, the table
 // of atoms of each element under it, and the two save buttons.
+#include <QPen>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -74,6 +75,7 @@ class ChartWindow : public QWidget {
     std::vector<ScreenRect> smallestSizes();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -133,6 +135,7 @@ class ChartWindow : public QWidget {
     QSize fitted_;
     bool fitting_ = false;
     QTimer timer_;
+    QPen plainEdge_;  // the chart's edge without the focus
 };
 
 }  // namespace shell
