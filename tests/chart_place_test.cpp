@@ -96,6 +96,10 @@ shell::ScreenRect Frame(const QRect& inside) {
 void ExpectPlaced(const Screen& screen) {
     {
         SCOPED_TRACE(screen.name);
+        // What each screen leaves in view is set for the Catalan texts; a
+        // longer translation may need the counters' room too, as the
+        // placement allows (its texts are checked whole in every language).
+        ForcedLanguage catalan;
         OnScreen s(screen, "NaClAgNO3");
         ASSERT_GT(s.clear.container.width, 100);
         ASSERT_GT(s.clear.equation.height, 10);
