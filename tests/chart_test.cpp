@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -480,3 +483,74 @@ TEST(Chart, AFailedSaveSaysSoAndLeavesNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels the chart has drawn under its plot, left to right; with `settle`
+// after the event loop has laid the chart out again, without it as they are
+// the moment the window has updated.
+QStringList DrawnTimeLabels(shell::ChartWindow& w, bool settle) {
+    if (settle) QCoreApplication::processEvents();
+    const QRectF plot = w.view()->chart()->plotArea();
+    const QString title = w.view()->chart()->axes(Qt::Horizontal).value(0)->titleText();
+    std::vector<std::pair<double, QString>> found;
+    for (QGraphicsItem* item : w.view()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText() == title) continue;
+        const QRectF r = text->sceneBoundingRect();
+        if (r.top() >= plot.bottom() - 1 && r.top() <= plot.bottom() + 2 * r.height())
+            found.push_back({r.center().x(), text->toPlainText()});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList out;
+    for (const auto& f : found) out << f.second;
+    return out;
+}
+
+}  // namespace
+
+// While a run grows and after a restart, the time axis is labelled from 0 in
+// round steps, with the decimal sign of the interface's language, as soon as
+// the window updates and after the event loop has laid it out again.
+TEST(Chart, TheTimeAxisCountsInRoundStepsFromZero) {
+    const struct {
+        tk::Language language;
+        const char* code;
+    } languages[] = {{tk::Language::Catalan, "ca"},
+                     {tk::Language::Spanish, "es"},
+                     {tk::Language::English, "en"}};
+    for (const auto& l : languages) {
+        ForcedLanguage forced(l.language);
+        const QLocale locale{QString::fromLatin1(l.code)};
+        LoadedWindow w;
+        bench::ChooseReaction(w.f, "NH3");
+        w.env.timers.watch(w.f.tmrRellotge);
+        shell::ChartWindow window(w.f);
+        window.resize(900, 600);
+        window.show();
+        std::set<int> decimalsSeen;
+        auto run = [&](int updates) {
+            for (int u = 0; u < updates; ++u) {
+                for (int i = 0; i < 3; ++i) w.env.timers.advance(w.f.tmrRellotge.interval());
+                w.env.clock.nowMs += ChartModel::kMinIntervalMs;
+                window.refresh();
+                const shell::AxisRange x = shell::NiceRange(window.model().rangeEnd());
+                QStringList want;
+                for (int i = 0; i <= x.intervals; ++i)
+                    want << locale.toString(i * x.max / x.intervals, 'f', x.decimals);
+                decimalsSeen.insert(x.decimals);
+                for (bool settle : {false, true})
+                    ASSERT_EQ(DrawnTimeLabels(window, settle).join(' ').toStdString(),
+                              want.join(' ').toStdString())
+                        << l.code << ", " << window.model().rangeEnd() << " s"
+                        << (settle ? ", laid out again" : "");
+            }
+        };
+        run(40);
+        w.f.menu.AccionsReiniciar->onClick();
+        run(40);
+        // The run passes from tenths to whole seconds.
+        EXPECT_EQ(decimalsSeen, (std::set<int>{0, 1})) << l.code;
+    }
+}

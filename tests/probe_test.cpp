@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
@@ -422,17 +423,19 @@ TEST_F(Probe, TheChartWindowsControlsFollowTheRun) {
     const QJsonObject time = json(r.lines[4]);
     EXPECT_EQ(time["XAxis"].toObject()["Title"].toString(), "Temps de l'animació (s)");
     EXPECT_LT(time["XAxis"].toObject()["Range"].toArray()[1].toDouble(), ticks / 10.0);
-    // Every axis is labelled from 0 in steps of 1, 2 or 5 times a power of ten, up to its end.
+    // Every axis is labelled from 0 in steps of 1, 2 or 5 times a power of ten, up to its end,
+    // with the Catalan decimal sign.
+    const QLocale catalan(QLocale::Catalan);
     for (const QJsonObject& dumped : {chart, steps, time})
         for (const char* name : {"XAxis", "YAxis"}) {
             const QJsonObject a = dumped[name].toObject();
             const QJsonArray labels = a["Labels"].toArray();
             SCOPED_TRACE(std::string(name) + " " + a["Title"].toString().toStdString());
             ASSERT_GE(labels.size(), 2);
-            EXPECT_EQ(labels.first().toString().toDouble(), 0);
-            EXPECT_DOUBLE_EQ(labels.last().toString().toDouble(),
+            EXPECT_EQ(catalan.toDouble(labels.first().toString()), 0);
+            EXPECT_DOUBLE_EQ(catalan.toDouble(labels.last().toString()),
                              a["Range"].toArray()[1].toDouble());
-            const double step = labels[1].toString().toDouble();
+            const double step = catalan.toDouble(labels[1].toString());
             const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
             EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
                         std::abs(mantissa - 5) < 1e-6)

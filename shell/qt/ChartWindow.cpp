@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "engine/Tick.h"
 #include "shell/Labels.h"
 #include "shell/Workbook.h"
+#include "toolkit/Language.h"
 #include "toolkit/Services.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/QtServices.h"
@@ -82,6 +84,12 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     // Little frame around the plot: on a small screen its room is the plot's.
     chart_->setMargins(QMargins(4, 4, 8, 4));
     chart_->setBackgroundRoundness(0);
+    // Numbers with the decimal sign of the interface's language, and no
+    // group sign that a student could take for one.
+    QLocale numbers(QString::fromLatin1(tk::languageCode(tk::currentLanguage())));
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart_->setLocale(numbers);
+    chart_->setLocalizeNumbers(true);
     // The legend is the window's own, under the plot: two columns of the
     // species' full names, which the chart's one row would cut short.
     chart_->legend()->hide();
@@ -341,11 +349,14 @@ void ChartWindow::draw() {
                              ? int(chart_->plotArea().height() / (1.6 * label)) - 1
                              : 8;
         const AxisScale y = NiceAxis(axisCount_, true, std::clamp(most, 2, 8));
-        axisX_->setRange(0, x.max);
+        // Steps and format before the range: a new range writes the labels at
+        // once with the steps and format it finds, and a later change of those
+        // alone is not always drawn again.
         axisX_->setTickCount(x.intervals + 1);
         axisX_->setLabelFormat(QString("%.%1f").arg(x.decimals));
-        axisY_->setRange(0, y.max);
+        axisX_->setRange(0, x.max);
         axisY_->setTickCount(y.intervals + 1);
+        axisY_->setRange(0, y.max);
     }
     const QString summary = QString::fromStdString(model_.summary());
     // Read with the chart's name when it takes the focus.

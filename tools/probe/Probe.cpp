@@ -269,14 +269,20 @@ QJsonObject button(const QAbstractButton& b) {
 }
 
 // An axis's title, its ends, the labels on its ticks as the chart writes them.
-QJsonObject axis(const QValueAxis& a) {
+QJsonObject axis(const QValueAxis& a, const QChart& chart) {
     QJsonArray labels;
+    const QByteArray format = a.labelFormat().toUtf8();
+    // "%.Nf" or "%d"; with the chart's own decimal sign where it localises numbers.
+    const int decimals = format.startsWith("%.") ? format.mid(2).toInt() : 0;
     for (int i = 0; i < a.tickCount(); ++i) {
         const double at = a.min() + (a.max() - a.min()) * i / std::max(1, a.tickCount() - 1);
-        const QByteArray format = a.labelFormat().toUtf8();
         // "%d" takes a whole number, as the chart rounds it.
-        labels.append(format.endsWith('d') ? QString::asprintf(format.constData(), qRound(at))
-                                           : QString::asprintf(format.constData(), at));
+        if (chart.localizeNumbers())
+            labels.append(format.endsWith('d') ? chart.locale().toString(qRound(at))
+                                               : chart.locale().toString(at, 'f', decimals));
+        else
+            labels.append(format.endsWith('d') ? QString::asprintf(format.constData(), qRound(at))
+                                               : QString::asprintf(format.constData(), at));
     }
     return QJsonObject{
         {"Title", a.titleText()}, {"Range", QJsonArray{a.min(), a.max()}}, {"Labels", labels}};
@@ -326,8 +332,8 @@ QJsonObject chartState(shell::ChartWindow& w) {
         {"Summary", w.view()->accessibleDescription()},
         {"Warning", w.warning()->isVisible() ? w.warning()->text() : QString()},
     };
-    if (x) o["XAxis"] = axis(*x);
-    if (y) o["YAxis"] = axis(*y);
+    if (x) o["XAxis"] = axis(*x, *w.view()->chart());
+    if (y) o["YAxis"] = axis(*y, *w.view()->chart());
     return o;
 }
 
