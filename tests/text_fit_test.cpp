@@ -47,6 +47,59 @@ TEST_P(TextFit, EveryCaptionFitsItsBoxAtDesignSize) {
     }
 }
 
+struct Box {
+    float left, top, width, height;
+};
+
+// What the chronometer shows of each of its parts, in twips within the panel:
+// a boxed label or a button as its box, any other label as its lines of text.
+std::vector<std::pair<std::string, Box>> chronometerParts(window::Reaccions& f) {
+    std::vector<std::pair<std::string, Box>> parts;
+    f.forEachControl([&](tk::Control& c) {
+        if (c.parent != static_cast<tk::Container*>(f.picCrono) || !c.visible) return;
+        tk::TextPlacement at;
+        const bool text = tk::textPlacement(c, at) && !at.text->empty();
+        if (c.kind == tk::Kind::Label && !static_cast<tk::Label&>(c).border && text) {
+            const tk::TextLayout l = tk::layoutText(c.font, *at.text, at.width, at.align, at.wrap);
+            for (const tk::TextLine& line : l.lines)
+                parts.push_back(
+                    {c.fullName() + " \"" + at.text->substr(line.start, line.length) + "\"",
+                     {at.left + line.x, at.top + line.y, line.width, l.lineHeight}});
+        } else {
+            parts.push_back({c.fullName(), {c.left, c.top, c.width, c.height}});
+        }
+    });
+    return parts;
+}
+
+// Every title, number and button of the chronometer lies inside its panel and
+// apart from every other, with the longest translation of its titles.
+TEST_P(TextFit, TheChronometersPartsLieApart) {
+    ForcedLanguage language(std::get<1>(GetParam()));
+    LoadedWindow w(std::get<0>(GetParam()));
+    reactions::MenuItemOf(w.f, "NH3")->onClick();
+    w.f.menu.EinesCrono->onClick();
+    const tk::Control& panel = *w.f.picCrono;
+    const float gap = 15;  // a pixel on the smallest screen
+    const auto parts = chronometerParts(w.f);
+    ASSERT_GE(parts.size(), 7u);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto& [name, r] = parts[i];
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= panel.width &&
+                    r.top + r.height <= panel.height)
+            << name << " leaves the panel";
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const auto& [other, o] = parts[j];
+            const bool apart = r.left + r.width + gap <= o.left ||
+                               o.left + o.width + gap <= r.left ||
+                               r.top + r.height + gap <= o.top || o.top + o.height + gap <= r.top;
+            EXPECT_TRUE(apart) << name << " [" << r.left << " +" << r.width << ", " << r.top << " +"
+                               << r.height << "] touches " << other << " [" << o.left << " +"
+                               << o.width << ", " << o.top << " +" << o.height << "]";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, TextFit,
                          ::testing::Combine(::testing::Values(1.0f, 1.125f, 0.78125f),
                                             ::testing::Values(tk::Language::Catalan,
