@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 #include <map>
 #include <set>
 #include <string>
@@ -540,6 +541,20 @@ TEST(Chart, TheTimeAxisCountsInRoundStepsFromZero) {
                 for (int i = 0; i <= x.intervals; ++i)
                     want << locale.toString(i * x.max / x.intervals, 'f', x.decimals);
                 decimalsSeen.insert(x.decimals);
+                // And the other axis writes a number at each of its steps.
+                const auto* y =
+                    qobject_cast<QValueAxis*>(window.view()->chart()->axes(Qt::Vertical).value(0));
+                const QRectF plot = window.view()->chart()->plotArea();
+                int numbers = 0;
+                for (QGraphicsItem* item : window.view()->scene()->items()) {
+                    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                    if (text && text->isVisible() &&
+                        text->sceneBoundingRect().center().x() < plot.left() &&
+                        text->sceneBoundingRect().top() < plot.bottom() - 1 &&
+                        !text->toPlainText().isEmpty() && text->toPlainText() != y->titleText())
+                        ++numbers;
+                }
+                ASSERT_EQ(numbers, y->tickCount()) << l.code;
                 for (bool settle : {false, true})
                     ASSERT_EQ(DrawnTimeLabels(window, settle).join(' ').toStdString(),
                               want.join(' ').toStdString())

@@ -95,10 +95,11 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     chart_->legend()->hide();
     axisX_ = new QValueAxis;
     axisX_->setTitleText(Tr(model_.axisTitle()));
-    axisX_->setLabelFormat("%d");
+    axisX_->setLabelFormat("%.0f");
     axisY_ = new QValueAxis;
     axisY_->setTitleText(Tr(ChartModel::kAxisY));
-    axisY_->setLabelFormat("%d");
+    // "%.0f", not "%d", which draws nothing once numbers follow the language.
+    axisY_->setLabelFormat("%.0f");
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     view_ = new QChartView(chart_);
