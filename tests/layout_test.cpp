@@ -86,7 +86,7 @@ TEST(Layout, LargeAndSmallProfilesScaleAsGiven) {
         EXPECT_FLOAT_EQ(f.sim.cajaHeight, 8000 * s);
         EXPECT_FLOAT_EQ(f.Caja->top, 600 * s);
         EXPECT_FLOAT_EQ(f.txt[2]->top, 6400 * s);
-        EXPECT_FLOAT_EQ(f.lblCent->left, 2120 * s);
+        EXPECT_FLOAT_EQ(f.lblCent->left, 1680 * s);
         EXPECT_FLOAT_EQ(f.cmdTancarCrono->width, 720 * s);
         EXPECT_FLOAT_EQ(f.picRI[1].top, 100 * s);
     }

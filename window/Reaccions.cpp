@@ -107,24 +107,24 @@ void Reaccions::buildControls() {
     tempus.font = font("Monotype Corsiva", 9.75f, false, true);
     tempus.backColor = crono.backColor;
     tempus.autoSize = true;
-    tempus.move(1080, 1150, 1000, 250);
+    tempus.move(240, 1110, 1000, 250);
     tempus.setCaption(tk::translate("window::Reaccions", "Tempus fugit"));
     lblTempus = &tempus;
 
-    // The titles of the boxes and the close button in a size a class reads from afar;
-    // the titles' row lies under the close button, and the third box's title after
-    // the longest translation of the first two, with its box under it.
+    // The titles of the boxes and the close button in a size a class reads from afar.
+    // The first two titles fill the row above the boxes in every language, so the
+    // third box's title sits under its box.
     auto& minseg = make<tk::Label>(store_, picCrono, "lblMinSeg");
     minseg.font.size = 10;
     minseg.backColor = crono.backColor;
     minseg.autoSize = true;
-    minseg.move(240, 280, 1400, 200);
+    minseg.move(240, 240, 1400, 200);
     minseg.setCaption(tk::translate("window::Reaccions", " Minuts     Segons"));
     lblMinSeg = &minseg;
 
     auto number = [&](const char* name, float left) -> tk::Label* {
         auto& l = make<tk::Label>(store_, picCrono, name);
-        l.move(left, 540, 570, 555);
+        l.move(left, 480, 570, 555);
         l.backColor = Rgb(128, 255, 128);
         l.border = true;
         l.alignment = tk::Align::Right;
@@ -133,20 +133,20 @@ void Reaccions::buildControls() {
         return &l;
     };
     lblMinuts = number("lblMinuts", 240);
-    lblSegons = number("lblSegons", 1150);
-    lblCent = number("lblCent", 2120);
-    // The third box's title, beside the two of lblMinSeg.
+    lblSegons = number("lblSegons", 960);
+    lblCent = number("lblCent", 1680);
+    // The third box's title, under its box.
     auto& centTitle = make<tk::Label>(store_, picCrono, "lblCentTitol");
     centTitle.font.size = 10;
     centTitle.backColor = crono.backColor;
     centTitle.autoSize = true;
-    centTitle.move(2160, 280, 700, 200);
+    centTitle.move(1740, 1060, 700, 200);
     centTitle.setCaption("1/100");
     centTitle.accessibleName = tk::translate("window::Reaccions", "Centèsimes");
     lblCentTitol = &centTitle;
 
     auto& inici = make<tk::Button>(store_, picCrono, "cmdIniciCrono");
-    inici.move(2660, 1115, 320, 320);
+    inici.move(2400, 960, 375, 375);
     inici.icon = tk::ButtonIcon::Play;
     inici.accessibleName = tk::translate("window::Reaccions", "Iniciar el cronòmetre");
     cmdIniciCrono = &inici;
