@@ -211,22 +211,24 @@ void joinWithNext(QTextDocument& doc, const QTextBlock& block) {
     }
 }
 
+// The height of a table row's text, from its highest cell's top to its lowest cell's bottom.
+double rowHeight(const QTextDocument& doc, QTextTable* table, int r) {
+    double top = 1e12, bottom = -1e12;
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        top = std::min(
+            top, doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top());
+        bottom = std::max(
+            bottom,
+            doc.documentLayout()->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+    }
+    return bottom - top;
+}
+
 // The height of a table's rows, without the blank foot of a page it runs over.
 double rowsHeight(const QTextDocument& doc, QTextTable* table) {
     double total = 0;
-    for (int r = 0; r < table->rows(); ++r) {
-        double top = 1e12, bottom = -1e12;
-        for (int c = 0; c < table->columns(); ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
-            top = std::min(
-                top,
-                doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top());
-            bottom = std::max(bottom, doc.documentLayout()
-                                          ->blockBoundingRect(cell.lastCursorPosition().block())
-                                          .bottom());
-        }
-        total += bottom - top;
-    }
+    for (int r = 0; r < table->rows(); ++r) total += rowHeight(doc, table, r);
     return total;
 }
 
@@ -273,17 +275,7 @@ bool moveOneRowToNextPage(QTextDocument& doc, QTextTable* table) {
     for (int r = header; r < table->rows(); ++r) {
         const auto [first, last] = rowPages(doc, table, r);
         if (first == last) continue;
-        double top = 1e12, bottom = -1e12;
-        for (int c = 0; c < table->columns(); ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
-            top = std::min(
-                top,
-                doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top());
-            bottom = std::max(bottom, doc.documentLayout()
-                                          ->blockBoundingRect(cell.lastCursorPosition().block())
-                                          .bottom());
-        }
-        if (bottom - top > page * 0.8) continue;
+        if (rowHeight(doc, table, r) > page * 0.8) continue;
         // The first row below the header takes the whole table with it.
         if (r == header) {
             if (breaksBefore(table->format())) continue;
