@@ -4,6 +4,7 @@
 // folder that is not a folder; and ten copies of the program started at once.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -95,10 +96,27 @@ TEST_F(CountFileAtWorst, WhatIsNotAFileGivesTheDefault) {
 }
 
 TEST_F(CountFileAtWorst, UnreadableFileGivesTheDefault) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
     ASSERT_NO_FATAL_FAILURE(WriteBytes(path("Optim_boles.txt"), " .07\r\n 250\r\n"));
     ASSERT_EQ(chmod(path("Optim_boles.txt").toUtf8().constData(), 0), 0);
-    EXPECT_EQ(ReadCount(path("Optim_boles.txt")), std::make_pair(9, 81));
+    if (geteuid() != 0) {
+        EXPECT_EQ(ReadCount(path("Optim_boles.txt")), std::make_pair(9, 81));
+        return;
+    }
+    // Root reads a file whatever its mode: the reader runs as an ordinary
+    // user instead, who may pass through the folder but not read the file.
+    ASSERT_EQ(chmod(dir.path().toUtf8().constData(), 0711), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        if (access(path("Optim_boles.txt").toUtf8().constData(), R_OK) == 0) _exit(4);
+        _exit(ReadCount(path("Optim_boles.txt")) == std::make_pair(9, 81) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another count was read; 3: no ordinary user; "
+                                         "4: the file was readable";
 }
 
 // A picture and its broken copies in a folder: missing, empty, cut short at

@@ -59,6 +59,8 @@ const std::vector<ChoiceCase>& choiceCases() {
          {},
          Language::Catalan},
         {"LANGUAGE with a region", {{"LANGUAGE", "es_ES:en"}}, {}, Language::Spanish},
+        {"LANGUAGE's first of two known", {{"LANGUAGE", "es:en"}}, {}, Language::Spanish},
+        {"LANGUAGE's first of two known, English", {{"LANGUAGE", "en:es"}}, {}, Language::English},
         {"empty LANGUAGE is passed over",
          {{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}},
          {},

@@ -796,6 +796,8 @@ TEST(TextSources, SpeciesKeepTheirDiameterAndColour) {
 }
 
 int main(int argc, char** argv) {
+    // Drawn off screen, also when ctest lists the cases.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
