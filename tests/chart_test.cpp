@@ -12,11 +12,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -297,6 +301,78 @@ TEST(Chart, TheKeysPressTheSaveButtons) {
         // Had the key done nothing, the timer goes off here, with no dialog.
         QCoreApplication::processEvents();
         EXPECT_EQ(opened.toStdString(), c.dialog);
+    }
+}
+
+// A name the program derives from the one typed (the workbook's suffix in
+// place of ".csv", or added to a bare name) is asked about before an existing
+// file of that name is replaced, as a typed one is.
+TEST(Chart, ADerivedNameIsAskedAboutBeforeAFileIsReplaced) {
+    ForcedLanguage catalan(tk::Language::Catalan);
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "HgO");
+    shell::ChartWindow chart(w.f);
+    chart.show();
+    const struct {
+        const char* typed;
+        const char* existing;
+        QMessageBox::StandardButton answer;
+        bool asked;
+        bool replaced;
+    } cases[] = {{"dades2.csv", "dades2.xlsx", QMessageBox::No, true, false},
+                 {"informe", "informe.xlsx", QMessageBox::No, true, false},
+                 {"dades2.csv", "dades2.xlsx", QMessageBox::Yes, true, true},
+                 // Nothing of the derived name: nothing to ask, the workbook is written.
+                 {"nou.csv", "altre.xlsx", QMessageBox::No, false, false}};
+    const QString xlsx = QCoreApplication::translate("shell::Chart", "Llibre d'Excel (*.xlsx)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + (c.answer == QMessageBox::Yes ? "yes" : "no"));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString existing = dir.filePath(c.existing);
+        {
+            QFile f(existing);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        QString question;
+        // The question comes up inside the dialog's accept; it is answered there.
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(c.answer)->click();
+            }
+        });
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(dir.path());
+            dialog->selectNameFilter(xlsx);
+            dialog->selectFile(c.typed);
+            answer.start();
+            static_cast<QDialog*>(dialog)->accept();
+            answer.stop();
+            // A refused name leaves the dialog open.
+            if (dialog->isVisible()) dialog->reject();
+        });
+        chart.saveDataButton()->click();
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        EXPECT_EQ(!question.isEmpty(), c.asked) << question.toStdString();
+        if (c.asked) {
+            EXPECT_TRUE(question.contains(c.existing)) << question.toStdString();
+        } else {
+            EXPECT_TRUE(QFileInfo::exists(dir.filePath("nou.xlsx")))
+                << "the workbook takes the chosen type's suffix";
+        }
+        EXPECT_EQ(now != "old", c.replaced)
+            << (w.env.desktop.messages.empty() ? "" : w.env.desktop.messages.back());
+        if (c.replaced) {
+            EXPECT_TRUE(now.startsWith("PK")) << "a workbook is a zip archive";
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -667,20 +669,76 @@ QImage ChartWindow::picture() const {
     return image;
 }
 
+namespace {
+
+// The name a data file is written under: the chosen type's suffix in place
+// of the proposed ".csv" when the workbook is chosen.
+QString DataPath(QString path, const QString& filter) {
+    const QString xlsx = QCoreApplication::translate("shell::Chart", "Llibre d'Excel (*.xlsx)");
+    const bool workbook = path.endsWith(".xlsx", Qt::CaseInsensitive) || filter == xlsx;
+    if (workbook && !path.endsWith(".xlsx", Qt::CaseInsensitive)) {
+        if (path.endsWith(".csv", Qt::CaseInsensitive)) path.chop(4);
+        path += ".xlsx";
+    }
+    return path;
+}
+
+// A save dialog that gives a name the program derives from the one accepted
+// the question the dialog asks before it lets a typed name be replaced.
+class SaveDialog : public QFileDialog {
+  public:
+    SaveDialog(QWidget* parent, const QString& title, const QString& start, const QString& filters,
+               QString (*derive)(QString, const QString&))
+        : QFileDialog(parent, title, start, filters), derive_(derive) {
+        setAcceptMode(QFileDialog::AcceptSave);
+    }
+    QString path() const { return path_; }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        const QString typed = files.isEmpty() ? QString() : files.first();
+        const QString derived = derive_ && !typed.isEmpty() && !QFileInfo(typed).isDir()
+                                    ? derive_(typed, selectedNameFilter())
+                                    : typed;
+        if (derived == typed) {
+            path_ = typed;
+            QFileDialog::accept();
+            return;
+        }
+        // Qt's own question, in its own translation.
+        const QFileInfo info(derived);
+        if (info.exists() &&
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("QFileDialog", kReplaceQuestion).arg(info.fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        path_ = derived;
+        QDialog::accept();
+    }
+
+  private:
+    static constexpr const char* kReplaceQuestion =
+        "%1 already exists.\nDo you want to replace it?";
+    QString (*derive_)(QString, const QString&);
+    QString path_;
+};
+
+}  // namespace
+
 QString ChartWindow::ask(const QString& title, const QString& extension, const QString& filters,
-                         QString* chosen) {
+                         QString* chosen, QString (*derive)(QString, const QString&)) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString name =
         QString::fromStdString(ProposedName(model_.reactionCode(), Now(), extension.toStdString()));
-    // The dialog asks before it lets a file be replaced.
-    QFileDialog dialog(this, title, QDir(folder).filePath(name), filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog asks before it lets a file be replaced, also one whose name it derives.
+    SaveDialog dialog(this, title, QDir(folder).filePath(name), filters, derive);
     if (chosen && !chosen->isEmpty()) dialog.selectNameFilter(*chosen);
     tk::scaleDialog(&dialog, saveData_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.path().isEmpty()) return {};
     if (chosen) *chosen = dialog.selectedNameFilter();
-    return dialog.selectedFiles().first();
+    return dialog.path();
 }
 
 void ChartWindow::saveData() {
@@ -688,16 +746,11 @@ void ChartWindow::saveData() {
     const QString csv = QCoreApplication::translate("shell::Chart", "Dades CSV (*.csv)");
     const QString xlsx = QCoreApplication::translate("shell::Chart", "Llibre d'Excel (*.xlsx)");
     QString chosen = csv;
-    QString path = ask(QCoreApplication::translate("shell::Chart", "Desa les dades"), "csv",
-                       csv + ";;" + xlsx, &chosen);
-    if (path.isEmpty()) return;
     // The type is the name's, or the chosen one's when the name still has the proposed ".csv".
-    const bool workbook = path.endsWith(".xlsx", Qt::CaseInsensitive) || chosen == xlsx;
-    if (workbook && !path.endsWith(".xlsx", Qt::CaseInsensitive)) {
-        if (path.endsWith(".csv", Qt::CaseInsensitive)) path.chop(4);
-        path += ".xlsx";
-    }
-    if (workbook)
+    const QString path = ask(QCoreApplication::translate("shell::Chart", "Desa les dades"), "csv",
+                             csv + ";;" + xlsx, &chosen, DataPath);
+    if (path.isEmpty()) return;
+    if (path.endsWith(".xlsx", Qt::CaseInsensitive))
         SaveWorkbook(f_, path.toStdString(), Now());
     else
         SaveData(f_, path.toStdString());

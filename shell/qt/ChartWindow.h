@@ -97,8 +97,10 @@ class ChartWindow : public QWidget {
     QSize needed();
     void saveData();
     void saveChart();
+    // The name to save under, after the dialog; derive, if given, makes the
+    // name written from the one accepted and the chosen filter.
     QString ask(const QString& title, const QString& extension, const QString& filters,
-                QString* chosen);
+                QString* chosen, QString (*derive)(QString, const QString&) = nullptr);
 
     Reaccions& f_;
     ChartModel model_;
