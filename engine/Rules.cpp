@@ -166,7 +166,7 @@ std::vector<Rules> MakeTable() {
                  true,
                  Count([](const S& s) -> long { return long(s.nAtomB) - s.countHgGas; }, kCompound,
                        {1, 1})),
-             Box(2, "O2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules oxígen (gas):"), true,
+             Box(2, "O2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules oxigen (gas):"), true,
                  Count([](const S& s) -> long { return s.countO2; }, kBlue, {0, 2})),
              Box(3, "Hg", QT_TRANSLATE_NOOP("engine::Counters", "Àtoms mercuri (gas):"), true,
                  Count([](const S& s) -> long { return s.countHgGas; }, kMercuryGas, {1, 0}))})));

@@ -106,7 +106,7 @@ const std::vector<Reaction>& Entries() {
          "2 HI → H₂ + I₂",
          QT_TRANSLATE_NOOP("reactions::Catalogue",
                            "-- Iodur d'hidrogen:  \n"
-                           "    En estat gasós, es descomposa en hidrogen i \n"
+                           "    En estat gasós, es descompon en hidrogen i \n"
                            "    iode, també gasos.")},
         {"HgO",
          "DescomHgO",
@@ -123,11 +123,11 @@ const std::vector<Reaction>& Entries() {
          QT_TRANSLATE_NOOP("reactions::Catalogue",
                            "Descomposició de l'òxid de mercuri(II), sòlid."),
          QT_TRANSLATE_NOOP("reactions::Catalogue",
-                           "A T > 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós"),
+                           "A T > 357 °C, es formen oxigen i mercuri, tots dos en estat gasós"),
          QT_TRANSLATE_NOOP(
              "reactions::Catalogue",
-             "A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
-             "mercuri(II). A partir de 357 ºC, punt d'ebullició del mercuri, la reacció "
+             "A uns 300 °C de temperatura, ja es produeix la reacció de descomposició de l'òxid de "
+             "mercuri(II). A partir de 357 °C, punt d'ebullició del mercuri, la reacció "
              "s'afavoreix "
              "obtenint els productes resultants, àtoms de mercuri i molècules d'oxigen, en estat "
              "gasós."),
@@ -135,9 +135,9 @@ const std::vector<Reaction>& Entries() {
          "2 HgO → 2 Hg + O₂",
          QT_TRANSLATE_NOOP("reactions::Catalogue",
                            "-- Òxid de mercuri(II): \n"
-                           "    Sòlid, es descomposa en oxigen i mercuri, \n"
+                           "    Sòlid, es descompon en oxigen i mercuri, \n"
                            "    ambdós gasos, a temperatura superior a \n"
-                           "    357 ºC.")},
+                           "    357 °C.")},
         {"FeCuSO4",
          "DesplaFeCuSO4",
          QT_TRANSLATE_NOOP("reactions::Catalogue", "Ferro + Sulfat cúpric "),
@@ -159,7 +159,7 @@ const std::vector<Reaction>& Entries() {
              "reactions::Catalogue",
              "El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més "
              "facilitat i "
-             "es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un "
+             "és capaç de desplaçar-lo dels seus compostos. En aquesta reacció en fase aquosa, un "
              "àtom "
              "de "
              "ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) "
@@ -202,7 +202,7 @@ const std::vector<Reaction>& Entries() {
          QT_TRANSLATE_NOOP("reactions::Catalogue",
                            "-- Zinc + àcid clorhídric: L'àcid clorhídric\n"
                            "    en dissolució ataca el zinc, passant aquest \n"
-                           "    en forma de ions de zinc(II) a la dissolució\n"
+                           "    en forma d'ions de zinc(II) a la dissolució\n"
                            "    i alliberant hidrogen gas.")},
         {"NaClAgNO3",
          "DDesplaNaClAgNO3",
@@ -223,7 +223,7 @@ const std::vector<Reaction>& Entries() {
                            "es produeix el "
                            "precipitat d'aquest compost. En la dissolució queden els altres ions. "
                            "Per filtració es "
-                           "podrien separar els dos nous compostos que s'han produit: clorur de "
+                           "podrien separar els dos nous compostos que s'han produït: clorur de "
                            "plata, precipitat i "
                            "nitrat sòdic, en dissolució."),
          QT_TRANSLATE_NOOP("reactions::Catalogue", "NaCl + AgNO3 dona AgCl (precipitat) + NaNO3"),
@@ -251,7 +251,7 @@ const std::vector<Reaction>& Entries() {
                            "es produeix el "
                            "precipitat d'aquest compost. En la dissolució queden els altres ions. "
                            "Per filtració es "
-                           "podrien separar els dos nous compostos que s'han produit: sulfat de "
+                           "podrien separar els dos nous compostos que s'han produït: sulfat de "
                            "bari, precipitat i "
                            "nitrat sòdic, en dissolució."),
          QT_TRANSLATE_NOOP("reactions::Catalogue",

@@ -404,12 +404,15 @@ const HelpItem kMenusHelp[] = {
                           "    contestar les preguntes o fer l'informe de\n"
                           "    les experiències de les \"Propostes de\n"
                           "    treball\" i una fitxa en blanc que es pot \n"
-                          "    utilitzar pel mateix fi.")},
+                          "    utilitzar pel mateix fi. Tots dos són\n"
+                          "    documents OpenDocument (.odt), per a\n"
+                          "    LibreOffice Writer o un altre processador\n"
+                          "    de textos.")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
-                          "    Si es volen conservar els arxius anteriors \n"
-                          "    s'han de renomenar, ja que l'arxiu inicial, \n"
-                          "    amb el seu nom, ha de quedar disponible per \n"
-                          "    posteriors execucions del programa. ")},
+                          "    Cada vegada s'obre una còpia nova, amb la\n"
+                          "    data i l'hora al nom, a la carpeta de\n"
+                          "    documents: les còpies anteriors s'hi\n"
+                          "    conserven i l'original no canvia.")},
     {2, QT_TRANSLATE_NOOP("shell::Help",
                           "Accions (Alt-C):\n"
                           "    (Només està disponible quan s'ha escollit \n"
@@ -419,7 +422,8 @@ const HelpItem kMenusHelp[] = {
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Tornar a situació inicial: \n"
                           "    Interromp l'execució i passa a la situació    \n"
-                          "    del començament.")},
+                          "    del començament. El cronòmetre s'atura,\n"
+                          "    torna a zero i es tanca.")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Congelar/Descongelar imatge: \n"
                           "    Permet veure la situació de les partícules en \n"
@@ -470,8 +474,9 @@ const HelpItem kWindowHelp[] = {
     {2, QT_TRANSLATE_NOOP("shell::Help", "Finestra (Alt -F):")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Presentació:\n"
-                          "    Fa un resum, en Power Point, d'alguns \n"
-                          "    conceptes que apareixen en el model.")},
+                          "    Fa un resum, en diapositives (PDF),\n"
+                          "    d'alguns conceptes que apareixen en el\n"
+                          "    model.")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Introducció teòrica:\n"
                           "    Porta a un arxiu PDF on s'expliquen els \n"
@@ -501,8 +506,8 @@ const HelpItem kMoreHelp[] = {
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Accions > Reiniciar la reacció (Ctrl+R): \n"
                           "    Torna a començar la reacció escollida amb \n"
-                          "    les mateixes opcions. El cronòmetre, si \n"
-                          "    compta, torna a zero.")},
+                          "    les mateixes opcions. El cronòmetre torna\n"
+                          "    a zero i, si comptava, torna a comptar.")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Accions > Congelar imatge (Espai): \n"
                           "    Amb la imatge aturada es veu el rètol \n"

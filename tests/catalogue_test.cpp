@@ -85,7 +85,7 @@ TEST_F(Catalogue, SelectionShowsTheReactionAndLeavesOnlyItsFamilyOpen) {
         {"HI", "110100", 4, false, "Descomposició del iodur d'hidrogen (gas),",
          " formant iode i hidrogen, tots dos en estat gasós"},
         {"HgO", "110100", 4, false, "Descomposició de l'òxid de mercuri(II), sòlid.",
-         "A T > 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós"},
+         "A T > 357 °C, es formen oxigen i mercuri, tots dos en estat gasós"},
         {"FeCuSO4", "110010", 5, true, "Desplaçament del coure pel ferro en dissolució",
          " aquosa de sulfat cúpric i deposició del coure"},
         {"ZnHCl", "110010", 5, true, "Desplaçament de l'hidrogen pel zinc en dissolució",
@@ -128,10 +128,10 @@ TEST_F(Catalogue, ExplanationsAreTheReactionsOwn) {
     EXPECT_EQ(f.lblPropietats->caption,
               "Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix "
               "el precipitat d'aquest compost. En la dissolució queden els altres ions. Per "
-              "filtració es podrien separar els dos nous compostos que s'han produit: sulfat de "
+              "filtració es podrien separar els dos nous compostos que s'han produït: sulfat de "
               "bari, precipitat i nitrat sòdic, en dissolució.");
     reactions::MenuItemOf(f, "NaClAgNO3")->onClick();
-    EXPECT_NE(f.lblPropietats->caption.find("produit: clorur de plata, precipitat i nitrat "
+    EXPECT_NE(f.lblPropietats->caption.find("produït: clorur de plata, precipitat i nitrat "
                                             "sòdic, en dissolució."),
               std::string::npos);
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/HelpText.h"
 #include "tests/Language.h"
 #include "window/Reaccions.h"
 
@@ -236,6 +238,41 @@ TEST_F(Chrono, ReadAsOneTime) {
     EXPECT_EQ(f.picCrono->describe(), shell::ChronoSpoken(f));
     EXPECT_EQ(f.lblCentTitol->caption, "1/100");
     EXPECT_EQ(f.lblCentTitol->accessibleName, "Centèsimes");
+}
+
+// What the help says the run's commands do to a running stopwatch, they do.
+TEST_F(Chrono, DoesWhatTheHelpSaysOfTheRunsCommands) {
+    struct Case {
+        const char* heading;
+        const char* says;
+        std::function<void()> command;
+        bool counting, visible;
+    } cases[] = {
+        {"-- Accions > Reiniciar la reacció (Ctrl+R):",
+         "El cronòmetre torna a zero i, si comptava, torna a comptar.",
+         [this] { EXPECT_TRUE(f.pressKey("Ctrl+R")); }, true, true},
+        {"-- Botons sota el recipient:", "Reiniciar fan el mateix que",
+         [this] { f.cmdReiniciar->onClick(); }, true, true},
+        {"-- Tornar a situació inicial:", "El cronòmetre s'atura, torna a zero i es tanca.",
+         [this] { f.menu.AccionsInici->onClick(); }, false, false},
+    };
+    reactions::MenuItemOf(f, "NH3")->onClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        EXPECT_NE(HelpParagraph(c.heading).find(c.says), std::string::npos)
+            << HelpParagraph(c.heading);
+        f.menu.EinesCrono->onClick();
+        start();
+        run(2'300);
+        ASSERT_EQ(f.lblSegons->caption, " 2");
+        c.command();
+        EXPECT_EQ(shown(), "[0][0][0]");
+        EXPECT_EQ(f.Crono.enabled(), c.counting);
+        EXPECT_EQ(f.picCrono->visible, c.visible);
+        run(1'300);
+        EXPECT_EQ(f.lblSegons->caption, c.counting ? " 1" : "0");
+        if (f.Crono.enabled()) start();  // stopped for the next case
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
 #include "tests/Env.h"
+#include "tests/HelpText.h"
 #include "tests/Language.h"
 #include "tests/Mounts.h"
 #include "tests/PipeWatch.h"
@@ -342,6 +343,59 @@ TEST_F(Documents, ExampleReportOpensAFreshCopyEachTime) {
     EXPECT_EQ(ReadFile(work("Arxius_models/InformExemBrenova.odt")), exampleBytes());
 }
 
+// What the help says of the documents' formats and of the reports' copies
+// holds for the files that open: each report opens as a new copy named by
+// the date and time, and earlier copies stay as they were.
+TEST_F(Documents, AreWhatTheHelpSays) {
+    struct Case {
+        const char* heading;
+        const char* says;
+        tk::MenuItem* item;
+        const char* suffix;
+        QByteArray starts;  // the format's first bytes
+        bool copies;        // a new copy in the documents folder each time
+    } cases[] = {
+        {"-- Presentació:", "Fa un resum, en diapositives (PDF),", f.menu.FinPre, ".pdf", "%PDF",
+         false},
+        {"-- Elaboració d'informe (Word):", "Tots dos són documents OpenDocument (.odt),",
+         f.menu.ArxiuInformExem, ".odt", "PK", true},
+        {"-- Elaboració d'informe (Word):", "Tots dos són documents OpenDocument (.odt),",
+         f.menu.ArxiuInformFitxa, ".odt", "PK", true},
+    };
+    const std::string copies =
+        "Cada vegada s'obre una còpia nova, amb la data i l'hora al nom, "
+        "a la carpeta de documents: les còpies anteriors s'hi conserven";
+    EXPECT_EQ(HelpParagraph("Cada vegada"), copies + " i l'original no canvia.");
+    const QRegularExpression dated(R"( \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d( \(\d+\))?\.odt$)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->name);
+        EXPECT_NE(HelpParagraph(c.heading).find(c.says), std::string::npos)
+            << HelpParagraph(c.heading);
+        env.desktop.opened.clear();
+        c.item->onClick();
+        c.item->onClick();
+        ASSERT_EQ(env.desktop.opened.size(), 2u);
+        EXPECT_TRUE(env.desktop.messages.empty());
+        for (const std::string& path : env.desktop.opened) {
+            const QString name = QString::fromStdString(path);
+            EXPECT_TRUE(name.endsWith(c.suffix)) << path;
+            const QByteArray bytes = ReadFile(name);
+            EXPECT_TRUE(bytes.startsWith(c.starts)) << path;
+            if (c.suffix == std::string(".odt")) {
+                EXPECT_TRUE(bytes.contains("mimetypeapplication/vnd.oasis.opendocument.text"))
+                    << path;
+            }
+        }
+        if (c.copies) {
+            EXPECT_NE(env.desktop.opened[0], env.desktop.opened[1]);
+            for (const QString& name : openedNames())
+                EXPECT_TRUE(dated.match(name).hasMatch()) << name.toStdString();
+            EXPECT_EQ(openedNames().size(), 2);
+            EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(env.desktop.opened[0])));
+        }
+    }
+}
+
 TEST_F(Documents, ACopyOfAReadOnlyExampleCanBeWritten) {
     QFile::setPermissions(work("Arxius_models/InformExemBrenova.odt"), QFileDevice::ReadOwner);
     f.menu.ArxiuInformExem->onClick();
@@ -616,14 +670,14 @@ TEST(HelpText, LinesAreSeparatedByCarriageReturnAndLineFeed) {
     // No lone carriage return or line feed.
     EXPECT_EQ(std::count(t.begin(), t.end(), '\r'), std::count(t.begin(), t.end(), '\n'));
     std::vector<std::string> lines = HelpLines();
-    EXPECT_EQ(lines.size(), 144u);
+    EXPECT_EQ(lines.size(), 149u);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), ""), 37);
 }
 
 TEST(HelpText, ItemsStandAsWrittenWithTheirBlanks) {
     ForcedLanguage catalan;  // its texts are the Catalan ones
     std::vector<std::string> lines = HelpLines();
-    ASSERT_EQ(lines.size(), 144u);
+    ASSERT_EQ(lines.size(), 149u);
     struct Case {
         size_t line;
         const char* text;
@@ -636,18 +690,20 @@ TEST(HelpText, ItemsStandAsWrittenWithTheirBlanks) {
         {5, "    fer anotacions."},
         {10, "    les experiències de les \"Propostes de"},
         {11, "    treball\" i una fitxa en blanc que es pot "},
-        {17, "    posteriors execucions del programa. "},
-        {18, ""},
-        {19, ""},
-        {20, "Accions (Alt-C):"},
-        {22, "     una reacció d'un dels menús: Síntesi,"},
-        {24, "     desplaçament )"},
-        {27, "    Interromp l'execució i passa a la situació    "},
-        {90, "-- Iodur d'hidrogen:  "},
-        {97, "    357 ºC."},
-        {139, ""},
-        {140, "-- Guia didàctica: "},
-        {143, "    model o com utilitzar-lo."},
+        {15, "    de textos."},
+        {20, "    conserven i l'original no canvia."},
+        {21, ""},
+        {22, ""},
+        {23, "Accions (Alt-C):"},
+        {25, "     una reacció d'un dels menús: Síntesi,"},
+        {27, "     desplaçament )"},
+        {30, "    Interromp l'execució i passa a la situació    "},
+        {32, "    torna a zero i es tanca."},
+        {94, "-- Iodur d'hidrogen:  "},
+        {101, "    357 °C."},
+        {144, ""},
+        {145, "-- Guia didàctica: "},
+        {148, "    model o com utilitzar-lo."},
     };
     for (const Case& c : cases) EXPECT_EQ(lines[c.line], c.text) << "line " << c.line;
 }

@@ -154,7 +154,7 @@ TEST(EventsFrame, WriteCountersWritesTheBoxesOfTheReaction) {
           "Molècules iode: 17", nullptr}},
         {"HgO",
          {"Òxid mercúric(HgO) inicial: 40", "Òxid mercúric(HgO) present: 22",
-          "Molècules oxígen (gas): 11", "Àtoms mercuri (gas): 18", nullptr}},
+          "Molècules oxigen (gas): 11", "Àtoms mercuri (gas): 18", nullptr}},
         {"FeCuSO4", {nullptr, "Ions Cu2+: 19", nullptr, "Ions Fe2+: 20", "Àtoms Cu precip.: 21"}},
         {"ZnHCl",
          {"Ions presents: 82", "Ions H+: 22", nullptr, "Ions Zn2+: 23", "Molèc. H2 formades: 15"}},

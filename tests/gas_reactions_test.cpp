@@ -463,7 +463,7 @@ TEST(HgOStep, OneReleaseEverySixthTick) {
                 s.posY[first] - e + s.backDy - g * s.obliqueLength * std::sin(s.obliqueAngle),
                 1e-2);
     EXPECT_EQ(w.text(1), "Òxid mercúric(HgO) present: 46");
-    EXPECT_EQ(w.text(2), "Molècules oxígen (gas): 1");
+    EXPECT_EQ(w.text(2), "Molècules oxigen (gas): 1");
     EXPECT_EQ(w.text(3), "Àtoms mercuri (gas): 2");
     for (int t = 1; t <= 5; ++t) engine::AnimationTick(w.f);
     EXPECT_EQ(s.countHgGas, 2);
@@ -648,7 +648,7 @@ void CheckTick(const Window& w, int tick) {
         EXPECT_EQ(free, s.countHgGas + s.countO2) << tick;
         EXPECT_EQ(w.text(0), text("Òxid mercúric(HgO) inicial:", s.nAtomB));
         EXPECT_EQ(w.text(1), text("Òxid mercúric(HgO) present:", s.nAtomB - s.countHgGas));
-        EXPECT_EQ(w.text(2), text("Molècules oxígen (gas):", s.countO2));
+        EXPECT_EQ(w.text(2), text("Molècules oxigen (gas):", s.countO2));
         EXPECT_EQ(w.text(3), text("Àtoms mercuri (gas):", s.countHgGas));
     }
 }

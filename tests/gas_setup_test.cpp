@@ -197,7 +197,7 @@ TEST(GasSetUp, MercuryOxideSlabSides) {
         EXPECT_EQ(w.f.AtomB.ubound(), sites - 1);
         EXPECT_EQ(w.text(0), "Òxid mercúric(HgO) inicial: " + std::to_string(units));
         EXPECT_EQ(w.text(1), "Òxid mercúric(HgO) present: " + std::to_string(units));
-        EXPECT_EQ(w.text(2), "Molècules oxígen (gas): 0");
+        EXPECT_EQ(w.text(2), "Molècules oxigen (gas): 0");
         EXPECT_EQ(w.text(3), "Àtoms mercuri (gas): 0");
         EXPECT_EQ(s.countHgGas, 0);
         EXPECT_EQ(s.countO2, 0);

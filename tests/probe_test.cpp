@@ -278,7 +278,7 @@ TEST_F(Probe, SavesTheRecordedDataAndNamesItsColumns) {
     QStringList columns;
     for (const QJsonValue& v : series["columns"].toArray()) columns << v.toString();
     EXPECT_EQ(columns, (QStringList{"pas", "temps_ms", "Òxid mercúric(HgO) inicial",
-                                    "Òxid mercúric(HgO) present", "Molècules oxígen (gas)",
+                                    "Òxid mercúric(HgO) present", "Molècules oxigen (gas)",
                                     "Àtoms mercuri (gas)"}));
 
     QFile file(good);

@@ -170,7 +170,7 @@ TEST(Labels, NameTheSpeciesAsAStudentReadsThem) {
         {"Molèc. H2 formades", "Molècules H₂ formades"},
         {"Àtoms Cu precip.", "Àtoms Cu precipitats"},
         {"Òxid ferrós(FeO) format", "Òxid ferrós(FeO) format"},
-        {"Molècules oxígen (gas)", "Molècules oxígen (gas)"},
+        {"Molècules oxigen (gas)", "Molècules oxigen (gas)"},
     };
     for (const auto& [from, to] : cases) EXPECT_EQ(shell::DisplayName(from), to) << from;
     for (const char* code : bench::ReactionCodes())

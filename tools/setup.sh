@@ -17,7 +17,7 @@ packages=(
   help2man  # the manual page, from the launcher's --help
   tesseract-ocr tesseract-ocr-spa tesseract-ocr-eng  # tests only: the words of the translated pictures read back
   lintian   # the check of the Debian package
-  hunspell hunspell-ca  # the spell check of the documents
+  hunspell hunspell-ca hunspell-es hunspell-en-gb  # the spell check of the documents and of the programs' texts
 )
 missing=()
 for p in "${packages[@]}"; do

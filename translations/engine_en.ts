@@ -52,10 +52,6 @@
         <translation>Mercury(II) oxide present:</translation>
     </message>
     <message>
-        <source>Molècules oxígen (gas):</source>
-        <translation>Oxygen molecules (gas):</translation>
-    </message>
-    <message>
         <source>Àtoms mercuri (gas):</source>
         <translation>Mercury atoms (gas):</translation>
     </message>
@@ -122,6 +118,10 @@
     <message>
         <source>Ions Ba(2+) (dsó)/(sol) :</source>
         <translation>Ba(2+) ions (aq)/(s) :</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen (gas):</source>
+        <translation>Oxygen molecules (gas):</translation>
     </message>
 </context>
 <context>

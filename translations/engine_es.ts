@@ -52,10 +52,6 @@
         <translation>Óxido de mercurio(II) presente:</translation>
     </message>
     <message>
-        <source>Molècules oxígen (gas):</source>
-        <translation>Moléculas oxígeno (gas):</translation>
-    </message>
-    <message>
         <source>Àtoms mercuri (gas):</source>
         <translation>Átomos mercurio (gas):</translation>
     </message>
@@ -122,6 +118,10 @@
     <message>
         <source>Ions Ba(2+) (dsó)/(sol) :</source>
         <translation>Iones Ba(2+) (ac)/(s) :</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen (gas):</source>
+        <translation>Moléculas oxígeno (gas):</translation>
     </message>
 </context>
 <context>

@@ -82,14 +82,6 @@
         <translation>2 HI gives H2 + I2</translation>
     </message>
     <message>
-        <source>-- Iodur d&apos;hidrogen:  
-    En estat gasós, es descomposa en hidrogen i 
-    iode, també gasos.</source>
-        <translation>-- Hydrogen iodide:  
-    As a gas, it decomposes into hydrogen and 
-    iodine, also gases.</translation>
-    </message>
-    <message>
         <source>Òxid de mercuri(II)</source>
         <translation>Mercury(II) oxide</translation>
     </message>
@@ -98,25 +90,8 @@
         <translation>Decomposition of mercury(II) oxide, a solid.</translation>
     </message>
     <message>
-        <source>A T &gt; 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós</source>
-        <translation>Above 357 °C, oxygen and mercury form, both as gases</translation>
-    </message>
-    <message>
-        <source>A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l&apos;òxid de mercuri(II). A partir de 357 ºC, punt d&apos;ebullició del mercuri, la reacció s&apos;afavoreix obtenint els productes resultants, àtoms de mercuri i molècules d&apos;oxigen, en estat gasós.</source>
-        <translation>At about 300 °C, mercury(II) oxide already begins to decompose. Above 357 °C, the boiling point of mercury, the reaction is favoured and gives its products, mercury atoms and oxygen molecules, as gases.</translation>
-    </message>
-    <message>
         <source>2 HgO dona 2 Hg + O2</source>
         <translation>2 HgO gives 2 Hg + O2</translation>
-    </message>
-    <message>
-        <source>-- Òxid de mercuri(II): 
-    Sòlid, es descomposa en oxigen i mercuri, 
-    ambdós gasos, a temperatura superior a 
-    357 ºC.</source>
-        <translation>-- Mercury(II) oxide: 
-    A solid, it decomposes into oxygen and 
-    mercury, both gases, above 357 °C.</translation>
     </message>
     <message>
         <source>Ferro + Sulfat cúpric </source>
@@ -129,10 +104,6 @@
     <message>
         <source> aquosa de sulfat cúpric i deposició del coure</source>
         <translation> copper(II) sulfate solution; the copper deposits</translation>
-    </message>
-    <message>
-        <source>El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un àtom de ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es diposita en forma atòmica.</source>
-        <translation>Iron is a more active metal than copper: it reacts more readily and can displace copper from its compounds. In this reaction in aqueous solution, an iron atom becomes an ion (2+) and passes into the solution, while a copper ion (2+) deposits as an atom.</translation>
     </message>
     <message>
         <source>Fe + CuSO4 dona FeSO4 + Cu</source>
@@ -169,16 +140,6 @@
         <translation>Zn + 2 HCl gives ZnCl2 + H2</translation>
     </message>
     <message>
-        <source>-- Zinc + àcid clorhídric: L&apos;àcid clorhídric
-    en dissolució ataca el zinc, passant aquest 
-    en forma de ions de zinc(II) a la dissolució
-    i alliberant hidrogen gas.</source>
-        <translation>-- Zinc + hydrochloric acid: Hydrochloric
-    acid in solution attacks the zinc, which
-    passes into the solution as zinc(II) ions,
-    and hydrogen gas is given off.</translation>
-    </message>
-    <message>
         <source>Clorur sòdic + nitrat de plata</source>
         <translation>Sodium chloride + silver nitrate</translation>
     </message>
@@ -189,10 +150,6 @@
     <message>
         <source> i el nitrat de plata, en dissolució aquosa</source>
         <translation> and silver nitrate, in aqueous solution</translation>
-    </message>
-    <message>
-        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produit: clorur de plata, precipitat i nitrat sòdic, en dissolució.</source>
-        <translation>When two ions that form an insoluble compound meet in solution, that compound precipitates. The other ions stay in the solution. Filtering could separate the two new compounds formed: silver chloride, the precipitate, and sodium nitrate, in solution.</translation>
     </message>
     <message>
         <source>NaCl + AgNO3 dona AgCl (precipitat) + NaNO3</source>
@@ -218,10 +175,6 @@
     <message>
         <source> i el nitrat de bari, en dissolució aquosa</source>
         <translation> and barium nitrate, in aqueous solution</translation>
-    </message>
-    <message>
-        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produit: sulfat de bari, precipitat i nitrat sòdic, en dissolució.</source>
-        <translation>When two ions that form an insoluble compound meet in solution, that compound precipitates. The other ions stay in the solution. Filtering could separate the two new compounds formed: barium sulfate, the precipitate, and sodium nitrate, in solution.</translation>
     </message>
     <message>
         <source>Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3</source>
@@ -299,6 +252,53 @@
     <message>
         <source>Equació: </source>
         <translation>Equation: </translation>
+    </message>
+    <message>
+        <source>-- Iodur d&apos;hidrogen:  
+    En estat gasós, es descompon en hidrogen i 
+    iode, també gasos.</source>
+        <translation>-- Hydrogen iodide:  
+    As a gas, it decomposes into hydrogen and 
+    iodine, also gases.</translation>
+    </message>
+    <message>
+        <source>A T &gt; 357&#xa0;°C, es formen oxigen i mercuri, tots dos en estat gasós</source>
+        <translation>Above 357&#xa0;°C, oxygen and mercury form, both as gases</translation>
+    </message>
+    <message>
+        <source>A uns 300&#xa0;°C de temperatura, ja es produeix la reacció de descomposició de l&apos;òxid de mercuri(II). A partir de 357&#xa0;°C, punt d&apos;ebullició del mercuri, la reacció s&apos;afavoreix obtenint els productes resultants, àtoms de mercuri i molècules d&apos;oxigen, en estat gasós.</source>
+        <translation>At about 300&#xa0;°C, mercury(II) oxide already begins to decompose. Above 357&#xa0;°C, the boiling point of mercury, the reaction is favoured and gives its products, mercury atoms and oxygen molecules, as gases.</translation>
+    </message>
+    <message>
+        <source>-- Òxid de mercuri(II): 
+    Sòlid, es descompon en oxigen i mercuri, 
+    ambdós gasos, a temperatura superior a 
+    357&#xa0;°C.</source>
+        <translation>-- Mercury(II) oxide: 
+    A solid, it decomposes into oxygen and 
+    mercury, both gases, above 357&#xa0;°C.</translation>
+    </message>
+    <message>
+        <source>El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i és capaç de desplaçar-lo dels seus compostos. En aquesta reacció en fase aquosa, un àtom de ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es diposita en forma atòmica.</source>
+        <translation>Iron is a more active metal than copper: it reacts more readily and can displace copper from its compounds. In this reaction in aqueous solution, an iron atom becomes an ion (2+) and passes into the solution, while a copper ion (2+) deposits as an atom.</translation>
+    </message>
+    <message>
+        <source>-- Zinc + àcid clorhídric: L&apos;àcid clorhídric
+    en dissolució ataca el zinc, passant aquest 
+    en forma d&apos;ions de zinc(II) a la dissolució
+    i alliberant hidrogen gas.</source>
+        <translation>-- Zinc + hydrochloric acid: Hydrochloric
+    acid in solution attacks the zinc, which
+    passes into the solution as zinc(II) ions,
+    and hydrogen gas is given off.</translation>
+    </message>
+    <message>
+        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produït: clorur de plata, precipitat i nitrat sòdic, en dissolució.</source>
+        <translation>When two ions that form an insoluble compound meet in solution, that compound precipitates. The other ions stay in the solution. Filtering could separate the two new compounds formed: silver chloride, the precipitate, and sodium nitrate, in solution.</translation>
+    </message>
+    <message>
+        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produït: sulfat de bari, precipitat i nitrat sòdic, en dissolució.</source>
+        <translation>When two ions that form an insoluble compound meet in solution, that compound precipitates. The other ions stay in the solution. Filtering could separate the two new compounds formed: barium sulfate, the precipitate, and sodium nitrate, in solution.</translation>
     </message>
 </context>
 <context>

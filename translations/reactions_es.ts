@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>Amoníac</source>
-        <translation>Amoníaco</translation>
+        <translation>Amoniaco</translation>
     </message>
     <message>
         <source>Formació d&apos;amoníac per reacció entre el nitrogen</source>
-        <translation>Formación de amoníaco por reacción entre el nitrógeno</translation>
+        <translation>Formación de amoniaco por reacción entre el nitrógeno</translation>
     </message>
     <message>
         <source> i l&apos;hidrogen. Tots tres en estat gasós</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>En la formació de l&apos;amoníac, intervenen 3 molècules d&apos;hidrogen per cada 1 de nitrogen. En aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una d&apos;hidrogen i es troben dues més d&apos;hidrogen en les proximitats. Així resulten dues molècules d&apos;amoníac.</source>
-        <translation>En la formación del amoníaco intervienen 3 moléculas de hidrógeno por cada 1 de nitrógeno. En este modelo, la reacción se produce cuando chocan una molécula de nitrógeno y una de hidrógeno y hay otras dos de hidrógeno en las proximidades. Así resultan dos moléculas de amoníaco.</translation>
+        <translation>En la formación del amoniaco intervienen 3 moléculas de hidrógeno por cada 1 de nitrógeno. En este modelo, la reacción se produce cuando chocan una molécula de nitrógeno y una de hidrógeno y hay otras dos de hidrógeno en las proximidades. Así resultan dos moléculas de amoniaco.</translation>
     </message>
     <message>
         <source>N2 + 3 H2 dona 2 NH3</source>
@@ -57,9 +57,9 @@
         <source>-- Amoníac: 
     El nitrogen i l&apos;hidrogen, ambdós en estat 
     gasós, formen l&apos;amoníac.</source>
-        <translation>-- Amoníaco: 
+        <translation>-- Amoniaco: 
     El nitrógeno y el hidrógeno, ambos en estado 
-    gaseoso, forman el amoníaco.</translation>
+    gaseoso, forman el amoniaco.</translation>
     </message>
     <message>
         <source>Iodur d&apos;hidrogen</source>
@@ -82,14 +82,6 @@
         <translation>2 HI da H2 + I2</translation>
     </message>
     <message>
-        <source>-- Iodur d&apos;hidrogen:  
-    En estat gasós, es descomposa en hidrogen i 
-    iode, també gasos.</source>
-        <translation>-- Yoduro de hidrógeno:  
-    En estado gaseoso, se descompone en 
-    hidrógeno y yodo, también gases.</translation>
-    </message>
-    <message>
         <source>Òxid de mercuri(II)</source>
         <translation>Óxido de mercurio(II)</translation>
     </message>
@@ -98,26 +90,8 @@
         <translation>Descomposición del óxido de mercurio(II), sólido.</translation>
     </message>
     <message>
-        <source>A T &gt; 357 ºC, es formen oxigen i mercuri, tots dos en estat gasós</source>
-        <translation>A T &gt; 357 °C se forman oxígeno y mercurio, ambos en estado gaseoso</translation>
-    </message>
-    <message>
-        <source>A uns 300ºC de temperatura, ja es produeix la reacció de descomposició de l&apos;òxid de mercuri(II). A partir de 357 ºC, punt d&apos;ebullició del mercuri, la reacció s&apos;afavoreix obtenint els productes resultants, àtoms de mercuri i molècules d&apos;oxigen, en estat gasós.</source>
-        <translation>A unos 300 °C de temperatura ya se produce la reacción de descomposición del óxido de mercurio(II). A partir de 357 °C, punto de ebullición del mercurio, la reacción se ve favorecida y se obtienen los productos, átomos de mercurio y moléculas de oxígeno, en estado gaseoso.</translation>
-    </message>
-    <message>
         <source>2 HgO dona 2 Hg + O2</source>
         <translation>2 HgO da 2 Hg + O2</translation>
-    </message>
-    <message>
-        <source>-- Òxid de mercuri(II): 
-    Sòlid, es descomposa en oxigen i mercuri, 
-    ambdós gasos, a temperatura superior a 
-    357 ºC.</source>
-        <translation>-- Óxido de mercurio(II): 
-    Sólido, se descompone en oxígeno y mercurio, 
-    ambos gases, a temperatura superior a 
-    357 °C.</translation>
     </message>
     <message>
         <source>Ferro + Sulfat cúpric </source>
@@ -130,10 +104,6 @@
     <message>
         <source> aquosa de sulfat cúpric i deposició del coure</source>
         <translation> acuosa de sulfato de cobre(II) y depósito del cobre</translation>
-    </message>
-    <message>
-        <source>El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i es capaç de desplaçar-lo del seus compostos. En aquesta reacció en fase aquosa, un àtom de ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es diposita en forma atòmica.</source>
-        <translation>El hierro es un metal más activo que el cobre. Esto quiere decir que reacciona con más facilidad y es capaz de desplazarlo de sus compuestos. En esta reacción en fase acuosa, un átomo de hierro se transforma en ion(2+) y pasa a la disolución, mientras que un ion cobre(2+) se deposita en forma atómica.</translation>
     </message>
     <message>
         <source>Fe + CuSO4 dona FeSO4 + Cu</source>
@@ -171,16 +141,6 @@
         <translation>Zn + 2 HCl da ZnCl2 + H2</translation>
     </message>
     <message>
-        <source>-- Zinc + àcid clorhídric: L&apos;àcid clorhídric
-    en dissolució ataca el zinc, passant aquest 
-    en forma de ions de zinc(II) a la dissolució
-    i alliberant hidrogen gas.</source>
-        <translation>-- Zinc + ácido clorhídrico: El ácido
-    clorhídrico en disolución ataca el zinc, que
-    pasa a la disolución en forma de iones de
-    zinc(II), y se libera hidrógeno gas.</translation>
-    </message>
-    <message>
         <source>Clorur sòdic + nitrat de plata</source>
         <translation>Cloruro de sodio + nitrato de plata</translation>
     </message>
@@ -191,10 +151,6 @@
     <message>
         <source> i el nitrat de plata, en dissolució aquosa</source>
         <translation> y el nitrato de plata, en disolución acuosa</translation>
-    </message>
-    <message>
-        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produit: clorur de plata, precipitat i nitrat sòdic, en dissolució.</source>
-        <translation>Cuando se encuentran en disolución dos iones que forman un compuesto insoluble, este compuesto precipita. En la disolución quedan los demás iones. Por filtración se podrían separar los dos nuevos compuestos que se han formado: el cloruro de plata, precipitado, y el nitrato de sodio, en disolución.</translation>
     </message>
     <message>
         <source>NaCl + AgNO3 dona AgCl (precipitat) + NaNO3</source>
@@ -220,10 +176,6 @@
     <message>
         <source> i el nitrat de bari, en dissolució aquosa</source>
         <translation> y el nitrato de bario, en disolución acuosa</translation>
-    </message>
-    <message>
-        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produit: sulfat de bari, precipitat i nitrat sòdic, en dissolució.</source>
-        <translation>Cuando se encuentran en disolución dos iones que forman un compuesto insoluble, este compuesto precipita. En la disolución quedan los demás iones. Por filtración se podrían separar los dos nuevos compuestos que se han formado: el sulfato de bario, precipitado, y el nitrato de sodio, en disolución.</translation>
     </message>
     <message>
         <source>Na2SO4 + Ba(NO3)2 dona BaSO4 (precipitat) + 2 NaNO3</source>
@@ -301,6 +253,54 @@
     <message>
         <source>Equació: </source>
         <translation>Ecuación: </translation>
+    </message>
+    <message>
+        <source>-- Iodur d&apos;hidrogen:  
+    En estat gasós, es descompon en hidrogen i 
+    iode, també gasos.</source>
+        <translation>-- Yoduro de hidrógeno:  
+    En estado gaseoso, se descompone en 
+    hidrógeno y yodo, también gases.</translation>
+    </message>
+    <message>
+        <source>A T &gt; 357&#xa0;°C, es formen oxigen i mercuri, tots dos en estat gasós</source>
+        <translation>A T &gt; 357&#xa0;°C se forman oxígeno y mercurio, ambos en estado gaseoso</translation>
+    </message>
+    <message>
+        <source>A uns 300&#xa0;°C de temperatura, ja es produeix la reacció de descomposició de l&apos;òxid de mercuri(II). A partir de 357&#xa0;°C, punt d&apos;ebullició del mercuri, la reacció s&apos;afavoreix obtenint els productes resultants, àtoms de mercuri i molècules d&apos;oxigen, en estat gasós.</source>
+        <translation>A unos 300&#xa0;°C de temperatura ya se produce la reacción de descomposición del óxido de mercurio(II). A partir de 357&#xa0;°C, punto de ebullición del mercurio, la reacción se ve favorecida y se obtienen los productos, átomos de mercurio y moléculas de oxígeno, en estado gaseoso.</translation>
+    </message>
+    <message>
+        <source>-- Òxid de mercuri(II): 
+    Sòlid, es descompon en oxigen i mercuri, 
+    ambdós gasos, a temperatura superior a 
+    357&#xa0;°C.</source>
+        <translation>-- Óxido de mercurio(II): 
+    Sólido, se descompone en oxígeno y mercurio, 
+    ambos gases, a temperatura superior a 
+    357&#xa0;°C.</translation>
+    </message>
+    <message>
+        <source>El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i és capaç de desplaçar-lo dels seus compostos. En aquesta reacció en fase aquosa, un àtom de ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es diposita en forma atòmica.</source>
+        <translation>El hierro es un metal más activo que el cobre. Esto quiere decir que reacciona con más facilidad y es capaz de desplazarlo de sus compuestos. En esta reacción en fase acuosa, un átomo de hierro se transforma en ion(2+) y pasa a la disolución, mientras que un ion cobre(2+) se deposita en forma atómica.</translation>
+    </message>
+    <message>
+        <source>-- Zinc + àcid clorhídric: L&apos;àcid clorhídric
+    en dissolució ataca el zinc, passant aquest 
+    en forma d&apos;ions de zinc(II) a la dissolució
+    i alliberant hidrogen gas.</source>
+        <translation>-- Zinc + ácido clorhídrico: El ácido
+    clorhídrico en disolución ataca el zinc, que
+    pasa a la disolución en forma de iones de
+    zinc(II), y se libera hidrógeno gas.</translation>
+    </message>
+    <message>
+        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produït: clorur de plata, precipitat i nitrat sòdic, en dissolució.</source>
+        <translation>Cuando se encuentran en disolución dos iones que forman un compuesto insoluble, este compuesto precipita. En la disolución quedan los demás iones. Por filtración se podrían separar los dos nuevos compuestos que se han formado: el cloruro de plata, precipitado, y el nitrato de sodio, en disolución.</translation>
+    </message>
+    <message>
+        <source>Quan es troben en dissolució dos ions que formen un compost insoluble, es produeix el precipitat d&apos;aquest compost. En la dissolució queden els altres ions. Per filtració es podrien separar els dos nous compostos que s&apos;han produït: sulfat de bari, precipitat i nitrat sòdic, en dissolució.</source>
+        <translation>Cuando se encuentran en disolución dos iones que forman un compuesto insoluble, este compuesto precipita. En la disolución quedan los demás iones. Por filtración se podrían separar los dos nuevos compuestos que se han formado: el sulfato de bario, precipitado, y el nitrato de sodio, en disolución.</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@ Copies of the reports are saved in the documents folder:
         <translation>Mercury(II) oxide (HgO) present</translation>
     </message>
     <message>
-        <source>Molècules oxígen (gas)</source>
-        <translation>Oxygen molecules (gas)</translation>
-    </message>
-    <message>
         <source>Àtoms mercuri (gas)</source>
         <translation>Mercury atoms (gas)</translation>
     </message>
@@ -297,6 +293,10 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>temps_ms</source>
         <translation>time_ms</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen (gas)</source>
+        <translation>Oxygen molecules (gas)</translation>
     </message>
 </context>
 <context>
@@ -500,31 +500,6 @@ Copies of the reports are saved in the documents folder:
     taken.</translation>
     </message>
     <message>
-        <source>-- Elaboració d&apos;informe (Word): 
-    Conté un exemple de com es poden 
-    contestar les preguntes o fer l&apos;informe de
-    les experiències de les &quot;Propostes de
-    treball&quot; i una fitxa en blanc que es pot 
-    utilitzar pel mateix fi.</source>
-        <translation>-- Writing a report (Word): 
-    Holds an example of how the questions
-    can be answered or the report written
-    for the experiments of the &quot;Suggested
-    activities&quot;, and a blank form that can be
-    used for the same purpose. Both
-    documents are in Catalan.</translation>
-    </message>
-    <message>
-        <source>    Si es volen conservar els arxius anteriors 
-    s&apos;han de renomenar, ja que l&apos;arxiu inicial, 
-    amb el seu nom, ha de quedar disponible per 
-    posteriors execucions del programa. </source>
-        <translation>    To keep earlier files, rename them: the
-    original file, under its own name, must
-    stay available for later runs of the
-    program.</translation>
-    </message>
-    <message>
         <source>Accions (Alt-C):
     (Només està disponible quan s&apos;ha escollit 
      una reacció d&apos;un dels menús: Síntesi,
@@ -535,14 +510,6 @@ Copies of the reports are saved in the documents folder:
      chosen from one of the menus: Synthesis,
      Decomposition, Displacement or
      Double displacement)</translation>
-    </message>
-    <message>
-        <source>-- Tornar a situació inicial: 
-    Interromp l&apos;execució i passa a la situació    
-    del començament.</source>
-        <translation>-- Back to the initial situation: 
-    Stops the run and goes back to the
-    situation at the start.</translation>
     </message>
     <message>
         <source>-- Congelar/Descongelar imatge: 
@@ -634,14 +601,6 @@ Copies of the reports are saved in the documents folder:
      Catalan)</translation>
     </message>
     <message>
-        <source>-- Presentació:
-    Fa un resum, en Power Point, d&apos;alguns 
-    conceptes que apareixen en el model.</source>
-        <translation>-- Presentation:
-    A summary, in slides, of some of the
-    concepts that appear in the model.</translation>
-    </message>
-    <message>
         <source>-- Introducció teòrica:
     Porta a un arxiu PDF on s&apos;expliquen els 
     principals conceptes que apareixen en 
@@ -685,16 +644,6 @@ Copies of the reports are saved in the documents folder:
         <translation>-- File &gt; Writing a report (Word) &gt; 
     Example or Form to fill in: opens a new
     copy in the documents folder.</translation>
-    </message>
-    <message>
-        <source>-- Accions &gt; Reiniciar la reacció (Ctrl+R): 
-    Torna a començar la reacció escollida amb 
-    les mateixes opcions. El cronòmetre, si 
-    compta, torna a zero.</source>
-        <translation>-- Actions &gt; Restart the reaction (Ctrl+R): 
-    Starts the chosen reaction again with
-    the same options. The stopwatch, if it
-    is running, goes back to zero.</translation>
     </message>
     <message>
         <source>-- Accions &gt; Congelar imatge (Espai): 
@@ -744,7 +693,7 @@ Copies of the reports are saved in the documents folder:
     el mateix que Congelar imatge, Avançar un 
     pas i Reiniciar la reacció.</source>
         <translation>-- Buttons under the vessel: 
-    Pause or Continue, One step and Restart
+    Pause or Continue, Step and Restart
     do the same as Freeze picture,
     Step forward and Restart the reaction.</translation>
     </message>
@@ -808,6 +757,67 @@ Copies of the reports are saved in the documents folder:
     Simulation steps; Whole run shows the
     entire run. Save data… and Save chart…
     keep a copy.</translation>
+    </message>
+    <message>
+        <source>-- Elaboració d&apos;informe (Word): 
+    Conté un exemple de com es poden 
+    contestar les preguntes o fer l&apos;informe de
+    les experiències de les &quot;Propostes de
+    treball&quot; i una fitxa en blanc que es pot 
+    utilitzar pel mateix fi. Tots dos són
+    documents OpenDocument (.odt), per a
+    LibreOffice Writer o un altre processador
+    de textos.</source>
+        <translation>-- Writing a report (Word): 
+    Holds an example of how the questions
+    can be answered or the report written
+    for the experiments of the &quot;Suggested
+    activities&quot;, and a blank form that can be
+    used for the same purpose. Both are
+    OpenDocument files (.odt), for
+    LibreOffice Writer or another word
+    processor, and both are in Catalan.</translation>
+    </message>
+    <message>
+        <source>    Cada vegada s&apos;obre una còpia nova, amb la
+    data i l&apos;hora al nom, a la carpeta de
+    documents: les còpies anteriors s&apos;hi
+    conserven i l&apos;original no canvia.</source>
+        <translation>    Each time a new copy opens, with the
+    date and time in its name, in the
+    documents folder: earlier copies are
+    kept there and the original does not
+    change.</translation>
+    </message>
+    <message>
+        <source>-- Tornar a situació inicial: 
+    Interromp l&apos;execució i passa a la situació    
+    del començament. El cronòmetre s&apos;atura,
+    torna a zero i es tanca.</source>
+        <translation>-- Back to the initial situation: 
+    Stops the run and goes back to the
+    situation at the start. The stopwatch
+    stops, goes back to zero and closes.</translation>
+    </message>
+    <message>
+        <source>-- Presentació:
+    Fa un resum, en diapositives (PDF),
+    d&apos;alguns conceptes que apareixen en el
+    model.</source>
+        <translation>-- Presentation:
+    A summary, in slides (PDF), of some of
+    the concepts that appear in the model.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Reiniciar la reacció (Ctrl+R): 
+    Torna a començar la reacció escollida amb 
+    les mateixes opcions. El cronòmetre torna
+    a zero i, si comptava, torna a comptar.</source>
+        <translation>-- Actions &gt; Restart the reaction (Ctrl+R): 
+    Starts the chosen reaction again with
+    the same options. The stopwatch goes
+    back to zero and, if it was running,
+    starts counting again.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +895,6 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>Òxid mercúric(HgO) present</source>
         <translation>Mercury(II) oxide (HgO) present</translation>
-    </message>
-    <message>
-        <source>Molècules oxígen (gas)</source>
-        <translation>Oxygen molecules (gas)</translation>
     </message>
     <message>
         <source>Àtoms mercuri (gas)</source>
@@ -973,6 +979,10 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>Ions Ba²⁺ precipitats</source>
         <translation>Precipitated Ba²⁺ ions</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen (gas)</source>
+        <translation>Oxygen molecules (gas)</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Óxido de mercurio(II) (HgO) presente</translation>
     </message>
     <message>
-        <source>Molècules oxígen (gas)</source>
-        <translation>Moléculas de oxígeno (gas)</translation>
-    </message>
-    <message>
         <source>Àtoms mercuri (gas)</source>
         <translation>Átomos de mercurio (gas)</translation>
     </message>
@@ -297,6 +293,10 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>temps_ms</source>
         <translation>tiempo_ms</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen (gas)</source>
+        <translation>Moléculas de oxígeno (gas)</translation>
     </message>
 </context>
 <context>
@@ -500,32 +500,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
     tomar notas.</translation>
     </message>
     <message>
-        <source>-- Elaboració d&apos;informe (Word): 
-    Conté un exemple de com es poden 
-    contestar les preguntes o fer l&apos;informe de
-    les experiències de les &quot;Propostes de
-    treball&quot; i una fitxa en blanc que es pot 
-    utilitzar pel mateix fi.</source>
-        <translation>-- Elaboración de informe (Word): 
-    Contiene un ejemplo de cómo se pueden
-    contestar las preguntas o hacer el informe
-    de las experiencias de las &quot;Propuestas de
-    trabajo&quot; y una ficha en blanco que se
-    puede usar con el mismo fin. Los dos
-    documentos están en catalán.</translation>
-    </message>
-    <message>
-        <source>    Si es volen conservar els arxius anteriors 
-    s&apos;han de renomenar, ja que l&apos;arxiu inicial, 
-    amb el seu nom, ha de quedar disponible per 
-    posteriors execucions del programa. </source>
-        <translation>    Si se quieren conservar los archivos
-    anteriores, hay que cambiarles el nombre,
-    ya que el archivo inicial, con su nombre,
-    debe quedar disponible para posteriores
-    ejecuciones del programa.</translation>
-    </message>
-    <message>
         <source>Accions (Alt-C):
     (Només està disponible quan s&apos;ha escollit 
      una reacció d&apos;un dels menús: Síntesi,
@@ -536,14 +510,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
      una reacción de uno de los menús:
      Síntesis, Descomposición, Desplazamiento
      o Doble desplazamiento)</translation>
-    </message>
-    <message>
-        <source>-- Tornar a situació inicial: 
-    Interromp l&apos;execució i passa a la situació    
-    del començament.</source>
-        <translation>-- Volver a la situación inicial: 
-    Interrumpe la ejecución y vuelve a la
-    situación del principio.</translation>
     </message>
     <message>
         <source>-- Congelar/Descongelar imatge: 
@@ -640,15 +606,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
      catalán)</translation>
     </message>
     <message>
-        <source>-- Presentació:
-    Fa un resum, en Power Point, d&apos;alguns 
-    conceptes que apareixen en el model.</source>
-        <translation>-- Presentación:
-    Hace un resumen, en diapositivas, de
-    algunos conceptos que aparecen en el
-    modelo.</translation>
-    </message>
-    <message>
         <source>-- Introducció teòrica:
     Porta a un arxiu PDF on s&apos;expliquen els 
     principals conceptes que apareixen en 
@@ -696,16 +653,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
     (Word) &gt; Ejemplo o Ficha para rellenar:
     abre una copia nueva en la carpeta de
     documentos.</translation>
-    </message>
-    <message>
-        <source>-- Accions &gt; Reiniciar la reacció (Ctrl+R): 
-    Torna a començar la reacció escollida amb 
-    les mateixes opcions. El cronòmetre, si 
-    compta, torna a zero.</source>
-        <translation>-- Acciones &gt; Reiniciar la reacción
-    (Ctrl+R): Vuelve a empezar la reacción
-    elegida con las mismas opciones. El
-    cronómetro, si cuenta, vuelve a cero.</translation>
     </message>
     <message>
         <source>-- Accions &gt; Congelar imatge (Espai): 
@@ -757,7 +704,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     el mateix que Congelar imatge, Avançar un 
     pas i Reiniciar la reacció.</source>
         <translation>-- Botones bajo el recipiente: 
-    Pausa o Continuar, Un paso y Reiniciar
+    Pausa o Continuar, Paso y Reiniciar
     hacen lo mismo que Congelar imagen,
     Avanzar un paso y Reiniciar la reacción.</translation>
     </message>
@@ -822,6 +769,68 @@ Las copias de los informes se guardan en la carpeta de documentos:
     simulación; Toda la duración muestra la
     reacción entera. Guardar los datos… y
     Guardar el gráfico… guardan una copia.</translation>
+    </message>
+    <message>
+        <source>-- Elaboració d&apos;informe (Word): 
+    Conté un exemple de com es poden 
+    contestar les preguntes o fer l&apos;informe de
+    les experiències de les &quot;Propostes de
+    treball&quot; i una fitxa en blanc que es pot 
+    utilitzar pel mateix fi. Tots dos són
+    documents OpenDocument (.odt), per a
+    LibreOffice Writer o un altre processador
+    de textos.</source>
+        <translation>-- Elaboración de informe (Word): 
+    Contiene un ejemplo de cómo se pueden
+    contestar las preguntas o hacer el informe
+    de las experiencias de las &quot;Propuestas de
+    trabajo&quot; y una ficha en blanco que se
+    puede usar con el mismo fin. Los dos son
+    documentos OpenDocument (.odt), para
+    LibreOffice Writer u otro procesador de
+    textos, y están en catalán.</translation>
+    </message>
+    <message>
+        <source>    Cada vegada s&apos;obre una còpia nova, amb la
+    data i l&apos;hora al nom, a la carpeta de
+    documents: les còpies anteriors s&apos;hi
+    conserven i l&apos;original no canvia.</source>
+        <translation>    Cada vez se abre una copia nueva, con la
+    fecha y la hora en el nombre, en la
+    carpeta de documentos: las copias
+    anteriores se conservan y el original
+    no cambia.</translation>
+    </message>
+    <message>
+        <source>-- Tornar a situació inicial: 
+    Interromp l&apos;execució i passa a la situació    
+    del començament. El cronòmetre s&apos;atura,
+    torna a zero i es tanca.</source>
+        <translation>-- Volver a la situación inicial: 
+    Interrumpe la ejecución y vuelve a la
+    situación del principio. El cronómetro
+    se detiene, vuelve a cero y se cierra.</translation>
+    </message>
+    <message>
+        <source>-- Presentació:
+    Fa un resum, en diapositives (PDF),
+    d&apos;alguns conceptes que apareixen en el
+    model.</source>
+        <translation>-- Presentación:
+    Hace un resumen, en diapositivas (PDF),
+    de algunos conceptos que aparecen en el
+    modelo.</translation>
+    </message>
+    <message>
+        <source>-- Accions &gt; Reiniciar la reacció (Ctrl+R): 
+    Torna a començar la reacció escollida amb 
+    les mateixes opcions. El cronòmetre torna
+    a zero i, si comptava, torna a comptar.</source>
+        <translation>-- Acciones &gt; Reiniciar la reacción
+    (Ctrl+R): Vuelve a empezar la reacción
+    elegida con las mismas opciones. El
+    cronómetro vuelve a cero y, si estaba
+    en marcha, vuelve a contar.</translation>
     </message>
 </context>
 <context>
@@ -899,10 +908,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>Òxid mercúric(HgO) present</source>
         <translation>Óxido de mercurio(II) (HgO) presente</translation>
-    </message>
-    <message>
-        <source>Molècules oxígen (gas)</source>
-        <translation>Moléculas de oxígeno (gas)</translation>
     </message>
     <message>
         <source>Àtoms mercuri (gas)</source>
@@ -987,6 +992,10 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>Ions Ba²⁺ precipitats</source>
         <translation>Iones Ba²⁺ precipitados</translation>
+    </message>
+    <message>
+        <source>Molècules oxigen (gas)</source>
+        <translation>Moléculas de oxígeno (gas)</translation>
     </message>
 </context>
 <context>

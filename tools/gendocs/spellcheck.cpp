@@ -1,7 +1,14 @@
-// brenova-spellcheck: checks the spelling of the generated documents against
-// hunspell's Catalan dictionary and a short list of the project's own terms.
+// brenova-spellcheck: checks the spelling of the generated documents and of
+// every text the programs show against a hunspell dictionary and a short list
+// of the project's own terms.
 //
-//   brenova-spellcheck --words LIST --dictionary PATH [--stamp FILE] DOCUMENT...
+//   brenova-spellcheck --words LIST --dictionary PATH [--translations] [--stamp FILE] FILE...
+//
+// Besides documents it reads the programs' texts: a translation file (.ts)
+// gives each message's Catalan source, or with --translations its
+// translation, the mnemonic ampersand of a menu caption dropped; a pictures'
+// words file (.json) gives its Catalan keys, or with --translations its
+// values; a prose file (.txt) is read as it is.
 //
 // A PDF's text is read with pdftotext in the order it was drawn (so that a
 // word hyphenated at a line end keeps its hyphen), an OpenDocument text's from
@@ -16,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,7 +91,68 @@ QString odfText(const QByteArray& xmlBytes, const QString& what) {
     return text;
 }
 
-QString documentText(const QString& path) {
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(path + QStringLiteral(": ") + file.errorString());
+    return file.readAll();
+}
+
+// A caption's mnemonic: "Des&plaçament" reads "Desplaçament", "&&" an ampersand.
+QString withoutMnemonic(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+// The current messages of a Qt translation file, one a paragraph.
+QString translationFileText(const QString& path, bool translations) {
+    QXmlStreamReader xml(readWhole(path));
+    QString text;
+    QString source;
+    bool current = false;  // the message is neither obsolete nor vanished
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            current = type != QLatin1String("obsolete") && type != QLatin1String("vanished");
+            const QString translation = xml.readElementText();
+            if (current) text += withoutMnemonic(translations ? translation : source) + "\n\n";
+        }
+    }
+    if (xml.hasError()) throw Failure(path + QStringLiteral(": ") + xml.errorString());
+    return text;
+}
+
+// A pictures' words file: an object of Catalan texts and their translations;
+// a key that starts with an underscore is a note.
+QString wordsFileText(const QString& path, bool translations) {
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(readWhole(path), &error);
+    if (!json.isObject()) throw Failure(path + QStringLiteral(": ") + error.errorString());
+    QString text;
+    const QJsonObject words = json.object();
+    for (auto it = words.begin(); it != words.end(); ++it)
+        if (!it.key().startsWith(QLatin1Char('_')))
+            text += (translations ? it.value().toString() : it.key()) + "\n\n";
+    return text;
+}
+
+QString documentText(const QString& path, bool translations) {
+    if (path.endsWith(QLatin1String(".ts"))) return translationFileText(path, translations);
+    if (path.endsWith(QLatin1String(".json"))) return wordsFileText(path, translations);
+    if (path.endsWith(QLatin1String(".txt"))) {
+        // A placeholder the build fills in (@VERSION@) is no word of the text.
+        static const QRegularExpression placeholder(QStringLiteral("@[A-Z_]+@"));
+        return utf8(readWhole(path), path).replace(placeholder, QStringLiteral(" "));
+    }
     if (path.endsWith(QLatin1String(".pdf")))
         return utf8(run(QStringLiteral("pdftotext"),
                         {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
@@ -100,7 +170,7 @@ QString documentText(const QString& path) {
                                 path + QLatin1Char(':') + part);
         return text;
     }
-    throw Failure(path + QStringLiteral(": neither PDF nor OpenDocument text"));
+    throw Failure(path + QStringLiteral(": neither a document nor a file of the programs' texts"));
 }
 
 bool isScript(char32_t c) {  // subscript and superscript digits and signs
@@ -252,9 +322,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Checks the spelling of the Brenova documents in Catalan."));
+        QStringLiteral("Checks the spelling of the Brenova documents and programs' texts."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("documents"), QStringLiteral("PDF or ODT files"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QStringLiteral("PDF or ODT documents, translation files (.ts), pictures' words "
+                       "(.json), prose (.txt)"));
     const QCommandLineOption wordsOption(QStringLiteral("words"),
                                          QStringLiteral("The project's word list."),
                                          QStringLiteral("file"));
@@ -264,7 +337,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption stampOption(QStringLiteral("stamp"),
                                          QStringLiteral("File to write when the check passes."),
                                          QStringLiteral("file"));
-    parser.addOptions({wordsOption, dictionaryOption, stampOption});
+    const QCommandLineOption translationsOption(
+        QStringLiteral("translations"),
+        QStringLiteral("Check the translations of .ts and .json files, not their Catalan."));
+    parser.addOptions({wordsOption, dictionaryOption, stampOption, translationsOption});
     parser.process(app);
     const QStringList documents = parser.positionalArguments();
     if (documents.isEmpty() || !parser.isSet(wordsOption) || !parser.isSet(dictionaryOption))
@@ -278,7 +354,7 @@ int main(int argc, char** argv) {
         // Every word of every document, the first place each is found.
         QMap<QString, QPair<QString, QString>> found;  // word -> (document, line)
         for (const QString& path : documents)
-            for (const Word& w : words(documentText(path)))
+            for (const Word& w : words(documentText(path, parser.isSet(translationsOption))))
                 if (!found.contains(w.text))
                     found.insert(w.text, {QFileInfo(path).fileName(), w.line});
 
@@ -319,8 +395,7 @@ int main(int argc, char** argv) {
         QStringList faults;
         for (const QString& w : unknown) {
             const auto& [document, line] = found[w];
-            faults << QStringLiteral(
-                          "%1: \"%2\" is neither in the Catalan dictionary nor in %3: %4")
+            faults << QStringLiteral("%1: \"%2\" is neither in the dictionary nor in %3: %4")
                           .arg(document, w, QFileInfo(listPath).fileName(), line.left(160));
         }
         for (const QString& e : entries) {

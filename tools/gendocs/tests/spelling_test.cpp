@@ -36,10 +36,15 @@ Result run(const QString& program, const QStringList& args) {
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
 }
 
-Result spellcheck(const QStringList& documents, const QString& words = kWords) {
+// The programs' Catalan texts, which share the documents' list.
+const QStringList kProgramTexts = QStringLiteral(BRENOVA_PROGRAM_TEXTS).split(QLatin1Char('|'));
+
+Result spellcheck(const QStringList& documents, const QString& words = kWords,
+                  const QStringList& options = {}) {
     return run(QStringLiteral(BRENOVA_SPELLCHECK),
-               QStringList{QStringLiteral("--words"), words, QStringLiteral("--dictionary"),
-                           QStringLiteral(BRENOVA_DICTIONARY)} +
+               options +
+                   QStringList{QStringLiteral("--words"), words, QStringLiteral("--dictionary"),
+                               QStringLiteral(BRENOVA_DICTIONARY)} +
                    documents);
 }
 
@@ -61,7 +66,7 @@ class Planted : public GeneratesDocuments {
 };
 
 TEST(Spelling, PassesOnTheDocumentsAsBuilt) {
-    const Result result = spellcheck(built(kDocuments));
+    const Result result = spellcheck(built(kDocuments) + kProgramTexts);
     EXPECT_EQ(result.exitCode, 0) << qPrintable(result.faults.join(QLatin1Char('\n')));
     EXPECT_TRUE(result.faults.isEmpty());
 }
@@ -94,7 +99,7 @@ TEST_P(PlantedInTheForm, FailsNamingOnlyThePlantedWord) {
 
     QStringList documents = built(kDocuments);
     documents.removeLast();
-    const Result result = spellcheck(documents << form);
+    const Result result = spellcheck(documents << form << kProgramTexts);
     EXPECT_EQ(result.exitCode, 1);
     ASSERT_EQ(result.faults.size(), 1) << qPrintable(result.faults.join(QLatin1Char('\n')));
     const QString expected =
@@ -156,6 +161,57 @@ TEST_F(Planted, RejectsAListEntryNoDocumentNeeds) {
         << qPrintable(result.faults[0]);
     EXPECT_TRUE(result.faults[1].endsWith(QStringLiteral("\"XeF₆\" is in no document")))
         << qPrintable(result.faults[1]);
+}
+
+// The programs' texts: a translation file's Catalan sources, or with
+// --translations its translations, current messages only, a menu caption
+// read without its mnemonic; a pictures' words file's keys or values.
+TEST_F(Planted, ReadsTheProgramsTexts) {
+    const QString ts = dir_.filePath(QStringLiteral("prova_es.ts"));
+    QFile file(ts);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>window::Reaccions</name>
+    <message>
+        <source>Des&amp;plaçament de l&apos;oxígen</source>
+        <translation>Des&amp;plazamiento del oxijeno</translation>
+    </message>
+    <message>
+        <source>Reaccio antiga</source>
+        <translation type="vanished">Reacsion antigua</translation>
+    </message>
+</context>
+</TS>
+)");
+    file.close();
+    const QString json = dir_.filePath(QStringLiteral("words.json"));
+    QFile words(json);
+    ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+    words.write(R"({"_about": "notes", "Ions negatiuss": "Iones negativos"})");
+    words.close();
+    const QString list = writeList(QString());
+    struct Case {
+        QStringList options;
+        QString dictionary;
+        QStringList reported;
+    } cases[] = {
+        {{}, QStringLiteral(BRENOVA_DICTIONARY), {"l'oxígen", "negatiuss"}},
+        {{QStringLiteral("--translations")}, QStringLiteral(BRENOVA_DICTIONARY_ES), {"oxijeno"}},
+    };
+    for (const Case& c : cases) {
+        const Result result =
+            run(QStringLiteral(BRENOVA_SPELLCHECK),
+                c.options + QStringList{QStringLiteral("--words"), list,
+                                        QStringLiteral("--dictionary"), c.dictionary, ts, json});
+        EXPECT_EQ(result.exitCode, 1);
+        QStringList reported;
+        for (const QString& fault : result.faults)
+            reported << fault.section(QLatin1Char('"'), 1, 1);
+        EXPECT_EQ(reported, c.reported) << qPrintable(result.faults.join(QLatin1Char('\n')));
+    }
 }
 
 }  // namespace
