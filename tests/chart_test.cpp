@@ -97,6 +97,27 @@ TEST_P(ChartOfARun, ItsLinesAreTheRecordedCountsAtEveryTick) {
     }
 }
 
+// Each point stands at its tick's own animation time, also when the speed
+// changed during the run, so the ticks do not all last the same.
+TEST_P(ChartOfARun, ItsPointsStandAtTheirTicksAnimationTime) {
+    ticks(300);
+    tk::ScrollBar& speed = *w.f.VScrollVel;
+    speed.setValue(speed.value == speed.min ? speed.max : speed.min);
+    ticks(600);
+    ChartModel m;
+    m.rebuild(w.f);
+    std::map<uint32_t, uint32_t> msOf{{0, 0}};  // the run start
+    w.s.recorder.forEachRow([&](uint32_t tick, uint32_t ms, const int16_t*) { msOf[tick] = ms; });
+    ASSERT_GT(msOf.size(), 1u);
+    ASSERT_NE(msOf.rbegin()->second / msOf.rbegin()->first, msOf[300] / 300)
+        << "the speed did not change the ticks' length";
+    for (const shell::ChartLine& line : m.lines())
+        for (const shell::ChartPoint& p : line.points) {
+            ASSERT_EQ(msOf.count(p.tick), 1u) << line.name << ", tick " << p.tick;
+            EXPECT_EQ(p.ms, msOf[p.tick]) << line.name << ", tick " << p.tick;
+        }
+}
+
 TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
     shell::ChartWindow window(w.f);
     window.resize(900, 600);
