@@ -129,7 +129,10 @@ void EventDoubleDisplacement(window::Reaccions& f, const sim::i16& p) {
     const i16 b = i16(p - s.nAtomA);
     const i16 first = i16(s.nAtomA + s.nAtomB);
     const i16 end = i16(first + s.nAtomC);
-    // Every free cation touching the anion precipitates with it; the last is its partner.
+    // Every free cation touching the anion precipitates with it; the last is
+    // its partner. The anion leaves the solution once, however many cations
+    // it takes along.
+    bool anionCounted = false;
     for (i16 j = first; j < end; ++j) {
         if (s.molDone[j] != 0) continue;
         const i16 c = i16(j - first);
@@ -146,8 +149,11 @@ void EventDoubleDisplacement(window::Reaccions& f, const sim::i16& p) {
         s.molDone[p] = sim::True;
         s.molDone[j] = sim::True;
         s.partner[p] = j;
-        s.dissolvedB = i16(s.dissolvedB - 1);
-        s.precipitatedB = i16(s.precipitatedB + 1);
+        if (!anionCounted) {
+            s.dissolvedB = i16(s.dissolvedB - 1);
+            s.precipitatedB = i16(s.precipitatedB + 1);
+            anionCounted = true;
+        }
         s.dissolvedC = i16(s.dissolvedC - 1);
         s.precipitatedC = i16(s.precipitatedC + 1);
         WriteCounters(f);

@@ -27,10 +27,13 @@ struct Run {
     const char* code;
     int16_t side, count;
     int ticks;
+    uint64_t seed = 12345;
 };
 
 std::string RunName(const testing::TestParamInfo<Run>& info) {
-    return std::string(info.param.code) + "_" + std::to_string(info.param.count);
+    const Run& r = info.param;
+    return std::string(r.code) + "_" + std::to_string(r.count) +
+           (r.seed == Run{}.seed ? "" : "_seed" + std::to_string(r.seed));
 }
 // A failure names its run as the test name does.
 void PrintTo(const Run& r, std::ostream* os) {
@@ -44,6 +47,7 @@ class SolutionSoak : public testing::TestWithParam<Run> {
     sim::SimulationState& s = f.sim;
 
     void SetUp() override {
+        env.random.seed(GetParam().seed);
         shell::WireMainWindow(f);
         window::StartUpResult profile;
         profile.nSide = GetParam().side;
@@ -86,6 +90,24 @@ class SolutionSoak : public testing::TestWithParam<Run> {
         for (i16 i = 0; i < s.nAtomD; ++i) finite(f.AtomD[i]);
     }
 
+    // In a double displacement the dissolved and precipitated counts of each
+    // kind of ion are those of its bodies that are free and that have reacted.
+    void checkIonCounts() {
+        if (!engine::RulesOf(s.reactionCode)->floorPrecipitate) return;
+        const struct {
+            const char* kind;
+            i16 first, n, dissolved, precipitated;
+        } kinds[] = {
+            {"anions", s.nAtomA, s.nAtomB, s.dissolvedB, s.precipitatedB},
+            {"cations", i16(s.nAtomA + s.nAtomB), s.nAtomC, s.dissolvedC, s.precipitatedC}};
+        for (const auto& k : kinds) {
+            int free = 0;
+            for (i16 m = k.first; m < k.first + k.n; ++m) free += s.molDone[m] == 0;
+            ASSERT_EQ(k.dissolved, free) << k.kind;
+            ASSERT_EQ(k.precipitated, k.n - free) << k.kind;
+        }
+    }
+
     // A sum of the counters that grows with every reaction event.
     long progress() const { return s.countCuAtoms + s.countH2 + s.precipitatedB + s.precipitatedC; }
 };
@@ -105,6 +127,7 @@ TEST_P(SolutionSoak, CountersKeepTheBooksAndIonsStayInTheContainer) {
         }
         ASSERT_NO_FATAL_FAILURE(checkBooks());
         ASSERT_NO_FATAL_FAILURE(checkBodies());
+        ASSERT_NO_FATAL_FAILURE(checkIonCounts());
     }
     EXPECT_GT(progress(), 0) << "the reaction went on";
     EXPECT_GT(quietTicks, 0);
@@ -114,13 +137,14 @@ TEST_P(SolutionSoak, CountersKeepTheBooksAndIonsStayInTheContainer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reactions, SolutionSoak,
-                         testing::Values(Run{"FeCuSO4", 9, 81, 3000}, Run{"ZnHCl", 9, 81, 3000},
-                                         Run{"NaClAgNO3", 9, 81, 3000},
-                                         Run{"Na2SO4BaNO32", 9, 81, 3000},
-                                         Run{"FeCuSO4", 20, 400, 1500}, Run{"ZnHCl", 20, 400, 1500},
-                                         Run{"NaClAgNO3", 20, 400, 1500},
-                                         Run{"Na2SO4BaNO32", 20, 400, 1500}),
-                         RunName);
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, SolutionSoak,
+    testing::Values(Run{"FeCuSO4", 9, 81, 3000}, Run{"ZnHCl", 9, 81, 3000},
+                    Run{"NaClAgNO3", 9, 81, 3000}, Run{"Na2SO4BaNO32", 9, 81, 3000},
+                    Run{"FeCuSO4", 20, 400, 1500}, Run{"ZnHCl", 20, 400, 1500},
+                    Run{"NaClAgNO3", 20, 400, 1500}, Run{"Na2SO4BaNO32", 20, 400, 1500},
+                    // Runs in which an anion meets two cations at once.
+                    Run{"NaClAgNO3", 20, 400, 3000, 4}, Run{"Na2SO4BaNO32", 20, 400, 3000, 6}),
+    RunName);
 
 }  // namespace

@@ -382,8 +382,9 @@ TEST_F(Solution, EveryFreeCationTouchingTheAnionPrecipitatesAndTheLastIsItsPartn
     EXPECT_EQ(s.molDone[3], 0);
     EXPECT_EQ(s.molDone[5], -1);
     EXPECT_EQ(s.partner[p], 5);
-    EXPECT_EQ(s.dissolvedB, -1);
-    EXPECT_EQ(s.precipitatedB, 2);
+    // The one anion leaves the solution once; each cation once.
+    EXPECT_EQ(s.dissolvedB, 0);
+    EXPECT_EQ(s.precipitatedB, 1);
     EXPECT_EQ(s.dissolvedC, 2);
     EXPECT_EQ(s.precipitatedC, 2);
 
