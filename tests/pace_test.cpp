@@ -94,6 +94,29 @@ TEST(FrameBeat, TimersThatFireLateStillGiveAFrameEveryBeat) {
     EXPECT_EQ(frames, 10000 / tk::FrameBeat::kFrameMs);
 }
 
+// A machine that gives the loop less than a frame a second drops ticks at
+// every timeout, however far apart they come: it is behind from the second
+// such timeout on, at the rate it really runs, until it keeps up for a second.
+TEST(Pacer, FallsBehindWhenEveryTimeoutComesOverASecondLate) {
+    sim::Pacer p;
+    ASSERT_EQ(p.due(0, 1, 1), 1);
+    EXPECT_EQ(p.due(1100, 1, 1), 50);
+    EXPECT_FALSE(p.behind()) << "one late timeout is a stall";
+    EXPECT_EQ(p.due(2200, 1, 1), 50);
+    EXPECT_TRUE(p.behind());
+    EXPECT_EQ(p.ticksPerSecond(), 50 * 1000 / 1100);
+    for (int64_t t = 3300; t <= 9900; t += 1100) {
+        EXPECT_EQ(p.due(t, 1, 1), 50);
+        EXPECT_TRUE(p.behind()) << t;
+        EXPECT_EQ(p.ticksPerSecond(), 50 * 1000 / 1100) << t;
+    }
+    // Keeping up again: each millisecond's tick on time.
+    for (int64_t t = 9901; t <= 10900; ++t) ASSERT_EQ(p.due(t, 1, 1), 1);
+    EXPECT_TRUE(p.behind()) << "a second without drops is not yet over";
+    p.due(10902, 1, 1);
+    EXPECT_FALSE(p.behind());
+}
+
 class Paced : public testing::Test {
     ForcedLanguage catalan_;  // first: its tests read the window's Catalan texts
   protected:

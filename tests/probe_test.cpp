@@ -350,6 +350,25 @@ TEST_F(Probe, AStalledLoopDropsTicksAndSaysSo) {
     EXPECT_FALSE(json(r.lines[3])["pace"].toObject()["behind"].toBool());
 }
 
+// On a machine that runs fifty ticks a second and less than a frame a second,
+// every timeout drops ticks: the warning shows, with the rate it runs at.
+TEST_F(Probe, ALoopSlowerThanAFrameASecondSaysSoAtTheRateItRuns) {
+    QString script = "menu SintFeO\nscroll 1\nadvance 100\n";
+    for (int i = 0; i < 8; ++i) script += "stall 1100\nadvance 1\n";
+    script += "dump pace series\n";
+    ProbeRun r = runProbe({"--count-file", countFile(400), "--lang", "ca"}, script);
+    ASSERT_EQ(r.lines.size(), 1) << r.errors.toStdString();
+    const QJsonObject pace = json(r.lines[0])["pace"].toObject();
+    EXPECT_TRUE(pace["behind"].toBool());
+    EXPECT_EQ(pace["dropped"].toInt(), 8 * 1050);
+    // Each 1101 ms ran a batch of 50 ticks and the tick on time after it.
+    EXPECT_EQ(json(r.lines[0])["series"].toObject()["rows"].toInt(), 100 + 8 * 51);
+    EXPECT_EQ(pace["ticksPerSecond"].toInt(), 51 * 1000 / 1101);
+    EXPECT_EQ(pace["warning"].toString(),
+              QString("L'ordinador no arriba a aquesta velocitat: va a %1 passos per segon")
+                  .arg(51 * 1000 / 1101));
+}
+
 namespace {
 
 // How many pixels of an image are exactly a colour ("#rrggbb").

@@ -36,7 +36,11 @@ int Pacer::due(int64_t nowMs, int intervalMs, uint32_t starts) {
 
     windowTicks_ += ran;
     if (dropped > 0) {
-        if (dropFromMs_ < 0 || nowMs - lastDropMs_ > kBehindMs) {
+        // A timeout that drops ticks was behind all the time since the one
+        // before it, however long ago that was: only timeouts that drop
+        // nothing for kBehindMs end a stretch, so a machine too slow for a
+        // frame a second is behind too.
+        if (dropFromMs_ < 0) {
             // Dropping begins: the rate is measured afresh, so it tells the
             // pace while dropping, not the pace before.
             dropFromMs_ = nowMs;

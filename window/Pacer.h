@@ -21,8 +21,8 @@ class Pacer {
     // after its interval changed, runs one tick and counts from then on.
     int due(int64_t nowMs, int intervalMs, uint32_t starts);
 
-    // Ticks have been dropped for more than kBehindMs, and not yet stopped
-    // being dropped for kBehindMs.
+    // Ticks have been dropped for more than kBehindMs, and timeouts have not
+    // yet run kBehindMs without dropping any.
     bool behind() const { return behind_; }
     // The ticks run per second over the last whole second measured.
     int ticksPerSecond() const { return rate_; }
