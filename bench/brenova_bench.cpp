@@ -4,8 +4,8 @@
 // screen of twice the pixels (after one tick, and after the sixteen the
 // running program animates between frames), a whole repaint at 1920 x 1080,
 // one batch of the launcher's calibration at 400 circles, and the resident
-// memory of a 400-particle run; the frame at 1920 x 1080 again with the chart window open
-// and following the run, and one update of the chart window itself. After
+// memory of a 400-particle run; the frame at 1920 x 1080 again at 1 ms with the chart panel
+// shown and following the run, and one update of the chart panel itself. After
 // the usual report a table sets every figure beside its budget.
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@
 #include "bench/Headless.h"
 #include "engine/Tick.h"
 #include "launcher/OptimBoles.h"
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 #include "toolkit/qt/FormView.h"
 
 namespace {
@@ -91,29 +91,29 @@ void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
 // second), then the view brought in line with the model and painted into an
 // image of the device's pixels, either whole or, as a frame of the running
 // program, only where it changed.
-// With the chart window open, it follows the run ten times a second of
-// animation (every sixth tick at 60 frames a second), untimed.
+// With the chart panel shown, it follows the run ten times a second (every
+// sixth frame at 60 a second), and that frame paints it too.
 void RepaintBench(benchmark::State& st, const std::string& code, int width, int height,
                   double ratio, bool whole, bool chart, int ticksPerFrame) {
     bench::Services env;
     auto f = bench::LoadMainWindow(20);
     bench::ChooseReaction(*f, code);
     for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
-    std::unique_ptr<shell::ChartWindow> chartWindow;
-    QImage chartFrame(1200, 800, QImage::Format_ARGB32_Premultiplied);
-    if (chart) {
-        chartWindow = std::make_unique<shell::ChartWindow>(*f);
-        chartWindow->resize(1200, 800);
-        chartWindow->show();
-    }
     tk::FormWindow view(*f);
     view.resize(width, height);
+    shell::ChartPanel* panel = nullptr;
+    if (chart) {
+        // Shown in the main window, as "Eines > Gràfic" shows it.
+        panel = new shell::ChartPanel(*f);
+        view.setPanel(panel, [panel](int height) { return panel->leastWidth(height); });
+        f->panel.shown = true;
+    }
     QImage frame(int(width * ratio), int(height * ratio), QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
     view.sync();
     view.render(&frame);  // first paint fills the view's caches
     tk::FormCanvas& canvas = *view.canvas();
-    int sinceStart = 0;
+    int sinceStart = 0, frames = 0;
     double changed = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -124,12 +124,12 @@ void RepaintBench(benchmark::State& st, const std::string& code, int width, int 
             }
             engine::AnimationTick(*f);
         }
-        if (chartWindow && sinceStart % 6 == 0) {
-            env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
-            chartWindow->refresh();
-            chartWindow->render(&chartFrame);
-        }
+        const bool update = panel && ++frames % 6 == 0;
+        if (update) env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
         st.ResumeTiming();
+        // The panel follows the recording on its own timer; a frame that
+        // falls on an update paints it too.
+        if (update) panel->refresh();
         view.sync();
         if (whole) {
             view.render(&frame);
@@ -138,6 +138,7 @@ void RepaintBench(benchmark::State& st, const std::string& code, int width, int 
             // Qt renders a region with its bounds' corner at the offset given.
             canvas.render(&frame, canvas.pos() + region.boundingRect().topLeft(), region);
             for (const QRect& r : region) changed += double(r.width()) * r.height();
+            if (update) panel->render(&frame, panel->pos());
         }
         benchmark::DoNotOptimize(frame.constBits());
     }
@@ -154,7 +155,7 @@ void ChartBench(benchmark::State& st, const std::string& code) {
     auto f = bench::LoadMainWindow(20);
     bench::ChooseReaction(*f, code);
     for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
-    shell::ChartWindow chart(*f);
+    shell::ChartPanel chart(*f);
     chart.resize(1200, 800);
     chart.show();
     QImage frame(chart.view()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -363,9 +364,10 @@ void RegisterAll() {
     for (const char* code : bench::ReactionCodes()) {
         const std::string frame = std::string("RepaintWithChart1920x1080/") + code + "/400";
         benchmark::RegisterBenchmark(frame.c_str(), RepaintBench, std::string(code), 1920, 1080,
-                                     1.0, false, true, 1)
+                                     1.0, false, true, 16)
             ->Unit(benchmark::kMillisecond);
-        AddBudget(frame, {std::string("repaint ") + code + " at 400, chart open", 4, "ms", ""});
+        AddBudget(frame,
+                  {std::string("repaint ") + code + " at 400, chart panel, 16 ticks", 4, "ms", ""});
         const std::string update = std::string("ChartUpdate/") + code + "/400";
         benchmark::RegisterBenchmark(update.c_str(), ChartBench, std::string(code))
             ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 #pragma once
-// The chart window's logic, without a display: the lines of the recorded
+// The chart panel's logic, without a display: the lines of the recorded
 // species against the ticks, the table of atoms of each element, when it is
 // time to update, what it saves and under which proposed name. The Qt view
 // only draws this.
@@ -153,38 +153,8 @@ struct DateTime {
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,
                          const std::string& extension);
 
-// A rectangle on the screen, in pixels.
-struct ScreenRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-    bool overlaps(const ScreenRect& o) const {
-        return left < o.right() && o.left < right() && top < o.bottom() && o.top < bottom();
-    }
-};
-
-// What the chart window should leave in view: the container always, the
-// equation, the counters and the chronometer's box (where it opens, shown or
-// not) where the screen has room for that.
-struct ChartClear {
-    ScreenRect container, equation;
-    std::vector<ScreenRect> counters;
-    ScreenRect chrono;
-};
-
-// Where the chart window opens (its inside, without the frame the desktop
-// adds): beside the main window where the free area has room for it;
-// otherwise over the main window, in the largest part that covers neither
-// the container, the equation, the counters nor the chronometer; where none
-// is large enough, over the chronometer too, then over the counters too, and
-// then over the equation too; never over the container. `smallest` are the sizes at which the
-// window still shows every text whole (one for each way it can arrange its parts): a part is large
-// enough when one of them fits in it.
-ScreenRect ChartPlace(const ScreenRect& screen, const ScreenRect& main, const ChartClear& clear,
-                      const std::vector<ScreenRect>& smallest);
-
-// "Eines > Gràfic": opens the chart window (set by the program; the probe
-// and the tests set their own).
+// "Eines > Gràfic" (Ctrl+G): shows the chart panel in the main window, or
+// hides it (set by the program; the probe and the tests set their own).
 extern std::function<void(Reaccions&)> showChart;
 void ChartCommand(Reaccions& f);
 

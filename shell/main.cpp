@@ -8,7 +8,7 @@
 #include "shell/Documents.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 #include "shell/qt/SingleInstance.h"
 #include "toolkit/CountFile.h"
 #include "toolkit/Files.h"
@@ -47,17 +47,14 @@ int main(int argc, char** argv) {
     auto* startView = new tk::FormWindow(startUp);
     // Windows opened later (the help window) get their view when they first show.
     shell::showNewForm = [](tk::Form& form) { new tk::FormWindow(form); };
-    std::unique_ptr<shell::ChartWindow> chart;
+    shell::ChartPanel* chart = nullptr;  // the main window's, made when first shown
     std::unique_ptr<tk::FormWindow> mainView;
     shell::showChart = [&chart, &mainView](window::Reaccions& f) {
-        // Placed once, beside the container; reopened, it keeps its place.
-        if (!chart) {
-            chart = std::make_unique<shell::ChartWindow>(f);
-            if (mainView) chart->place(*mainView);
+        if (!chart && mainView && f.panel.shown) {
+            chart = new shell::ChartPanel(f);
+            mainView->setPanel(chart, [&chart](int height) { return chart->leastWidth(height); });
         }
-        chart->show();
-        chart->raise();
-        chart->activateWindow();
+        if (mainView) mainView->sync();
     };
 
     startUp.showMain = [&](const window::StartUpResult& profile) {
@@ -88,7 +85,7 @@ int main(int argc, char** argv) {
     timers.drive(startUp.Timer1);
     startUp.show();
     int rc = app.exec();
-    chart.reset();
+    mainView.reset();
     delete startView;
     return rc;
 }

@@ -1,4 +1,4 @@
-// The chart window: its lines are the recorded data, its table the atoms of
+// The chart panel: its lines are the recorded data, its table the atoms of
 // each element, it updates at most ten times a second and not while frozen,
 // its colours stand out from the plot, its files are written whole or not at
 // all, and the Qt view draws exactly the model.
@@ -33,7 +33,7 @@
 
 #include "bench/Headless.h"
 #include "shell/Labels.h"
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 #include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/qt/FormView.h"
@@ -119,7 +119,7 @@ TEST_P(ChartOfARun, ItsPointsStandAtTheirTicksAnimationTime) {
 }
 
 TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
-    shell::ChartWindow window(w.f);
+    shell::ChartPanel window(w.f);
     window.resize(900, 600);
     window.show();
     ticks(400);
@@ -243,7 +243,7 @@ TEST(Chart, UpdatesAtMostTenTimesASecondAndNotWhileFrozen) {
 TEST(Chart, TabFromTheTableReachesTheSaveButtons) {
     LoadedWindow w;
     bench::ChooseReaction(w.f, "HgO");
-    shell::ChartWindow chart(w.f);
+    shell::ChartPanel chart(w.f);
     chart.show();
     auto* table = chart.findChild<QTableWidget*>();
     ASSERT_NE(table, nullptr);
@@ -262,7 +262,7 @@ TEST(Chart, TabFromTheTableReachesTheSaveButtons) {
 TEST(Chart, TheChartShowsItHasTheFocus) {
     LoadedWindow w;
     bench::ChooseReaction(w.f, "HgO");
-    shell::ChartWindow chart(w.f);
+    shell::ChartPanel chart(w.f);
     chart.show();
     chart.activateWindow();
     QApplication::setActiveWindow(&chart);
@@ -292,7 +292,7 @@ TEST(Chart, TheKeysPressTheSaveButtons) {
     ForcedLanguage catalan(tk::Language::Catalan);
     LoadedWindow w;
     bench::ChooseReaction(w.f, "HgO");
-    shell::ChartWindow chart(w.f);
+    shell::ChartPanel chart(w.f);
     chart.show();
     const struct {
         Qt::Key key;
@@ -332,7 +332,7 @@ TEST(Chart, ADerivedNameIsAskedAboutBeforeAFileIsReplaced) {
     ForcedLanguage catalan(tk::Language::Catalan);
     LoadedWindow w;
     bench::ChooseReaction(w.f, "HgO");
-    shell::ChartWindow chart(w.f);
+    shell::ChartPanel chart(w.f);
     chart.show();
     const struct {
         const char* typed;
@@ -514,10 +514,8 @@ TEST(Chart, TheAxisRangeFollowsTheLastChange) {
     }
 }
 
-// On the classroom's screens, with the main window maximised as it starts,
-// the chart window lies on the screen, big enough to read, and leaves the
-// container in view; with room beside a smaller main window it goes there.
-TEST(Chart, ItsMenuItemOpensTheWindow) {
+// "Eines > Gràfic" (Ctrl+G) shows the chart panel and hides it again.
+TEST(Chart, ItsMenuItemShowsAndHidesThePanel) {
     ForcedLanguage catalan;  // its texts are the Catalan ones
     LoadedWindow w;
     bench::ChooseReaction(w.f, "NH3");
@@ -527,8 +525,15 @@ TEST(Chart, ItsMenuItemOpensTheWindow) {
     EXPECT_EQ(item->caption, "Gràfic");
     EXPECT_EQ(item->shortcut, "Ctrl+G");
     EXPECT_EQ(w.f.menu.Eines->items.back().get(), item);
+    // It shows the panel, checked in the menu, and hides it again.
     item->onClick();
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(w.f.panel.shown);
+    EXPECT_TRUE(item->checked);
+    w.f.pressKey("Ctrl+G");
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(w.f.panel.shown);
+    EXPECT_FALSE(item->checked);
     shell::showChart = nullptr;
 }
 
@@ -587,7 +592,7 @@ namespace {
 // The labels the chart has drawn under its plot, left to right; with `settle`
 // after the event loop has laid the chart out again, without it as they are
 // the moment the window has updated.
-QStringList DrawnTimeLabels(shell::ChartWindow& w, bool settle) {
+QStringList DrawnTimeLabels(shell::ChartPanel& w, bool settle) {
     if (settle) QCoreApplication::processEvents();
     const QRectF plot = w.view()->chart()->plotArea();
     const QString title = w.view()->chart()->axes(Qt::Horizontal).value(0)->titleText();
@@ -624,7 +629,7 @@ TEST(Chart, TheTimeAxisCountsInRoundStepsFromZero) {
         LoadedWindow w;
         bench::ChooseReaction(w.f, "NH3");
         w.env.timers.watch(w.f.tmrRellotge);
-        shell::ChartWindow window(w.f);
+        shell::ChartPanel window(w.f);
         window.resize(900, 600);
         window.show();
         std::set<int> decimalsSeen;

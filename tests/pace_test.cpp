@@ -12,7 +12,7 @@
 
 #include "bench/Headless.h"
 #include "engine/Tick.h"
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 #include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/FrameBeat.h"
@@ -174,7 +174,7 @@ TEST_F(Paced, FrozenTimeOwesNothingAndAStepIsOneTickOfItsInterval) {
 }
 
 TEST_F(Paced, TheWindowSaysSoWhileTicksAreDroppedForOverASecond) {
-    shell::ChartWindow chart(f);
+    shell::ChartPanel chart(f);
     chart.show();
     // Every 70 ms the loop is held up 69 ms: a batch of 50, a tick, 19 dropped.
     auto slowly = [&](int64_t ms) {

@@ -384,7 +384,7 @@ int pixelsOf(const QImage& image, const QString& colour) {
 
 // "Eines > Gràfic" opens the program's chart window; `chart` reads its
 // controls as the run stands, and sets its axis and whole-run choices.
-TEST_F(Probe, TheChartWindowsControlsFollowTheRun) {
+TEST_F(Probe, TheChartPanelsControlsFollowTheRun) {
     // In Catalan: it reads the window's captions.
     ProbeRun r = runProbe({"--count-file", countFile(81), "--lang", "ca"},
                           "chart dump\n"
@@ -463,7 +463,7 @@ TEST_F(Probe, TheChartWindowsControlsFollowTheRun) {
 }
 
 // The chart window says so too when the machine does not keep up.
-TEST_F(Probe, TheChartWindowShowsTheSpeedWarning) {
+TEST_F(Probe, TheChartPanelShowsTheSpeedWarning) {
     QString script = "menu SintNH3\nmenu EinesGrafic\nscroll 1\nadvance 100\n";
     for (int i = 0; i < 20; ++i) script += "stall 69\nadvance 1\n";
     script += "dump pace\nchart dump\n";
@@ -476,7 +476,7 @@ TEST_F(Probe, TheChartWindowShowsTheSpeedWarning) {
 
 // `chart shot` shows the window at a size as a person would see it; `chart
 // picture` writes what "Desa el gràfic…" saves, whole or not at all.
-TEST_F(Probe, ShootsTheChartWindowAndWritesItsPicture) {
+TEST_F(Probe, ShootsTheChartPanelAndWritesItsPicture) {
     const QString shot = dir.filePath("finestra.png"), picture = dir.filePath("grafic.png");
     QFile blocker(dir.filePath("fitxer"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -494,7 +494,11 @@ TEST_F(Probe, ShootsTheChartWindowAndWritesItsPicture) {
     EXPECT_TRUE(r.errors.contains("cannot write " + bad)) << r.errors.toStdString();
     EXPECT_TRUE(r.errors.contains("chart shot needs a width, a height and a file"));
     const QJsonObject chart = json(r.lines[0]);
-    EXPECT_EQ(chart["Size"].toArray(), (QJsonArray{700, 500}));
+    // Shot, the panel is back in its band of the main window (1366x768): as
+    // high as the window under its menu bar.
+    EXPECT_TRUE(chart["Visible"].toBool());
+    EXPECT_GT(chart["Size"].toArray()[1].toInt(), 700);
+    EXPECT_LT(chart["Size"].toArray()[0].toInt(), 683);
     const QJsonArray legend = chart["Legend"].toArray();
     ASSERT_FALSE(legend.isEmpty());
 

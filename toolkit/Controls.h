@@ -357,6 +357,15 @@ class Form : public Container {
     bool canMaximize = true, canMinimize = true;
     // The area the layout is written for; the view scales it to its window.
     float viewWidth = 15360, viewHeight = 11520;
+    // A panel of the window's own beside the layout (the chart): while it
+    // shows, the layout moves left and the panel takes the band on its right,
+    // the layout scaled down where that band is narrower than the panel's
+    // least width, in pixels, which the view measures (tk::splitCanvas).
+    struct SidePanel {
+        bool shown = false;
+        int leastWidth = 0;
+    };
+    SidePanel panel;
     // The screen that Left, Top, Width and Height of a normal window are
     // written for, in twips: the view fits it to the real screen by the rule
     // of the layout, so the window lies on the screen in proportion. Zero

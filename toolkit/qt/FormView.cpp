@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "toolkit/FrameBeat.h"
+#include "toolkit/PanelSplit.h"
 #include "toolkit/qt/ViewCommon.h"
 
 namespace tk {
@@ -88,14 +89,50 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
 }
 
 double FormWindow::scale() const {
-    double w = canvas_->width(), h = canvas_->height();
-    if (form_.viewWidth <= 0 || form_.viewHeight <= 0) return 1.0 / 15.0;
-    return std::min(w / form_.viewWidth, h / form_.viewHeight);
+    return splitCanvas(form_, canvas_->width(), canvas_->height()).scale;
+}
+
+double FormWindow::fittedScale() const {
+    return splitCanvas(canvas_->width(), canvas_->height(), form_.viewWidth, form_.viewHeight,
+                       false, 0)
+        .scale;
 }
 
 QPointF FormWindow::origin() const {
-    double k = scale();
-    return QPointF(std::max(0.0, (canvas_->width() - form_.viewWidth * k) / 2), 0);
+    return QPointF(splitCanvas(form_, canvas_->width(), canvas_->height()).formLeft, 0);
+}
+
+void FormWindow::setPanel(QWidget* panel, std::function<int(int height)> leastWidth) {
+    panel_ = panel;
+    panelLeast_ = std::move(leastWidth);
+    measuredFor_ = -1;
+    panel_->setParent(this);
+    panel_->hide();
+    placePanel();
+}
+
+void FormWindow::placePanel() {
+    if (!panel_) return;
+    if (!form_.panel.shown) {
+        if (!panel_->isHidden()) {
+            // The keyboard does not stay in a panel that is gone.
+            const bool focused = panel_->isAncestorOf(QApplication::focusWidget());
+            panel_->hide();
+            if (focused) canvas_->setFocus();
+        }
+        return;
+    }
+    if (measuredFor_ != canvas_->height() && panelLeast_) {
+        form_.panel.leastWidth = panelLeast_(canvas_->height());
+        measuredFor_ = canvas_->height();
+    }
+    const PanelSplit s = splitCanvas(form_, canvas_->width(), canvas_->height());
+    const QRect at(canvas_->x() + s.panelLeft, canvas_->y(), s.panelWidth, canvas_->height());
+    if (at != panel_->geometry()) panel_->setGeometry(at);
+    if (panel_->isHidden()) {
+        panel_->show();
+        panel_->raise();
+    }
 }
 
 void FormWindow::sync() {
@@ -107,6 +144,7 @@ void FormWindow::sync() {
         appliedCaption_ = form_.caption;
     }
     applyWindowState();
+    placePanel();
     syncMenus();
     canvas_->syncWidgets();
     if (focusPending_) {

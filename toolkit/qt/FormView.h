@@ -54,7 +54,15 @@ class FormWindow : public QWidget {
     // Pixels a twip on the canvas, and the canvas offset of the layout.
     double scale() const;
     QPointF origin() const;
+    // The scale the layout has without the panel, which sizes the panel's texts.
+    double fittedScale() const;
     FormCanvas* canvas() const { return canvas_; }
+    // A panel of the window beside the layout (the chart), shown while the
+    // form's panel.shown is set; `leastWidth` gives the width it needs at a
+    // height of the canvas, in pixels. The window owns it from now on and
+    // keeps it in its own focus chain.
+    void setPanel(QWidget* panel, std::function<int(int height)> leastWidth);
+    QWidget* panel() const { return panel_; }
     // Every open window repaints and syncs: called after each event or tick.
     static void refreshAll();
     // The same within the next screen frame: timer ticks call this, so a fast
@@ -81,6 +89,11 @@ class FormWindow : public QWidget {
     // A menu has closed: the bar keeps neither a highlighted item nor the
     // keyboard, which goes back where it was.
     void leaveMenuBar();
+    // The panel shown or hidden and placed as the form's split of the canvas says.
+    void placePanel();
+    QWidget* panel_ = nullptr;
+    std::function<int(int)> panelLeast_;
+    int measuredFor_ = -1;  // the canvas height the panel's least width is for
     QPointer<QWidget> focusBeforeMenu_;
     bool focusPending_ = false;  // the window has just opened: its initial focus is to be set
     Form& form_;

@@ -2,6 +2,7 @@
 // state applied to the Qt window, and the window's frame, moved or resized
 // by the user, recorded back in the model's twips.
 #include <QGuiApplication>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QScreen>
 #include <cmath>
@@ -124,6 +125,10 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     recordGeometry();
     fitMenuFont();
+    // The layout's share of the canvas is the panel's too; the canvas takes
+    // its size from the window's layout first.
+    if (layout()) layout()->activate();
+    placePanel();
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {

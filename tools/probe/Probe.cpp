@@ -27,7 +27,7 @@
 #include "shell/Documents.h"
 #include "shell/Wiring.h"
 #include "shell/Workbook.h"
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/Program.h"
@@ -255,7 +255,7 @@ const tk::MenuItem* findItem(const tk::MenuItem& m, const std::string& key,
 }
 
 // The chart window's size where the probe opens it, in pixels.
-constexpr int kChartWidth = 900, kChartHeight = 640;
+constexpr int kMainWidth = 1366, kMainHeight = 768;
 
 // Lets a window take its size and lay out its parts, as the event loop would.
 void settle(QWidget& w) {
@@ -290,7 +290,7 @@ QJsonObject axis(const QValueAxis& a, const QChart& chart) {
 
 // What the chart window shows: its controls' captions and state, the axes,
 // the legend, the table of atoms and what a screen reader says of the chart.
-QJsonObject chartState(shell::ChartWindow& w) {
+QJsonObject chartState(shell::ChartPanel& w) {
     QJsonArray choices;
     for (int i = 0; i < w.axisChoice()->count(); ++i) choices.append(w.axisChoice()->itemText(i));
     QJsonArray columns, rows, cells;
@@ -314,7 +314,7 @@ QJsonObject chartState(shell::ChartWindow& w) {
     auto* y = qobject_cast<QValueAxis*>(w.view()->chart()->axes(Qt::Vertical).value(0));
     QJsonObject o{
         {"Title", w.windowTitle()},
-        {"Visible", w.isVisible()},
+        {"Visible", !w.isHidden()},
         {"Size", QJsonArray{w.width(), w.height()}},
         {"AxisLabel", w.axisLabel()->text()},
         {"AxisChoices", choices},
@@ -355,14 +355,15 @@ Probe::Probe(const Options& o) : random_(o.seed, true), timers_(clock_) {
     // The help window joins the dump when it opens.
     current = this;
     shell::showNewForm = [](tk::Form& form) { current->addForm(form); };
-    // The chart window is the program's own, offscreen; opened again, it keeps its size.
+    // The chart panel is the program's own, in the main window's view offscreen.
     shell::showChart = [this](window::Reaccions& f) {
-        if (!chart_) {
-            chart_ = std::make_unique<shell::ChartWindow>(f);
-            chart_->resize(kChartWidth, kChartHeight);
+        tk::FormWindow& view = mainView();
+        if (!chart_ && f.panel.shown) {
+            chart_ = new shell::ChartPanel(f);
+            view.setPanel(chart_, [this](int height) { return chart_->leastWidth(height); });
         }
-        chart_->show();
-        settle(*chart_);
+        view.sync();
+        settle(view);
     };
     timers_.watch(startUp_.Timer1);
     startUp_.show();
@@ -371,7 +372,8 @@ Probe::Probe(const Options& o) : random_(o.seed, true), timers_(clock_) {
 
 Probe::~Probe() {
     shell::showChart = nullptr;
-    chart_.reset();
+    views_.clear();
+    chart_ = nullptr;
     tk::services() = {};
 }
 
@@ -385,6 +387,16 @@ QJsonObject Probe::menus() {
     QJsonObject o;
     addMenus(o, main_->menuBar, "");
     return o;
+}
+
+tk::FormWindow& Probe::mainView() {
+    auto& view = views_[main_.get()];
+    if (!view) {
+        view = std::make_unique<tk::FormWindow>(*main_);
+        view->resize(kMainWidth, kMainHeight);
+        view->sync();
+    }
+    return *view;
 }
 
 // The window of the form named (the main one by default) at a size, as the view shows it.
@@ -709,7 +721,7 @@ void Probe::chart(std::istream& in, std::ostream& out, std::ostream& err) {
         err << "the chart window is not open\n";
         return;
     }
-    shell::ChartWindow& w = *chart_;
+    shell::ChartPanel& w = *chart_;
     // Read as the window stands after the ticks run so far.
     w.catchUp();
     if (what == "dump") {
@@ -731,7 +743,8 @@ void Probe::chart(std::istream& in, std::ostream& out, std::ostream& err) {
         else
             err << "chart whole needs on or off\n";
     } else if (what == "shot") {
-        // chart shot WIDTH HEIGHT FILE: the window at that size, as a person would see it.
+        // chart shot WIDTH HEIGHT FILE: the panel at that size, as a person
+        // would see it; then back in its band of the main window.
         int width = 0, height = 0;
         std::string file;
         in >> width >> height >> file;
@@ -744,6 +757,7 @@ void Probe::chart(std::istream& in, std::ostream& out, std::ostream& err) {
         w.catchUp();
         settle(w);
         if (!w.grab().save(qs(file))) err << "cannot write " << file << "\n";
+        mainView().sync();
     } else if (what == "picture") {
         // chart picture FILE: the picture "Desa el gràfic…" would write.
         std::string file;

@@ -17,7 +17,7 @@ namespace tk {
 class FormWindow;
 }
 namespace shell {
-class ChartWindow;
+class ChartPanel;
 }
 
 namespace probe {
@@ -41,6 +41,8 @@ class Probe {
   private:
     QJsonValue dumpName(const std::string& name, bool& found);
     tk::FormWindow& viewAt(int width, int height, const std::string& formName);
+    // The main window's view, made at the size of a common screen if none is yet.
+    tk::FormWindow& mainView();
     QJsonObject stateScalars();
     QJsonObject menus();
     // "chart ...": the chart window's commands.
@@ -51,7 +53,8 @@ class Probe {
     tk::VirtualTimers timers_;
     shell::ControlPantalla startUp_;
     std::unique_ptr<window::Reaccions> main_;
-    std::unique_ptr<shell::ChartWindow> chart_;  // opened by "Eines > Gràfic", offscreen
+    // The main window's chart panel, made by "Eines > Gràfic" and owned by its view.
+    shell::ChartPanel* chart_ = nullptr;
     std::vector<tk::Form*> forms_;
     std::map<tk::Form*, std::unique_ptr<tk::FormWindow>> views_;
 };

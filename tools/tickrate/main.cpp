@@ -9,7 +9,7 @@
 // [--reaction CODE] [--chart]: the same in the program's own event loop
 // (QApplication::exec, ended by a timer), at a speed of MS ms a tick (1
 // unless given), for S seconds (3) after a short settling, for every reaction
-// or one; with --chart the chart window is open over the main window. It
+// or one; with --chart the chart panel shows in the main window. It
 // reports ticks a second against 1000 / MS, frames a second and the share of
 // one core the process used.
 //
@@ -45,7 +45,7 @@
 #include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 #include "toolkit/CountFile.h"
 #include "toolkit/qt/FormView.h"
 #include "toolkit/qt/QtServices.h"
@@ -292,12 +292,12 @@ int main(int argc, char** argv) {
     view.resize(o.width, o.height);
     PaintMeter paints;
     view.canvas()->installEventFilter(&paints);
-    std::unique_ptr<shell::ChartWindow> chart;
     if (o.chart) {
-        // As "Eines > Gràfic" opens it: beside the container.
-        chart = std::make_unique<shell::ChartWindow>(f);
-        chart->place(view);
-        chart->show();
+        // As "Eines > Gràfic" shows it: in the band beside the form.
+        auto* chart = new shell::ChartPanel(f);
+        view.setPanel(chart, [chart](int height) { return chart->leastWidth(height); });
+        f.panel.shown = true;
+        view.sync();
     }
     // What the window really is once shown, which a small screen or the
     // window system may have changed.
@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
         "reaction", "interval", "target/s", "ticks/s", "off", "frames/s", "cpu",
         int(profile.nCalibrated), loop, view.width(), view.height(), ratio,
         std::lround(view.width() * ratio), std::lround(view.height() * ratio),
-        o.chart ? ", chart window open" : "");
+        o.chart ? ", chart panel shown" : "");
     for (const reactions::Reaction& r : reactions::Catalogue()) {
         if (!o.reaction.empty() && o.reaction != r.code) continue;
         choose(f, reactions::MenuItemOf(f, r.code));

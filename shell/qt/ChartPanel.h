@@ -1,6 +1,7 @@
 #pragma once
-// "Evolució de la reacció": draws the chart model with Qt Charts, the table
-// of atoms of each element under it, and the two save buttons.
+// "Evolució de la reacció", the main window's chart panel: draws the chart
+// model with Qt Charts, the table of atoms of each element under it, the two
+// save buttons and the warning that the machine does not keep the speed.
 #include <QPen>
 #include <QTimer>
 #include <QWidget>
@@ -27,7 +28,7 @@ class FormWindow;
 
 namespace shell {
 
-class ChartWindow : public QWidget {
+class ChartPanel : public QWidget {
   public:
     // How the parts lie: under the plot or beside it; the legend in two columns or one; the axis
     // choices in a row or one over the other; the save buttons beside the table of atoms or under
@@ -38,7 +39,7 @@ class ChartWindow : public QWidget {
         bool choicesInARow, buttonsBeside;
     };
 
-    explicit ChartWindow(Reaccions& f, QWidget* parent = nullptr);
+    explicit ChartPanel(Reaccions& f, QWidget* parent = nullptr);
 
     // Follows the recording (at most ten times a second, while shown).
     void refresh();
@@ -61,18 +62,10 @@ class ChartWindow : public QWidget {
     QImage picture() const;
     // That picture as a PNG file at path, whole or not at all, as "Desa el gràfic…" writes it.
     bool savePicture(const std::string& path) const;
-    // Sized and placed on `screen` (its free area) beside the main window (its
-    // frame), or over it where it leaves what `clear` names in view (see
-    // ChartPlace).
-    void place(const QRect& screen, const QRect& main, const ChartClear& clear);
-    // The same on the main window's screen, leaving its container, equation
-    // and counters in view.
-    void place(tk::FormWindow& mainView);
-    // Where the main window's container, equation and counters are on the screen.
-    ChartClear clearOf(tk::FormWindow& mainView) const;
-    // The sizes of the inside at which every text still shows whole, at the
-    // smallest legible size of text: one for each arrangement of the parts.
-    std::vector<ScreenRect> smallestSizes();
+    // The least width at which every text shows whole in a panel of this
+    // height, at the largest text it takes there (the main window gives it
+    // that band).
+    int leastWidth(int height);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -91,8 +84,11 @@ class ChartWindow : public QWidget {
     // The largest text and the first arrangement at which every part has
     // room in the window's size, down to the smallest legible text.
     void fit();
-    // The smallest text the window takes, in its pixels.
+    // The smallest text the panel takes, in its pixels, and the one it wants
+    // in a panel of this height: the main window's counters', as the form's
+    // texts follow the screen.
     int smallestText() const;
+    int wantedText(int height) const;
     // The least size of the window's inside that the parts need as they now are.
     QSize needed();
     void saveData();
@@ -132,7 +128,6 @@ class ChartWindow : public QWidget {
     QFont legendFont_;
     double axisEnd_ = -1;
     int axisCount_ = -1;
-    int screenHeight_ = 0;  // of the screen it was placed on
     int legendColumns_ = 2;
     QSize fitted_;
     bool fitting_ = false;

@@ -1,6 +1,7 @@
-// The chart window on the classroom's screens: where it opens over a
-// maximised main window, and that every one of its controls shows its text
-// whole there, in every language of the interface.
+// The chart panel in the main window on the classroom's screens: how the
+// canvas is shared, that the panel covers no control of the form, and that
+// every one of the panel's controls shows its text whole there, in every
+// language of the interface.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,141 +26,193 @@
 
 #include "bench/Headless.h"
 #include "shell/Chart.h"
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 #include "tests/Language.h"
 #include "tests/Window.h"
+#include "toolkit/PanelSplit.h"
 #include "toolkit/qt/FormView.h"
 
 namespace {
 
+// The canvas shared with the panel, headless: hidden, the layout is centred as
+// it always was; shown, the layout goes left and the panel takes the rest, the
+// layout scaled down only where the band beside it is too narrow.
+TEST(PanelSplit, TheLayoutMakesRoomForThePanelOnlyWhereItMust) {
+    const double vw = 15360, vh = 11520;  // a 4:3 layout
+    const struct {
+        const char* name;
+        double width, height;
+        bool shown;
+        int least;
+        double scale, formLeft;
+        int panelLeft, panelWidth;
+    } cases[] = {
+        // Hidden: the one scale that fits, centred in the width left over.
+        {"hidden, wide", 1920, 1050, false, 400, 1050 / vh, (1920 - vw * 1050 / vh) / 2, 0, 0},
+        {"hidden, 4:3", 1024, 740, false, 400, 740 / vh, (1024 - vw * 740 / vh) / 2, 0, 0},
+        // A wide band: the scale stays, the panel takes all of the rest.
+        {"wide band", 1920, 1050, true, 400, 1050 / vh, 0, 1400, 520},
+        // Too narrow: the layout shrinks until the panel has its least width.
+        {"narrow band", 1024, 740, true, 400, 624 / vw, 0, 624, 400},
+        // Never below a quarter of its scale: the panel has what is left.
+        {"too narrow", 400, 300, true, 390, 300 / vh / 4, 0, 100, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tk::PanelSplit s =
+            tk::splitCanvas(c.width, c.height, float(vw), float(vh), c.shown, c.least);
+        EXPECT_NEAR(s.scale, c.scale, 1e-12);
+        EXPECT_NEAR(s.formLeft, c.formLeft, 1e-6);
+        EXPECT_EQ(s.panelLeft, c.panelLeft);
+        EXPECT_EQ(s.panelWidth, c.panelWidth);
+        if (c.shown) {
+            // The layout ends where the panel begins.
+            EXPECT_LE(vw * s.scale, s.panelLeft);
+            EXPECT_GT(vw * s.scale, s.panelLeft - 1);
+        }
+    }
+}
+
 // A screen of the classroom, in the pixels Qt lays windows out in (a screen
 // at twice the scale has half as many), with the profile the simulator takes
-// on it and what the chart window must leave in view there besides the
-// container (on the smaller screens it lies over the counters and the
-// chronometer's box).
+// on it.
 struct Screen {
     const char* name;
     int width, height;
     float profile;
-    bool equationInView, countersInView, chronoInView;
 };
 const Screen kScreens[] = {
-    {"1366x768", 1366, 768, 1.125f, true, false, false},
-    {"1280x800", 1280, 800, 1.125f, true, false, false},
-    {"1280x1024", 1280, 1024, 1.125f, true, false, false},
-    {"1600x900", 1600, 900, 1.125f, true, true, false},
-    {"1920x1080", 1920, 1080, 1.125f, true, true, true},
-    {"3840x2160", 3840, 2160, 1.125f, true, true, true},
+    {"1024x768", 1024, 768, 1.0f},     {"1366x768", 1366, 768, 1.125f},
+    {"1280x800", 1280, 800, 1.125f},   {"1280x1024", 1280, 1024, 1.125f},
+    {"1920x1080", 1920, 1080, 1.125f}, {"3840x2160", 3840, 2160, 1.125f},
 };
 // 1920x1080 at scale 2: its pixels of the layout, each two of the screen's.
-const Screen kScaledScreen = {"1920x1080 at scale 2", 960, 540, 1.0f, true, false, false};
+const Screen kScaledScreen = {"1920x1080 at scale 2", 960, 540, 1.0f};
 
 // A reaction chosen with the pictures of the program's folder, as the
 // program loads them.
-struct Running {
-    Running(LoadedWindow& w, const char* reaction) {
-        const QString saved = QDir::currentPath();
-        EXPECT_TRUE(QDir::setCurrent(BRENOVA_APP_DIR));
-        bench::ChooseReaction(w.f, reaction);
-        QDir::setCurrent(saved);
-    }
-};
+void Choose(LoadedWindow& w, const char* reaction) {
+    const QString saved = QDir::currentPath();
+    EXPECT_TRUE(QDir::setCurrent(BRENOVA_APP_DIR));
+    bench::ChooseReaction(w.f, reaction);
+    QDir::setCurrent(saved);
+}
 
-// The simulator maximised on a screen with a reaction running, and the chart
-// window opened and placed by it as the program does.
+// The simulator maximised on a screen with a reaction running, its speed bar
+// and chronometer shown, and the chart panel shown by "Eines > Gràfic" as the
+// program shows it.
 struct OnScreen {
-    OnScreen(const Screen& screen, const char* reaction)
-        : w(screen.profile, 400), running(w, reaction), chart(w.f) {
+    OnScreen(const Screen& screen, const char* reaction, int count = 400)
+        : w(screen.profile, count) {
+        Choose(w, reaction);
+        w.f.menu.EinesVel->onClick();
+        w.f.menu.EinesCrono->onClick();
+        chart = new shell::ChartPanel(w.f);
+        view.setPanel(chart, [this](int height) { return chart->leastWidth(height); });
+        shell::showChart = [this](shell::Reaccions&) { view.sync(); };
+        // Shown maximised on the test's screen, then given the screen's size.
+        w.f.show();
+        view.sync();
+        view.setWindowState(Qt::WindowNoState);
         view.resize(screen.width, screen.height);
         view.move(0, 0);
-        view.show();
-        view.sync();
-        clear = chart.clearOf(view);
-        chart.place(QRect(0, 0, screen.width, screen.height), view.frameGeometry(), clear);
-        placed = chart.geometry();
-        chart.show();
+        w.f.menu.EinesGrafic->onClick();
         QApplication::processEvents();
+        view.sync();
     }
+    ~OnScreen() { shell::showChart = nullptr; }
     LoadedWindow w;
-    Running running;
     tk::FormWindow view{w.f};
-    shell::ChartWindow chart;
-    shell::ChartClear clear;
-    QRect placed;
+    shell::ChartPanel* chart = nullptr;  // the view's
 };
 
-shell::ScreenRect Frame(const QRect& inside) {
-    // The frame the placement allows for: a title bar and borders.
-    return {inside.left() - 8, inside.top() - 32, inside.width() + 16, inside.height() + 40};
+// Every control of the form that shows lies left of the panel and inside the
+// canvas: the panel covers none of it.
+void ExpectNothingCovered(OnScreen& s) {
+    tk::FormCanvas& canvas = *s.view.canvas();
+    ASSERT_TRUE(s.w.f.panel.shown);
+    ASSERT_FALSE(s.chart->isHidden());
+    const QRect panel = s.chart->geometry();
+    EXPECT_EQ(panel.right(), canvas.geometry().right());
+    EXPECT_GE(panel.width(), s.w.f.panel.leastWidth);
+    for (tk::Control* c : s.w.f.children()) {
+        if (!c->visible || c->width <= 0 || c->height <= 0) continue;
+        QRectF r = canvas.controlRect(*c).translated(canvas.pos());
+        EXPECT_LE(r.right(), panel.left() + 0.5) << c->fullName();
+        EXPECT_GE(r.left(), canvas.x() - 0.5) << c->fullName();
+        EXPECT_LE(r.bottom(), canvas.geometry().bottom() + 1.5) << c->fullName();
+    }
 }
 
-void ExpectPlaced(const Screen& screen) {
-    {
-        SCOPED_TRACE(screen.name);
-        // What each screen leaves in view is set for the Catalan texts; a
-        // longer translation may need the counters' room too, as the
-        // placement allows (its texts are checked whole in every language).
-        ForcedLanguage catalan;
-        OnScreen s(screen, "NaClAgNO3");
-        ASSERT_GT(s.clear.container.width, 100);
-        ASSERT_GT(s.clear.equation.height, 10);
-        ASSERT_EQ(s.clear.counters.size(), 5u);
-        const shell::ScreenRect frame = Frame(s.chart.geometry());
-        // It keeps the size it was given: nothing in it needed more.
-        EXPECT_EQ(s.chart.geometry(), s.placed);
-        EXPECT_GE(frame.left, 0);
-        EXPECT_GE(frame.top, 0);
-        EXPECT_LE(frame.right(), screen.width);
-        EXPECT_LE(frame.bottom(), screen.height);
-        EXPECT_FALSE(frame.overlaps(s.clear.container));
-        if (screen.equationInView) {
-            EXPECT_FALSE(frame.overlaps(s.clear.equation));
-        }
-        bool counters = true;
-        for (const shell::ScreenRect& c : s.clear.counters)
-            counters = counters && !frame.overlaps(c);
-        if (screen.countersInView) {
-            EXPECT_TRUE(counters);
-        }
-        ASSERT_GT(s.clear.chrono.width, 100);
-        if (screen.chronoInView) {
-            EXPECT_FALSE(frame.overlaps(s.clear.chrono));
+// Six screens, three languages, every reaction at 81 and 400 particles: the
+// panel covers nothing of the form, before and after a change of reaction.
+// The full product runs in the soak; here the screens where the form must
+// shrink and the widest, with every reaction at both counts in Catalan and
+// the longest translations at 400.
+TEST(ChartPanel, CoversNoControlOfTheForm) {
+    const bool whole = std::getenv("BRENOVA_SOAK_TICKS") != nullptr;
+    const struct {
+        tk::Language language;
+        const char* name;
+    } languages[] = {{tk::Language::Catalan, "ca"},
+                     {tk::Language::Spanish, "es"},
+                     {tk::Language::English, "en"}};
+    for (const auto& l : languages) {
+        ForcedLanguage forced(l.language);
+        for (const Screen& screen : kScreens) {
+            const bool worst = std::string(screen.name) == "1024x768" ||
+                               std::string(screen.name) == "1366x768" ||
+                               std::string(screen.name) == "3840x2160";
+            if (!whole && !worst) continue;
+            for (int count : {81, 400}) {
+                if (!whole && l.language != tk::Language::Catalan && count == 81) continue;
+                for (const char* reaction : bench::ReactionCodes()) {
+                    SCOPED_TRACE(std::string(l.name) + ", " + screen.name + ", " + reaction +
+                                 " at " + std::to_string(count));
+                    OnScreen s(screen, reaction, count);
+                    ExpectNothingCovered(s);
+                    // Another reaction chosen with the panel shown.
+                    Choose(s.w, std::string(reaction) == "HI" ? "FeCuSO4" : "HI");
+                    s.view.sync();
+                    ExpectNothingCovered(s);
+                }
+            }
         }
     }
 }
 
-TEST(ChartPlace, LeavesTheContainerAndWhereTheScreenAllowsTheEquationAndTheCounters) {
-    for (const Screen& screen : kScreens) ExpectPlaced(screen);
+// Hidden again, the window is as it was before the panel showed: the same
+// pixels.
+TEST(ChartPanel, HiddenTheWindowIsAsBefore) {
+    OnScreen s(kScreens[1], "FeCuSO4");
+    s.w.f.menu.EinesGrafic->onClick();
+    s.view.sync();
+    EXPECT_FALSE(s.w.f.panel.shown);
+    EXPECT_TRUE(s.chart->isHidden());
+    EXPECT_FALSE(s.w.f.menu.EinesGrafic->checked);
+    QImage hidden(s.view.size(), QImage::Format_RGB32);
+    s.view.render(&hidden);
+    LoadedWindow plain(kScreens[1].profile, 400);
+    Choose(plain, "FeCuSO4");
+    plain.f.menu.EinesVel->onClick();
+    plain.f.menu.EinesCrono->onClick();
+    tk::FormWindow view(plain.f);
+    view.resize(s.view.size());
+    view.show();
+    QApplication::processEvents();
+    view.sync();
+    EXPECT_EQ(view.scale(), s.view.scale());
+    EXPECT_EQ(view.origin(), s.view.origin());
+    // The particles moved differently; the layout around them is the same.
+    const QRect caja = view.canvas()->controlRect(*plain.f.Caja).toAlignedRect();
+    QImage before(view.size(), QImage::Format_RGB32);
+    view.render(&before);
+    for (const QRect& band :
+         {QRect(0, 0, view.width(), caja.top()),
+          QRect(caja.right() + 1, 0, view.width() - caja.right() - 1, view.height())})
+        EXPECT_EQ(hidden.copy(band), before.copy(band));
 }
 
-TEST(ChartPlace, BesideAMainWindowThatLeavesRoom) {
-    const shell::ScreenRect screen{0, 0, 1920, 1080}, main{0, 0, 960, 1080};
-    shell::ChartClear clear;
-    clear.container = {100, 100, 600, 600};
-    const shell::ScreenRect beside = shell::ChartPlace(screen, main, clear, {{0, 0, 500, 400}});
-    EXPECT_FALSE(Frame(QRect(beside.left, beside.top, beside.width, beside.height)).overlaps(main));
-    EXPECT_LE(beside.right() + 8, screen.right());
-    EXPECT_GE(beside.width, 500);
-    // A window that needs more than the free column goes over the main
-    // window, clear of its container.
-    const shell::ScreenRect over = shell::ChartPlace(screen, main, clear, {{0, 0, 1000, 400}});
-    EXPECT_TRUE(over.overlaps(main));
-    EXPECT_FALSE(
-        Frame(QRect(over.left, over.top, over.width, over.height)).overlaps(clear.container));
-    EXPECT_GE(over.width, 1000);
-}
-
-// Where the free parts of the main window are a long column and a wide band,
-// it takes the band, where its text can be larger, though the column is the
-// larger part.
-TEST(ChartPlace, OverTheMainWindowTakesThePartWhereItsTextCanBeLargest) {
-    const shell::ScreenRect screen{0, 0, 1920, 1080};
-    shell::ChartClear clear;
-    clear.container = {300, 0, 1620, 730};
-    const shell::ScreenRect at = shell::ChartPlace(screen, screen, clear, {{0, 0, 250, 250}});
-    EXPECT_GE(at.top, clear.container.bottom());
-    EXPECT_GT(at.width, at.height);
-}
 // The text a control shows: its mnemonic's "&" is not drawn.
 QString Shown(QString text) {
     text.replace("&&", "\x01");
@@ -178,7 +231,7 @@ std::string Cut(const QWidget* w, const QString& text, int room, int needed) {
 
 // Each visible control of the window, its text measured with its own font
 // against the room its own style gives the text, and its place in the window.
-void ExpectEveryTextWhole(shell::ChartWindow& window) {
+void ExpectEveryTextWhole(shell::ChartPanel& window) {
     const QRect inside = window.rect();
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window)) continue;
@@ -280,33 +333,37 @@ void ExpectWholeInEveryLanguage(const Screen* begin, const Screen* end) {
             for (const char* reaction : bench::ReactionCodes()) {
                 SCOPED_TRACE(std::string(l.name) + ", " + screen->name + ", " + reaction);
                 OnScreen s(*screen, reaction);
-                ExpectEveryTextWhole(s.chart);
+                shell::ChartPanel& chart = *s.chart;
+                ExpectEveryTextWhole(chart);
                 // Both axes: the steps' title is another text.
-                s.chart.axisChoice()->setCurrentIndex(1);
+                chart.axisChoice()->setCurrentIndex(1);
                 QApplication::processEvents();
-                ExpectEveryTextWhole(s.chart);
+                ExpectEveryTextWhole(chart);
                 // Later in the run, with other labels along the axes.
-                s.chart.axisChoice()->setCurrentIndex(0);
+                chart.axisChoice()->setCurrentIndex(0);
                 s.w.env.timers.watch(s.w.f.tmrRellotge);
                 for (int i = 0; i < 150; ++i) s.w.env.timers.advance(s.w.f.tmrRellotge.interval());
                 s.w.env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
-                s.chart.refresh();
+                chart.refresh();
                 QApplication::processEvents();
-                ExpectEveryTextWhole(s.chart);
-                EXPECT_EQ(s.chart.geometry(), s.placed);
+                ExpectEveryTextWhole(chart);
             }
     }
 }
 
-TEST(ChartPlace, EveryControlShowsItsTextWholeOnEveryScreenInEveryLanguage) {
+TEST(ChartPanel, EveryControlShowsItsTextWholeOnEveryScreenInEveryLanguage) {
     ExpectWholeInEveryLanguage(std::begin(kScreens), std::end(kScreens));
 }
 
 // At scale 2 the test runs again in a program of its own started at that
 // scale (Qt takes the scale only when it starts), and checks there.
-TEST(ChartPlace, AtScaleTwoOnAFullHdScreenTooPlacedAndWhole) {
+TEST(ChartPanel, AtScaleTwoOnAFullHdScreenTooCoversNothingAndIsWhole) {
     if (qApp->devicePixelRatio() == 2) {
-        ExpectPlaced(kScaledScreen);
+        for (const char* reaction : bench::ReactionCodes()) {
+            SCOPED_TRACE(reaction);
+            OnScreen s(kScaledScreen, reaction);
+            ExpectNothingCovered(s);
+        }
         ExpectWholeInEveryLanguage(&kScaledScreen, &kScaledScreen + 1);
         return;
     }
@@ -316,7 +373,7 @@ TEST(ChartPlace, AtScaleTwoOnAFullHdScreenTooPlacedAndWhole) {
     scaled.setProcessEnvironment(env);
     scaled.setProcessChannelMode(QProcess::MergedChannels);
     scaled.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=ChartPlace.AtScaleTwoOnAFullHdScreenTooPlacedAndWhole"});
+                 {"--gtest_filter=ChartPanel.AtScaleTwoOnAFullHdScreenTooCoversNothingAndIsWhole"});
     ASSERT_TRUE(scaled.waitForFinished(120000));
     const QString output = QString::fromUtf8(scaled.readAll());
     EXPECT_EQ(scaled.exitCode(), 0) << output.toStdString();

@@ -1,4 +1,4 @@
-#include "shell/qt/ChartWindow.h"
+#include "shell/qt/ChartPanel.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -22,7 +22,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -77,9 +76,11 @@ DateTime Now() {
 
 }  // namespace
 
-ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f) {
+ChartPanel::ChartPanel(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f) {
     setWindowTitle(Tr(ChartModel::kTitle));
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAccessibleName(Tr(ChartModel::kTitle));
+    // Opaque over the main window's canvas, which then paints nothing beneath it.
+    setAutoFillBackground(true);
 
     chart_ = new QChart;
     chart_->setBackgroundBrush(Colour(ChartModel::kPlot));
@@ -223,9 +224,6 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     setTabOrder(table_, saveData_);
     setTabOrder(saveData_, saveChart_);
 
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
-
     timer_.setInterval(ChartModel::kMinIntervalMs);
     connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
     timer_.start();
@@ -233,7 +231,7 @@ ChartWindow::ChartWindow(Reaccions& f, QWidget* parent) : QWidget(parent), f_(f)
     draw();
 }
 
-bool ChartWindow::eventFilter(QObject* watched, QEvent* e) {
+bool ChartPanel::eventFilter(QObject* watched, QEvent* e) {
     if (watched == view_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         const bool focused = e->type() == QEvent::FocusIn;
         chart_->setBackgroundPen(focused ? QPen(palette().color(QPalette::Highlight), 4)
@@ -242,49 +240,8 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-ChartClear ChartWindow::clearOf(tk::FormWindow& mainView) const {
-    tk::FormCanvas* canvas = mainView.canvas();
-    auto onScreen = [canvas](const tk::Control& c) {
-        const QRectF r = canvas->controlRect(c);
-        return QRect(canvas->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
-    };
-    auto rect = [](const QRect& r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
-    const QRect main = mainView.frameGeometry();
-    ChartClear clear;
-    if (f_.Caja) clear.container = rect(onScreen(*f_.Caja));
-    // The band of the equation across the window, where every reaction's
-    // lies, and the place of every counter box: the window is placed once
-    // and keeps its place for the reactions chosen after.
-    QRect equation;
-    for (int i = 0; i <= 1; ++i)
-        if (f_.picRI.exists(i)) equation |= onScreen(f_.picRI[i]);
-    if (!equation.isEmpty())
-        clear.equation = rect(QRect(main.left(), equation.top(), main.width(), equation.height()));
-    for (tk::TextBox* t : f_.txt)
-        if (t) clear.counters.push_back(rect(onScreen(*t)));
-    // Where the chronometer opens, whether or not it is open now.
-    if (f_.picCrono) clear.chrono = rect(onScreen(*f_.picCrono));
-    return clear;
-}
-
-void ChartWindow::place(tk::FormWindow& mainView) {
-    const QRect main = mainView.frameGeometry();
-    QScreen* screen = QGuiApplication::screenAt(main.center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    place(screen->availableGeometry(), main, clearOf(mainView));
-}
-
-void ChartWindow::place(const QRect& screen, const QRect& main, const ChartClear& clear) {
-    auto rect = [](const QRect& r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
-    screenHeight_ = screen.height();
-    const ScreenRect p = ChartPlace(rect(screen), rect(main), clear, smallestSizes());
-    setGeometry(p.left, p.top, p.width, p.height);
-    fit();
-}
-
-void ChartWindow::refresh() {
-    if (!isVisible()) return;
+void ChartPanel::refresh() {
+    if (isHidden()) return;
     if (model_.update(f_, tk::clock().monotonicMs())) draw();
     char text[engine::kPaceTextSize];
     engine::PaceWarning(f_, text);
@@ -295,12 +252,12 @@ void ChartWindow::refresh() {
     }
 }
 
-void ChartWindow::catchUp() {
+void ChartPanel::catchUp() {
     redrawAll();
     refresh();
 }
 
-void ChartWindow::draw() {
+void ChartPanel::draw() {
     const std::vector<ChartLine>& lines = model_.lines();
     bool same = seriesIds_.size() == lines.size();
     for (size_t i = 0; same && i < lines.size(); ++i) same = seriesIds_[i] == lines[i].id;
@@ -400,14 +357,14 @@ void ChartWindow::draw() {
     if (moved) drawPens();
 }
 
-void ChartWindow::redrawAll() {
+void ChartPanel::redrawAll() {
     drawn_.clear();
     axisEnd_ = -1;
     model_.rebuild(f_);
     draw();
 }
 
-void ChartWindow::fillLegend(const QFont& text, double penWidth) {
+void ChartPanel::fillLegend(const QFont& text, double penWidth) {
     while (QLayoutItem* item = legendGrid_->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -445,7 +402,7 @@ void ChartWindow::fillLegend(const QFont& text, double penWidth) {
     legendGrid_->setColumnStretch(3, legendColumns_ > 1 ? 1 : 0);
 }
 
-void ChartWindow::drawPens() {
+void ChartPanel::drawPens() {
     covered_.clear();
     for (size_t i = 0; i < series_.size(); ++i) {
         const ChartLine& line = model_.lines()[i];
@@ -458,7 +415,7 @@ void ChartWindow::drawPens() {
     fillLegend(legendFont_, penWidth_);
 }
 
-void ChartWindow::scaleFonts(int pixels) {
+void ChartPanel::scaleFonts(int pixels) {
     const double t = pixels;
     QFont base = font();
     axisX_->setTitleFont(Sized(base, t * 1.08, true));
@@ -523,18 +480,18 @@ namespace {
 
 // The arrangements the window tries at each size of text: in a tall window
 // the parts under the plot first, in a wide one beside it.
-const ChartWindow::Arrangement kUnder[] = {{false, 2, true, true},
-                                           {false, 2, false, true},
-                                           {false, 2, false, false},
-                                           {false, 1, false, true},
-                                           {false, 1, false, false}};
-const ChartWindow::Arrangement kBeside[] = {{true, 2, false, true},
-                                            {true, 2, false, false},
-                                            {true, 1, false, true},
-                                            {true, 1, false, false}};
+const ChartPanel::Arrangement kUnder[] = {{false, 2, true, true},
+                                          {false, 2, false, true},
+                                          {false, 2, false, false},
+                                          {false, 1, false, true},
+                                          {false, 1, false, false}};
+const ChartPanel::Arrangement kBeside[] = {{true, 2, false, true},
+                                           {true, 2, false, false},
+                                           {true, 1, false, true},
+                                           {true, 1, false, false}};
 
-std::vector<ChartWindow::Arrangement> Arrangements(bool wide) {
-    std::vector<ChartWindow::Arrangement> all;
+std::vector<ChartPanel::Arrangement> Arrangements(bool wide) {
+    std::vector<ChartPanel::Arrangement> all;
     for (bool beside : {wide, !wide}) {
         if (beside)
             all.insert(all.end(), std::begin(kBeside), std::end(kBeside));
@@ -546,7 +503,7 @@ std::vector<ChartWindow::Arrangement> Arrangements(bool wide) {
 
 }  // namespace
 
-void ChartWindow::arrange(const Arrangement& a) {
+void ChartPanel::arrange(const Arrangement& a) {
     legendColumns_ = a.legendColumns;
     body_->setDirection(a.plotBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     body_->setSpacing(a.plotBeside ? 8 : 4);
@@ -559,13 +516,13 @@ void ChartWindow::arrange(const Arrangement& a) {
     buttons_->setDirection(a.buttonsBeside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
-int ChartWindow::smallestText() const {
+int ChartPanel::smallestText() const {
     // Twelve pixels of the screen, however many of them a pixel of the
     // layout takes, and never below eight of the layout's.
     return std::max(8, int(std::ceil(12 / devicePixelRatioF())));
 }
 
-QSize ChartWindow::needed() {
+QSize ChartPanel::needed() {
     // Every layout measured afresh: the sizes they keep from the last measure
     // do not all follow a change of text or arrangement at once.
     for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
@@ -574,20 +531,26 @@ QSize ChartWindow::needed() {
     return layout()->totalMinimumSize();
 }
 
-void ChartWindow::fit() {
+int ChartPanel::wantedText(int height) const {
+    // In the main window, as large as its counters' and menus' text at the
+    // scale the form has on this screen; alone, a share of its height.
+    const auto* main = dynamic_cast<const tk::FormWindow*>(window());
+    const double pixels =
+        main && f_.menuFontSize > 0 ? f_.menuFontSize * 20 * main->fittedScale() : height * 0.026;
+    return std::max(smallestText(), int(std::lround(pixels)));
+}
+
+void ChartPanel::fit() {
     if (fitting_) return;
     fitting_ = true;
     const QSize room = size();
-    // Every text a fraction of the screen's height (of the window's, before
-    // it is placed), as the other windows scale their texts with the screen;
-    // smaller where the parts need it.
+    // The largest text, from the one the screen asks for down, at which some
+    // arrangement of the parts fits the panel.
     const int smallest = smallestText();
-    const double scale = screenHeight_ > 0 ? screenHeight_ * 0.022 : room.height() * 0.026;
-    const int wanted = std::max(smallest, int(std::lround(scale)));
     bool done = false;
     const std::vector<Arrangement> arrangements =
         Arrangements(room.width() > room.height() * 4 / 3);
-    for (int pixels = wanted; pixels >= smallest && !done; --pixels)
+    for (int pixels = wantedText(room.height()); pixels >= smallest && !done; --pixels)
         for (const Arrangement& a : arrangements) {
             arrange(a);
             scaleFonts(pixels);
@@ -601,24 +564,38 @@ void ChartWindow::fit() {
     fitting_ = false;
 }
 
-std::vector<ScreenRect> ChartWindow::smallestSizes() {
-    std::vector<ScreenRect> sizes;
+int ChartPanel::leastWidth(int height) {
     // Measured with the lines and elements of the run as it now is.
     model_.rebuild(f_);
     draw();
     fitting_ = true;
-    for (const Arrangement& a : Arrangements(true)) {
-        arrange(a);
-        scaleFonts(smallestText());
-        const QSize need = needed();
-        sizes.push_back({0, 0, need.width(), need.height()});
+    int least = 0;
+    const int smallest = smallestText();
+    for (int pixels = wantedText(height); pixels >= smallest && least == 0; --pixels)
+        for (const Arrangement& a : Arrangements(false)) {
+            if (a.plotBeside) continue;
+            arrange(a);
+            scaleFonts(pixels);
+            const QSize need = needed();
+            if (need.height() <= height && (least == 0 || need.width() < least))
+                least = need.width();
+        }
+    if (least == 0) {
+        // Too low for any: the narrowest at the smallest text.
+        for (const Arrangement& a : Arrangements(false)) {
+            arrange(a);
+            scaleFonts(smallest);
+            const int w = needed().width();
+            if (least == 0 || w < least) least = w;
+        }
     }
     fitting_ = false;
     fitted_ = QSize();
-    return sizes;
+    fit();
+    return least;
 }
 
-void ChartWindow::resizeEvent(QResizeEvent* e) {
+void ChartPanel::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (size() != fitted_) fit();
     // The plot's new height may want other steps.
@@ -626,13 +603,13 @@ void ChartWindow::resizeEvent(QResizeEvent* e) {
     QTimer::singleShot(0, this, [this] { draw(); });
 }
 
-void ChartWindow::showEvent(QShowEvent* e) {
+void ChartPanel::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     model_.rebuild(f_);
     draw();
 }
 
-QImage ChartWindow::picture() const {
+QImage ChartPanel::picture() const {
     // A title band (the reaction, its equation and the date) above the
     // chart's scene drawn again at twice the size, so it stays sharp.
     const QSize size = view_->size() * 2;
@@ -726,8 +703,8 @@ class SaveDialog : public QFileDialog {
 
 }  // namespace
 
-QString ChartWindow::ask(const QString& title, const QString& extension, const QString& filters,
-                         QString* chosen, QString (*derive)(QString, const QString&)) {
+QString ChartPanel::ask(const QString& title, const QString& extension, const QString& filters,
+                        QString* chosen, QString (*derive)(QString, const QString&)) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString name =
@@ -741,7 +718,7 @@ QString ChartWindow::ask(const QString& title, const QString& extension, const Q
     return dialog.path();
 }
 
-void ChartWindow::saveData() {
+void ChartPanel::saveData() {
     // CSV first, the default; the workbook the alternative.
     const QString csv = QCoreApplication::translate("shell::Chart", "Dades CSV (*.csv)");
     const QString xlsx = QCoreApplication::translate("shell::Chart", "Llibre d'Excel (*.xlsx)");
@@ -756,7 +733,7 @@ void ChartWindow::saveData() {
         SaveData(f_, path.toStdString());
 }
 
-void ChartWindow::saveChart() {
+void ChartPanel::saveChart() {
     const QString path =
         ask(QCoreApplication::translate("shell::Chart", "Desa el gràfic"), "png",
             QCoreApplication::translate("shell::Chart", "Imatges PNG (*.png)"), nullptr);
@@ -764,7 +741,7 @@ void ChartWindow::saveChart() {
     savePicture(path.toStdString());
 }
 
-bool ChartWindow::savePicture(const std::string& path) const {
+bool ChartPanel::savePicture(const std::string& path) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
