@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/Counting.h"
 #include "reactions/Catalogue.h"
 #include "shell/Translate.h"
 
@@ -93,43 +94,8 @@ std::string Token(const std::string& token) {
     QT_TRANSLATE_NOOP("shell::Species", "Ions Ba²⁺ precipitats"),
 };
 
-// The same names as the counter boxes write them, which head the data
-// file's columns.
-[[maybe_unused]] const char* const kFileNames[] = {
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molèc. oxigen inicials"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molèc. oxigen presents"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Òxid ferrós(FeO) format"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules presents"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules NH3"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules N2"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules H2"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules HI"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules hidrogen"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules iode"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Òxid mercúric(HgO) inicial"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Òxid mercúric(HgO) present"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molècules oxigen (gas)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Àtoms mercuri (gas)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions presents"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Cu2+"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions sulfat"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Fe2+"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Àtoms Cu precip."),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions H+"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions clorur"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Zn2+"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Molèc. H2 formades"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions totals"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Na+ (dsó)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Cl- (dsó)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Cl- (sol)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ag+ (dsó)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ag+ (sol)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions NO3- (dsó)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions SO4(2-) (dsó)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions SO4(2-) (sol)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ba(2+) (dsó)"),
-    QT_TRANSLATE_NOOP("shell::DataFile", "Ions Ba(2+) (sol)"),
+// The data file's own columns, which what reads the file finds by name.
+[[maybe_unused]] const char* const kFileColumns[] = {
     QT_TRANSLATE_NOOP("shell::DataFile", "pas"),
     QT_TRANSLATE_NOOP("shell::DataFile", "temps_ms"),
 };
@@ -154,7 +120,9 @@ std::string DisplayName(const std::string& speciesName) {
 }
 
 std::string FileColumnName(const std::string& name) {
-    return translate("shell::DataFile", name.c_str());
+    if (name == "pas" || name == engine::kCsvTimeColumn)
+        return translate("shell::DataFile", name.c_str());
+    return DisplayName(name);
 }
 
 std::string Equation(const std::string& code) {
@@ -166,8 +134,10 @@ std::string ReactionTitle(const std::string& code) {
     const reactions::Reaction* r = reactions::Find(code);
     const std::string equation = Equation(code);
     if (!r) return equation;
-    // The caption as the reaction's menu item shows it, in the interface's language.
-    const std::string caption = translate("reactions::Catalogue", r->caption);
+    // The caption as the reaction's menu item shows it, in the interface's
+    // language, without the blank some captions end in.
+    std::string caption = translate("reactions::Catalogue", r->caption);
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
     return equation.empty() ? caption : caption + ": " + equation;
 }
 

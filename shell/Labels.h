@@ -1,8 +1,9 @@
 #pragma once
-// How the chart window, the workbook and the saved picture name a reaction
-// and its recorded species for a student: words in place of the counter
-// boxes' abbreviations, charges as superscripts and the numbers of atoms
-// in a formula as subscripts.
+// How the chart window, the data file, the workbook and the saved picture
+// name a reaction and its recorded species for a student: one name for each,
+// the counter box's caption with words in place of its abbreviations,
+// charges as superscripts and the numbers of atoms in a formula as
+// subscripts.
 #include <string>
 
 namespace shell {
@@ -12,8 +13,8 @@ namespace shell {
 // "precipitats", "Molèc. H2" is "Molècules H₂".
 std::string DisplayName(const std::string& speciesName);
 
-// A column's name in the data file, in the interface's language: "pas",
-// "temps_ms" or a species' name as its counter box writes it.
+// A column's name in the data file, in the interface's language: "pas" and
+// "temps_ms", or a species' name as the legend and the workbook write it.
 std::string FileColumnName(const std::string& name);
 
 // The reaction's equation, "N₂ + 3 H₂ → 2 NH₃"; empty for an unknown code.

@@ -147,9 +147,9 @@ TEST(LibreOffice, ReadsTheDataFileAndTheWorkbookRightUnderCatalanSettings) {
         ASSERT_EQ(text.size(), data.size() + 1);
         std::vector<std::string> header{in.step, in.ms};
         for (const engine::Species& s : species) header.push_back(shell::FileColumnName(s.name));
-        if (in.language == tk::Language::Catalan) {
-            for (size_t i = 0; i < species.size(); ++i) EXPECT_EQ(header[i + 2], species[i].name);
-        }
+        // Each species' column as the workbook and the chart name it.
+        for (size_t i = 0; i < species.size(); ++i)
+            EXPECT_EQ(header[i + 2], shell::DisplayName(species[i].name));
         EXPECT_EQ(text[0], header);
         for (size_t i = 0; i < data.size(); ++i) {
             ASSERT_EQ(text[i + 1].size(), header.size()) << "row " << i;

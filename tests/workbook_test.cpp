@@ -94,10 +94,11 @@ TEST_P(WorkbookOfARun, HoldsTheRecordedNumbersAndAChartOfThem) {
     struct Case {
         tk::Language language;
         const char *sheetName, *step, *time;
+        const char *fileStep, *fileTime;  // the data file's columns, as they have always been
     } cases[] = {
-        {tk::Language::Catalan, "Dades", "pas", "temps (s)"},
-        {tk::Language::Spanish, "Datos", "paso", "tiempo (s)"},
-        {tk::Language::English, "Data", "step", "time (s)"},
+        {tk::Language::Catalan, "Dades", "pas", "temps (s)", "pas", "temps_ms"},
+        {tk::Language::Spanish, "Datos", "paso", "tiempo (s)", "paso", "tiempo_ms"},
+        {tk::Language::English, "Data", "step", "time (s)", "step", "time_ms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tk::languageCode(c.language));
@@ -115,8 +116,30 @@ TEST_P(WorkbookOfARun, HoldsTheRecordedNumbersAndAChartOfThem) {
         const int header = shell::kWorkbookHeaderRow;
         EXPECT_EQ(sheet.texts.at({header, 0}), c.step);
         EXPECT_EQ(sheet.texts.at({header, 1}), c.time);
-        for (size_t i = 0; i < species.size(); ++i)
-            EXPECT_EQ(sheet.texts.at({header, int(i) + 2}), shell::DisplayName(species[i].name));
+        // One name for each species: the workbook's column, the data file's
+        // column and the chart window's line say the same, in every language.
+        const std::string csv = engine::CsvText(w.f, shell::FileColumnName);
+        std::vector<std::string> csvHeader;
+        for (size_t at = csv.find('"'), end; at < csv.find('\r'); at = csv.find('"', end + 1)) {
+            end = csv.find('"', at + 1);
+            csvHeader.push_back(csv.substr(at + 1, end - at - 1));
+        }
+        shell::ChartModel window;
+        window.rebuild(w.f);
+        ASSERT_EQ(csvHeader.size(), species.size() + 2);
+        ASSERT_EQ(window.lines().size(), species.size());
+        EXPECT_EQ(csvHeader[0], c.fileStep);
+        EXPECT_EQ(csvHeader[1], c.fileTime);
+        for (size_t i = 0; i < species.size(); ++i) {
+            const std::string& name = sheet.texts.at({header, int(i) + 2});
+            EXPECT_EQ(name, shell::DisplayName(species[i].name));
+            EXPECT_EQ(csvHeader[i + 2], name);
+            EXPECT_EQ(window.lines()[i].label, name);
+        }
+        // The title: the reaction's caption, a colon straight after it, its equation.
+        const std::string& title = sheet.texts.at({0, 0});
+        EXPECT_EQ(title.find(" :"), std::string::npos) << title;
+        EXPECT_NE(title.find(": " + shell::Equation(GetParam())), std::string::npos) << title;
         int row = header + 1;
         auto expectRow = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
             ASSERT_EQ(sheet.numbers.count({row, 0}), 1u) << "row " << row;
@@ -152,7 +175,8 @@ TEST_P(WorkbookOfARun, HoldsTheRecordedNumbersAndAChartOfThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reactions, WorkbookOfARun, testing::Values("NH3", "HgO", "NaClAgNO3"),
+INSTANTIATE_TEST_SUITE_P(Reactions, WorkbookOfARun,
+                         testing::Values("NH3", "HgO", "FeCuSO4", "NaClAgNO3"),
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.param);
                          });

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Àtoms Cu precip.:</source>
-        <translation>Cu atoms precip.:</translation>
+        <translation>Precip. Cu atoms:</translation>
     </message>
     <message>
         <source>Ions H+:</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Ions totals :         </source>
-        <translation>Total ions :           </translation>
+        <translation>Total ions:             </translation>
     </message>
     <message>
         <source>Ions Na+ (dsó):       </source>
@@ -101,23 +101,23 @@
     </message>
     <message>
         <source>Ions NO3- (dsó)      :</source>
-        <translation>NO₃- ions (aq)        :</translation>
+        <translation>NO₃- ions (aq):        </translation>
     </message>
     <message>
         <source>Ions Cl- (dsó)/(sol) :</source>
-        <translation>Cl- ions (aq)/(s) :</translation>
+        <translation>Cl- ions (aq)/(s):</translation>
     </message>
     <message>
         <source>Ions Ag+ (dsó)/(sol) :</source>
-        <translation>Ag+ ions (aq)/(s) :</translation>
+        <translation>Ag+ ions (aq)/(s):</translation>
     </message>
     <message>
         <source>Ions SO4(2-) (dsó)/(sol) :</source>
-        <translation>SO₄(2-) ions (aq)/(s) :</translation>
+        <translation>SO₄(2-) ions (aq)/(s):</translation>
     </message>
     <message>
         <source>Ions Ba(2+) (dsó)/(sol) :</source>
-        <translation>Ba(2+) ions (aq)/(s) :</translation>
+        <translation>Ba(2+) ions (aq)/(s):</translation>
     </message>
     <message>
         <source>Molècules oxigen (gas):</source>

@@ -5,11 +5,11 @@
     <name>engine::Counters</name>
     <message>
         <source>Molèc. oxigen inicials:</source>
-        <translation>Moléc. oxígeno iniciales:</translation>
+        <translation>Moléc. de oxígeno iniciales:</translation>
     </message>
     <message>
         <source>Molèc. oxigen presents:</source>
-        <translation>Moléc. oxígeno presentes:</translation>
+        <translation>Moléc. de oxígeno presentes:</translation>
     </message>
     <message>
         <source>Òxid ferrós(FeO) format:</source>
@@ -21,27 +21,27 @@
     </message>
     <message>
         <source>Molècules NH3:</source>
-        <translation>Moléculas NH₃:</translation>
+        <translation>Moléculas de NH₃:</translation>
     </message>
     <message>
         <source>Molècules N2:</source>
-        <translation>Moléculas N₂:</translation>
+        <translation>Moléculas de N₂:</translation>
     </message>
     <message>
         <source>Molècules H2:</source>
-        <translation>Moléculas H₂:</translation>
+        <translation>Moléculas de H₂:</translation>
     </message>
     <message>
         <source>Molècules HI:</source>
-        <translation>Moléculas HI:</translation>
+        <translation>Moléculas de HI:</translation>
     </message>
     <message>
         <source>Molècules hidrogen:</source>
-        <translation>Moléculas hidrógeno:</translation>
+        <translation>Moléculas de hidrógeno:</translation>
     </message>
     <message>
         <source>Molècules iode:</source>
-        <translation>Moléculas yodo:</translation>
+        <translation>Moléculas de yodo:</translation>
     </message>
     <message>
         <source>Òxid mercúric(HgO) inicial:</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Àtoms mercuri (gas):</source>
-        <translation>Átomos mercurio (gas):</translation>
+        <translation>Átomos de mercurio (gas):</translation>
     </message>
     <message>
         <source>Ions presents:</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Àtoms Cu precip.:</source>
-        <translation>Átomos Cu precip.:</translation>
+        <translation>Átomos de Cu precip.:</translation>
     </message>
     <message>
         <source>Ions H+:</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Molèc. H2 formades:</source>
-        <translation>Moléc. H₂ formadas:</translation>
+        <translation>Moléc. de H₂ formadas:</translation>
     </message>
     <message>
         <source>Ions totals :         </source>
-        <translation>Iones totales :        </translation>
+        <translation>Iones totales:         </translation>
     </message>
     <message>
         <source>Ions Na+ (dsó):       </source>
@@ -101,27 +101,27 @@
     </message>
     <message>
         <source>Ions NO3- (dsó)      :</source>
-        <translation>Iones NO₃- (ac)       :</translation>
+        <translation>Iones NO₃- (ac):       </translation>
     </message>
     <message>
         <source>Ions Cl- (dsó)/(sol) :</source>
-        <translation>Iones Cl- (ac)/(s) :</translation>
+        <translation>Iones Cl- (ac)/(s):</translation>
     </message>
     <message>
         <source>Ions Ag+ (dsó)/(sol) :</source>
-        <translation>Iones Ag+ (ac)/(s) :</translation>
+        <translation>Iones Ag+ (ac)/(s):</translation>
     </message>
     <message>
         <source>Ions SO4(2-) (dsó)/(sol) :</source>
-        <translation>Iones SO₄(2-) (ac)/(s) :</translation>
+        <translation>Iones SO₄(2-) (ac)/(s):</translation>
     </message>
     <message>
         <source>Ions Ba(2+) (dsó)/(sol) :</source>
-        <translation>Iones Ba(2+) (ac)/(s) :</translation>
+        <translation>Iones Ba(2+) (ac)/(s):</translation>
     </message>
     <message>
         <source>Molècules oxigen (gas):</source>
-        <translation>Moléculas oxígeno (gas):</translation>
+        <translation>Moléculas de oxígeno (gas):</translation>
     </message>
 </context>
 <context>

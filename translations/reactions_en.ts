@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>La reacció es produeix quan, en el moviment caòtic de la molècula d&apos;oxigen, els dos àtoms d&apos;oxigen s&apos;acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en ions, negatiu l&apos;oxigen(2-) i positiu el ferro(2+) per intercanvi d&apos;electrons, donant lloc a un enllaç iònic.</source>
-        <translation>The reaction happens when, in the chaotic motion of the oxygen molecule, its two oxygen atoms come close enough to two iron atoms. The atoms turn into ions, oxygen negative (2-) and iron positive (2+), by exchanging electrons, and form an ionic bond.</translation>
+        <translation>The reaction happens when, in the chaotic motion of the oxygen molecule, its two oxygen atoms come close enough to two iron atoms. By exchanging electrons, the atoms become oxide ions (O²⁻) and iron(II) ions (Fe²⁺), which form an ionic bond.</translation>
     </message>
     <message>
         <source>2 Fe + O2 dona 2 FeO</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Reacció característica dels àcids i els metalls. El zinc desplaça l&apos;hidrogen de l&apos;àcid clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) desplaçats, perden la seva càrrega i s&apos;uneixen per formar la molècula d&apos;hidrogen gas.</source>
-        <translation>A reaction typical of acids and metals. Zinc displaces the hydrogen of hydrochloric acid and passes into the solution as an ion (2+). The two displaced hydrogen ions (+) lose their charge and join to form a molecule of hydrogen gas.</translation>
+        <translation>A reaction typical of acids with metals. Zinc displaces the hydrogen of hydrochloric acid and passes into the solution as a zinc(II) ion. The two displaced hydrogen ions (H⁺) lose their charge and join to form a molecule of hydrogen gas.</translation>
     </message>
     <message>
         <source>Zn + 2 HCl dona ZnCl2 + H2</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Descomposició: Una substància dona lloc a altres més senzilles.</source>
-        <translation>Decomposition: a substance gives simpler ones.</translation>
+        <translation>Decomposition: a substance breaks down into simpler ones.</translation>
     </message>
     <message>
         <source>Desplaçament: Un element substitueix a un altre element, en un compost.</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i és capaç de desplaçar-lo dels seus compostos. En aquesta reacció en fase aquosa, un àtom de ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es diposita en forma atòmica.</source>
-        <translation>Iron is a more active metal than copper: it reacts more readily and can displace copper from its compounds. In this reaction in aqueous solution, an iron atom becomes an ion (2+) and passes into the solution, while a copper ion (2+) deposits as an atom.</translation>
+        <translation>Iron is a more reactive metal than copper: it reacts more readily and can displace copper from its compounds. In this reaction in aqueous solution, an iron atom becomes an iron(II) ion and passes into the solution, while a copper(II) ion is deposited as an atom.</translation>
     </message>
     <message>
         <source>-- Zinc + àcid clorhídric: L&apos;àcid clorhídric

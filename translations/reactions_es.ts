@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>La reacció es produeix quan, en el moviment caòtic de la molècula d&apos;oxigen, els dos àtoms d&apos;oxigen s&apos;acosten suficientment a dos àtoms de ferro. Els àtoms es transformen en ions, negatiu l&apos;oxigen(2-) i positiu el ferro(2+) per intercanvi d&apos;electrons, donant lloc a un enllaç iònic.</source>
-        <translation>La reacción se produce cuando, en el movimiento caótico de la molécula de oxígeno, los dos átomos de oxígeno se acercan lo suficiente a dos átomos de hierro. Los átomos se transforman en iones, negativo el oxígeno(2-) y positivo el hierro(2+), por intercambio de electrones, y forman un enlace iónico.</translation>
+        <translation>La reacción se produce cuando, en el movimiento caótico de la molécula de oxígeno, los dos átomos de oxígeno se acercan lo suficiente a dos átomos de hierro. Por intercambio de electrones, los átomos se transforman en iones óxido (O²⁻) e iones hierro(II) (Fe²⁺), que forman un enlace iónico.</translation>
     </message>
     <message>
         <source>2 Fe + O2 dona 2 FeO</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Reacció característica dels àcids i els metalls. El zinc desplaça l&apos;hidrogen de l&apos;àcid clorhídric, passant a la dissolució en forma iònica(2+). Els dos ions hidrogen(+) desplaçats, perden la seva càrrega i s&apos;uneixen per formar la molècula d&apos;hidrogen gas.</source>
-        <translation>Reacción característica de los ácidos con los metales. El zinc desplaza el hidrógeno del ácido clorhídrico y pasa a la disolución en forma iónica(2+). Los dos iones hidrógeno(+) desplazados pierden su carga y se unen para formar la molécula de hidrógeno gas.</translation>
+        <translation>Reacción característica de los ácidos con los metales. El zinc desplaza el hidrógeno del ácido clorhídrico y pasa a la disolución como ion zinc(II). Los dos iones hidrógeno (H⁺) desplazados pierden su carga y se unen para formar la molécula de hidrógeno gas.</translation>
     </message>
     <message>
         <source>Zn + 2 HCl dona ZnCl2 + H2</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>El ferro és un metall més actiu que el coure. Això vol dir que reacciona amb més facilitat i és capaç de desplaçar-lo dels seus compostos. En aquesta reacció en fase aquosa, un àtom de ferro es transforma en ió(2+) passant a la dissolució, mentre que un ió coure (2+) es diposita en forma atòmica.</source>
-        <translation>El hierro es un metal más activo que el cobre. Esto quiere decir que reacciona con más facilidad y es capaz de desplazarlo de sus compuestos. En esta reacción en fase acuosa, un átomo de hierro se transforma en ion(2+) y pasa a la disolución, mientras que un ion cobre(2+) se deposita en forma atómica.</translation>
+        <translation>El hierro es un metal más activo que el cobre. Esto quiere decir que reacciona con más facilidad y es capaz de desplazarlo de sus compuestos. En esta reacción en disolución acuosa, un átomo de hierro se transforma en ion hierro(II) y pasa a la disolución, mientras que un ion cobre(II) se deposita en forma de átomo.</translation>
     </message>
     <message>
         <source>-- Zinc + àcid clorhídric: L&apos;àcid clorhídric

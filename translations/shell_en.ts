@@ -46,7 +46,7 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Evolució de la reacció</source>
-        <translation>Course of the reaction</translation>
+        <translation>Progress of the reaction</translation>
     </message>
     <message>
         <source>Passos de la simulació</source>
@@ -62,11 +62,11 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Llegenda</source>
-        <translation>Legend</translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Gràfic de l&apos;evolució de la reacció</source>
-        <translation>Chart of the course of the reaction</translation>
+        <translation>Chart of the progress of the reaction</translation>
     </message>
     <message>
         <source>&amp;Eix horitzontal:</source>
@@ -155,148 +155,12 @@ Copies of the reports are saved in the documents folder:
 <context>
     <name>shell::DataFile</name>
     <message>
-        <source>Molèc. oxigen inicials</source>
-        <translation>Initial oxygen molecules</translation>
-    </message>
-    <message>
-        <source>Molèc. oxigen presents</source>
-        <translation>Oxygen molecules present</translation>
-    </message>
-    <message>
-        <source>Òxid ferrós(FeO) format</source>
-        <translation>Iron(II) oxide (FeO) formed</translation>
-    </message>
-    <message>
-        <source>Molècules presents</source>
-        <translation>Molecules present</translation>
-    </message>
-    <message>
-        <source>Molècules NH3</source>
-        <translation>NH₃ molecules</translation>
-    </message>
-    <message>
-        <source>Molècules N2</source>
-        <translation>N₂ molecules</translation>
-    </message>
-    <message>
-        <source>Molècules H2</source>
-        <translation>H₂ molecules</translation>
-    </message>
-    <message>
-        <source>Molècules HI</source>
-        <translation>HI molecules</translation>
-    </message>
-    <message>
-        <source>Molècules hidrogen</source>
-        <translation>Hydrogen molecules</translation>
-    </message>
-    <message>
-        <source>Molècules iode</source>
-        <translation>Iodine molecules</translation>
-    </message>
-    <message>
-        <source>Òxid mercúric(HgO) inicial</source>
-        <translation>Initial mercury(II) oxide (HgO)</translation>
-    </message>
-    <message>
-        <source>Òxid mercúric(HgO) present</source>
-        <translation>Mercury(II) oxide (HgO) present</translation>
-    </message>
-    <message>
-        <source>Àtoms mercuri (gas)</source>
-        <translation>Mercury atoms (gas)</translation>
-    </message>
-    <message>
-        <source>Ions presents</source>
-        <translation>Ions present</translation>
-    </message>
-    <message>
-        <source>Ions Cu2+</source>
-        <translation>Cu²⁺ ions</translation>
-    </message>
-    <message>
-        <source>Ions sulfat</source>
-        <translation>Sulfate ions</translation>
-    </message>
-    <message>
-        <source>Ions Fe2+</source>
-        <translation>Fe²⁺ ions</translation>
-    </message>
-    <message>
-        <source>Àtoms Cu precip.</source>
-        <translation>Deposited Cu atoms</translation>
-    </message>
-    <message>
-        <source>Ions H+</source>
-        <translation>H⁺ ions</translation>
-    </message>
-    <message>
-        <source>Ions clorur</source>
-        <translation>Chloride ions</translation>
-    </message>
-    <message>
-        <source>Ions Zn2+</source>
-        <translation>Zn²⁺ ions</translation>
-    </message>
-    <message>
-        <source>Molèc. H2 formades</source>
-        <translation>H₂ molecules formed</translation>
-    </message>
-    <message>
-        <source>Ions totals</source>
-        <translation>Total ions</translation>
-    </message>
-    <message>
-        <source>Ions Na+ (dsó)</source>
-        <translation>Dissolved Na⁺ ions</translation>
-    </message>
-    <message>
-        <source>Ions Cl- (dsó)</source>
-        <translation>Dissolved Cl⁻ ions</translation>
-    </message>
-    <message>
-        <source>Ions Cl- (sol)</source>
-        <translation>Precipitated Cl⁻ ions</translation>
-    </message>
-    <message>
-        <source>Ions Ag+ (dsó)</source>
-        <translation>Dissolved Ag⁺ ions</translation>
-    </message>
-    <message>
-        <source>Ions Ag+ (sol)</source>
-        <translation>Precipitated Ag⁺ ions</translation>
-    </message>
-    <message>
-        <source>Ions NO3- (dsó)</source>
-        <translation>Dissolved NO₃⁻ ions</translation>
-    </message>
-    <message>
-        <source>Ions SO4(2-) (dsó)</source>
-        <translation>Dissolved SO₄²⁻ ions</translation>
-    </message>
-    <message>
-        <source>Ions SO4(2-) (sol)</source>
-        <translation>Precipitated SO₄²⁻ ions</translation>
-    </message>
-    <message>
-        <source>Ions Ba(2+) (dsó)</source>
-        <translation>Dissolved Ba²⁺ ions</translation>
-    </message>
-    <message>
-        <source>Ions Ba(2+) (sol)</source>
-        <translation>Precipitated Ba²⁺ ions</translation>
-    </message>
-    <message>
         <source>pas</source>
         <translation>step</translation>
     </message>
     <message>
         <source>temps_ms</source>
         <translation>time_ms</translation>
-    </message>
-    <message>
-        <source>Molècules oxigen (gas)</source>
-        <translation>Oxygen molecules (gas)</translation>
     </message>
 </context>
 <context>
@@ -589,7 +453,7 @@ Copies of the reports are saved in the documents folder:
     que augmenta la velocitat del moviment
     de les partícules, sempre que la potència
     real de l&apos;ordinador ho permeti.</source>
-        <translation>-- Speed of the process: 
+        <translation>-- Process speed: 
     Shows a scroll bar that speeds up the
     movement of the particles, as far as the
     computer&apos;s real power allows.</translation>
@@ -634,7 +498,7 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>-- Arxiu &gt; Sortir (Ctrl+Q): 
     Tanca el programa.</source>
-        <translation>-- File &gt; Exit (Ctrl+Q): 
+        <translation>-- File &gt; Quit (Ctrl+Q): 
     Closes the program.</translation>
     </message>
     <message>
@@ -730,7 +594,7 @@ Copies of the reports are saved in the documents folder:
     Ctrl+A, Ctrl+D: Fine-tune the diameter
     F1: Help
     Esc: closes the stopwatch or the help
-    Ctrl+Q: Exit
+    Ctrl+Q: Quit
     Alt + underlined letter: opens the menu
     Tab: moves from one button to the next
     Up and down arrows, Page Up, Page Down:
@@ -850,15 +714,15 @@ Copies of the reports are saved in the documents folder:
     <name>shell::Species</name>
     <message>
         <source>Molècules oxigen inicials</source>
-        <translation>Initial oxygen molecules</translation>
+        <translation>O₂ molecules at start</translation>
     </message>
     <message>
         <source>Molècules oxigen presents</source>
-        <translation>Oxygen molecules present</translation>
+        <translation>O₂ molecules present</translation>
     </message>
     <message>
         <source>Òxid ferrós(FeO) format</source>
-        <translation>Iron(II) oxide (FeO) formed</translation>
+        <translation>Iron(II) oxide formed</translation>
     </message>
     <message>
         <source>Molècules presents</source>
@@ -890,11 +754,11 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Òxid mercúric(HgO) inicial</source>
-        <translation>Initial mercury(II) oxide (HgO)</translation>
+        <translation>Mercury(II) oxide at start</translation>
     </message>
     <message>
         <source>Òxid mercúric(HgO) present</source>
-        <translation>Mercury(II) oxide (HgO) present</translation>
+        <translation>Mercury(II) oxide present</translation>
     </message>
     <message>
         <source>Àtoms mercuri (gas)</source>
@@ -918,7 +782,7 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Àtoms Cu precipitats</source>
-        <translation>Deposited Cu atoms</translation>
+        <translation>Precipitated Cu atoms</translation>
     </message>
     <message>
         <source>Ions H⁺</source>
@@ -997,7 +861,7 @@ Copies of the reports are saved in the documents folder:
     </message>
     <message>
         <source>Velocitat del procés: %1 mil·lisegons per pas; amunt, més ràpid</source>
-        <translation>Speed of the process: %1 milliseconds per step; up, faster</translation>
+        <translation>Process speed: %1 milliseconds per step; up is faster</translation>
     </message>
 </context>
 <context>

@@ -155,148 +155,12 @@ Las copias de los informes se guardan en la carpeta de documentos:
 <context>
     <name>shell::DataFile</name>
     <message>
-        <source>Molèc. oxigen inicials</source>
-        <translation>Moléculas de oxígeno iniciales</translation>
-    </message>
-    <message>
-        <source>Molèc. oxigen presents</source>
-        <translation>Moléculas de oxígeno presentes</translation>
-    </message>
-    <message>
-        <source>Òxid ferrós(FeO) format</source>
-        <translation>Óxido de hierro(II) (FeO) formado</translation>
-    </message>
-    <message>
-        <source>Molècules presents</source>
-        <translation>Moléculas presentes</translation>
-    </message>
-    <message>
-        <source>Molècules NH3</source>
-        <translation>Moléculas de NH₃</translation>
-    </message>
-    <message>
-        <source>Molècules N2</source>
-        <translation>Moléculas de N₂</translation>
-    </message>
-    <message>
-        <source>Molècules H2</source>
-        <translation>Moléculas de H₂</translation>
-    </message>
-    <message>
-        <source>Molècules HI</source>
-        <translation>Moléculas de HI</translation>
-    </message>
-    <message>
-        <source>Molècules hidrogen</source>
-        <translation>Moléculas de hidrógeno</translation>
-    </message>
-    <message>
-        <source>Molècules iode</source>
-        <translation>Moléculas de yodo</translation>
-    </message>
-    <message>
-        <source>Òxid mercúric(HgO) inicial</source>
-        <translation>Óxido de mercurio(II) (HgO) inicial</translation>
-    </message>
-    <message>
-        <source>Òxid mercúric(HgO) present</source>
-        <translation>Óxido de mercurio(II) (HgO) presente</translation>
-    </message>
-    <message>
-        <source>Àtoms mercuri (gas)</source>
-        <translation>Átomos de mercurio (gas)</translation>
-    </message>
-    <message>
-        <source>Ions presents</source>
-        <translation>Iones presentes</translation>
-    </message>
-    <message>
-        <source>Ions Cu2+</source>
-        <translation>Iones Cu²⁺</translation>
-    </message>
-    <message>
-        <source>Ions sulfat</source>
-        <translation>Iones sulfato</translation>
-    </message>
-    <message>
-        <source>Ions Fe2+</source>
-        <translation>Iones Fe²⁺</translation>
-    </message>
-    <message>
-        <source>Àtoms Cu precip.</source>
-        <translation>Átomos de Cu depositados</translation>
-    </message>
-    <message>
-        <source>Ions H+</source>
-        <translation>Iones H⁺</translation>
-    </message>
-    <message>
-        <source>Ions clorur</source>
-        <translation>Iones cloruro</translation>
-    </message>
-    <message>
-        <source>Ions Zn2+</source>
-        <translation>Iones Zn²⁺</translation>
-    </message>
-    <message>
-        <source>Molèc. H2 formades</source>
-        <translation>Moléculas de H₂ formadas</translation>
-    </message>
-    <message>
-        <source>Ions totals</source>
-        <translation>Iones totales</translation>
-    </message>
-    <message>
-        <source>Ions Na+ (dsó)</source>
-        <translation>Iones Na⁺ disueltos</translation>
-    </message>
-    <message>
-        <source>Ions Cl- (dsó)</source>
-        <translation>Iones Cl⁻ disueltos</translation>
-    </message>
-    <message>
-        <source>Ions Cl- (sol)</source>
-        <translation>Iones Cl⁻ precipitados</translation>
-    </message>
-    <message>
-        <source>Ions Ag+ (dsó)</source>
-        <translation>Iones Ag⁺ disueltos</translation>
-    </message>
-    <message>
-        <source>Ions Ag+ (sol)</source>
-        <translation>Iones Ag⁺ precipitados</translation>
-    </message>
-    <message>
-        <source>Ions NO3- (dsó)</source>
-        <translation>Iones NO₃⁻ disueltos</translation>
-    </message>
-    <message>
-        <source>Ions SO4(2-) (dsó)</source>
-        <translation>Iones SO₄²⁻ disueltos</translation>
-    </message>
-    <message>
-        <source>Ions SO4(2-) (sol)</source>
-        <translation>Iones SO₄²⁻ precipitados</translation>
-    </message>
-    <message>
-        <source>Ions Ba(2+) (dsó)</source>
-        <translation>Iones Ba²⁺ disueltos</translation>
-    </message>
-    <message>
-        <source>Ions Ba(2+) (sol)</source>
-        <translation>Iones Ba²⁺ precipitados</translation>
-    </message>
-    <message>
         <source>pas</source>
         <translation>paso</translation>
     </message>
     <message>
         <source>temps_ms</source>
         <translation>tiempo_ms</translation>
-    </message>
-    <message>
-        <source>Molècules oxigen (gas)</source>
-        <translation>Moléculas de oxígeno (gas)</translation>
     </message>
 </context>
 <context>
@@ -871,7 +735,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>Òxid ferrós(FeO) format</source>
-        <translation>Óxido de hierro(II) (FeO) formado</translation>
+        <translation>Óxido de hierro(II) formado</translation>
     </message>
     <message>
         <source>Molècules presents</source>
@@ -903,11 +767,11 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>Òxid mercúric(HgO) inicial</source>
-        <translation>Óxido de mercurio(II) (HgO) inicial</translation>
+        <translation>Óxido de mercurio(II) inicial</translation>
     </message>
     <message>
         <source>Òxid mercúric(HgO) present</source>
-        <translation>Óxido de mercurio(II) (HgO) presente</translation>
+        <translation>Óxido de mercurio(II) presente</translation>
     </message>
     <message>
         <source>Àtoms mercuri (gas)</source>
@@ -931,7 +795,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>Àtoms Cu precipitats</source>
-        <translation>Átomos de Cu depositados</translation>
+        <translation>Átomos de Cu precipitados</translation>
     </message>
     <message>
         <source>Ions H⁺</source>

@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Velocitat del procés: a dalt més ràpid, a baix més lent</source>
-        <translation>Speed of the process: up faster, down slower</translation>
+        <translation>Process speed: up is faster, down is slower</translation>
     </message>
     <message>
         <source>Velocitat del procés</source>
-        <translation>Speed of the process</translation>
+        <translation>Process speed</translation>
     </message>
     <message>
         <source>Més ràpid</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Sortir</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>A&amp;ccions</source>

@@ -726,7 +726,7 @@ Figure seriesFigure(const QString& run) {
                     c.polyline(line, colour, j == 0 ? 0.5 : 0.6, dash);
                     const double y = plot.top() + 4 + j * 9;
                     c.line(plot.right() + 4, y, plot.right() + 10, y, colour, 0.7, dash);
-                    c.text(plot.right() + 12, y, s.species[k].toHtmlEscaped(), 8.5,
+                    c.text(plot.right() + 12, y, speciesHtml(s.species[k]), 8.5,
                            Qt::AlignLeft | Qt::AlignVCenter, kInk);
                 }
             }};

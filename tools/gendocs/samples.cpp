@@ -107,6 +107,21 @@ QString decimal(double value, int digits) {
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString speciesHtml(const QString& name) {
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻");
+    static const QString plain = QStringLiteral("0123456789+−");
+    QString html;
+    bool raised = false;
+    for (const QChar c : name) {
+        const qsizetype at = superscripts.indexOf(c);
+        if ((at >= 0) != raised)
+            html += raised ? QStringLiteral("</sup>") : QStringLiteral("<sup>");
+        raised = at >= 0;
+        html += raised ? QString(plain[at]) : QString(c).toHtmlEscaped();
+    }
+    return raised ? html + QStringLiteral("</sup>") : html;
+}
+
 Samples::Samples(const QString& probe, const QString& path) : probe_(probe) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw Error(path + ": " + file.errorString());
@@ -177,18 +192,40 @@ const Series& Samples::series(const QString& name) {
                              .arg(QCoreApplication::applicationPid())
                              .arg(name);
     const QStringList lines =
-        runProbe(run, {kDump, QStringLiteral("advance %1").arg(ms), QStringLiteral("csv ") + file});
+        runProbe(run, {kDump, QStringLiteral("dump series"), QStringLiteral("advance %1").arg(ms),
+                       QStringLiteral("csv ") + file});
     QFile csv(file);
     if (!csv.open(QIODevice::ReadOnly)) throw Error(file + ": " + csv.errorString());
     Series s;
     parseCsv(QString::fromUtf8(csv.readAll()), s);
     csv.close();
     QFile::remove(file);
+    // The data file heads a column with the name a student reads ("Molècules
+    // NH₃"); the series dump gives, in the same order, the counter box's own
+    // ("Molècules NH3"), which finds the box.
     QHash<QString, int> boxes;
-    for (const QString& line : lines)
-        if (line.startsWith(QLatin1Char('{'))) boxes = parseDump(line);
+    QStringList captions;
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1Char('{'))) continue;
+        const QJsonObject series = QJsonDocument::fromJson(line.toUtf8())
+                                       .object()
+                                       .value(QStringLiteral("series"))
+                                       .toObject();
+        if (series.isEmpty()) {
+            boxes = parseDump(line);
+            continue;
+        }
+        for (const QJsonValue& c : series.value(QStringLiteral("columns")).toArray())
+            captions << c.toString();
+        captions = captions.mid(2);
+    }
+    if (captions.size() != s.species.size())
+        throw Error(QStringLiteral("samples: run %1 names %2 species, its data file %3")
+                        .arg(name)
+                        .arg(captions.size())
+                        .arg(s.species.size()));
     QList<int> first;
-    for (const QString& species : s.species) first.append(boxes.value(species, -1));
+    for (const QString& caption : captions) first.append(boxes.value(caption, -1));
     // The start as the boxes show it: a box not yet written has no number.
     if (s.amounts.isEmpty() || s.seconds.first() != 0)
         throw Error(QStringLiteral("samples: run %1 has no starting row").arg(name));
@@ -285,7 +322,7 @@ QString Samples::table(const QString& name) {
     QStringList headers{QStringLiteral("Temps (s)")};
     for (const QJsonValue& c : t.value(QStringLiteral("especies")).toArray()) {
         headers << (columns.size() < titles.size() ? titles[columns.size()].toString()
-                                                   : c.toString().toHtmlEscaped());
+                                                   : speciesHtml(c.toString()));
         columns << s.column(c.toString());
     }
     // Atoms of an element, worked out as a student would: "2·6 + 8 = 20".

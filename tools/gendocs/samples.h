@@ -79,4 +79,9 @@ Samples*& currentSamples();
 // Number with a decimal comma, as the documents write them.
 QString decimal(double value, int digits);
 
+// A species' name as the data file heads its column ("Ions Cu²⁺"), as HTML
+// for the documents' fonts, which lack the superscript signs: the charge in
+// a <sup> of plain digits and signs ("Ions Cu<sup>2+</sup>").
+QString speciesHtml(const QString& name);
+
 }  // namespace gendocs
