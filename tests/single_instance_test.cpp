@@ -22,6 +22,7 @@
 #include "tests/Env.h"
 #include "tests/Language.h"
 #include "tests/Mounts.h"
+#include "toolkit/Files.h"
 
 namespace {
 
@@ -125,10 +126,10 @@ TEST_F(SingleInstance, ALaterCopyBringsTheFirstToTheFront) {
     EXPECT_TRUE(SpinUntil([&] { return activated == 1; }));
 }
 
-// A read-only private folder keeps the lock from being taken; that is no
-// sign of another copy, and with none answering the copy starts. A full one
-// does not: the lock needs no room on the disk. A copy that already serves
-// there is still found.
+// A read-only private folder cannot hold the lock: the folder in the user's
+// cache takes its place, and the copies find each other there. A full one
+// does: the lock needs no room on the disk. A copy that already serves there
+// is still found.
 TEST_F(SingleInstance, ALockThatCannotBeTakenIsNotAnotherCopy) {
     struct Case {
         const char* what;
@@ -137,9 +138,11 @@ TEST_F(SingleInstance, ALockThatCannotBeTakenIsNotAnotherCopy) {
         Role role;
     } cases[] = {
         {"full folder", false, false, Role::Primary},
-        {"read-only folder", true, false, Role::Alone},
+        {"read-only folder", true, false, Role::Primary},
         {"full folder, a copy serving", false, true, Role::AnotherCopy},
     };
+    QTemporaryDir cache;
+    ScopedEnv cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchMount disk(folder());
@@ -152,10 +155,60 @@ TEST_F(SingleInstance, ALockThatCannotBeTakenIsNotAnotherCopy) {
         const bool made = c.readOnly ? disk.remountReadOnly() : disk.fill();
         ASSERT_TRUE(made);
         shell::SingleInstance copy("brenova-test");
-        EXPECT_EQ(copy.claim(), c.role);
-        if (c.role == Role::Alone) {
-            EXPECT_NE(copy.why().toStdString(), "");
+        EXPECT_EQ(copy.claim(), c.role) << copy.why().toStdString();
+        if (c.readOnly) {
+            EXPECT_TRUE(copy.lockPath().startsWith(cache.path())) << copy.lockPath().toStdString();
+            shell::SingleInstance later("brenova-test");
+            EXPECT_EQ(later.claim(), Role::AnotherCopy);
         }
+    }
+}
+
+// The socket is reached whatever holds its name and whatever the private
+// folder's length: a later copy finds the first at once.
+TEST_F(SingleInstance, TheSocketsNameIsAlwaysReached) {
+    struct Case {
+        const char* what;
+        int socketLength;  // bytes of the socket's path in the folder; 0: the fixture's
+        bool folderAtName;
+    } cases[] = {
+        // The first length a socket's address cannot hold with its ending zeros.
+        {"a socket path of 107 bytes", 107, false},
+        {"a socket path of 300 bytes", 300, false},
+        {"a folder with a file in it at the socket's name", 0, true},
+    };
+    const QString name = tk::userName("brenova-simulator", ".socket");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString runtimeFolder = folder();
+        if (c.socketLength > 0) {
+            runtimeFolder = dir.path() + "/";
+            while (QFile::encodeName(runtimeFolder + "/" + name).size() < c.socketLength)
+                runtimeFolder += "r";
+            ASSERT_TRUE(QDir().mkpath(runtimeFolder));
+            ASSERT_EQ(::chmod(QFile::encodeName(runtimeFolder).constData(), 0700), 0);
+        }
+        ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+        shell::SingleInstance first("brenova-simulator");
+        int activated = 0;
+        first.onActivate = [&] { ++activated; };
+        if (c.folderAtName) {
+            ASSERT_TRUE(QDir().mkpath(first.socketPath() + "/inside"));
+        }
+        ASSERT_EQ(first.claim(), Role::Primary);
+        QElapsedTimer took;
+        took.start();
+        shell::SingleInstance later("brenova-simulator");
+        EXPECT_EQ(later.claim(), Role::AnotherCopy) << later.why().toStdString();
+        EXPECT_LT(took.elapsed(), 1000) << "the first copy answered at once";
+        EXPECT_TRUE(SpinUntil([&] { return activated == 1; }));
+        // Nobody but this user can connect: the socket is in the private folder.
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(first.socketPath()).constData(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_mode & 077, 0u);
+        ASSERT_EQ(::stat(QFile::encodeName(runtimeFolder + "/" + name).constData(), &st), 0)
+            << "the socket lies in the private folder";
     }
 }
 

@@ -198,6 +198,14 @@ int EntryError(int folder, const QByteArray& name, int error) {
     return error;
 }
 
+// Whether files can be made in a folder (a folder of mode 0700 on a
+// read-only mount cannot hold the lock); if not, why not.
+bool IsWritable(const QString& folder, QString* why) {
+    if (::access(Native(folder).constData(), W_OK | X_OK) == 0) return true;
+    if (why) *why = folder + ": " + describeWriteError(errno);
+    return false;
+}
+
 }  // namespace
 
 QString homeFolder() {
@@ -276,7 +284,8 @@ PrivateFolder privateFolder() {
         QCoreApplication::translate("tk::Files", "XDG_RUNTIME_DIR no està definida");
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
-        if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, &runtimeProblem)) {
+        if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, &runtimeProblem) &&
+            IsWritable(runtime, &runtimeProblem)) {
             r.path = QDir::cleanPath(runtime);
             return r;
         }
@@ -307,7 +316,7 @@ PrivateFolder privateFolder() {
         return r;
     }
     QString why;
-    if (!isPrivateFolder(folder, &why)) {
+    if (!isPrivateFolder(folder, &why) || !IsWritable(folder, &why)) {
         r.problem = runtimeProblem + "; " + why;
         return r;
     }

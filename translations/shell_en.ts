@@ -709,6 +709,10 @@ Copies of the reports are saved in the documents folder:
         <source>%1: no es pot crear el bloqueig: %2</source>
         <translation>%1: the lock cannot be made: %2</translation>
     </message>
+    <message>
+        <source>%1: no es pot obrir la carpeta</source>
+        <translation>%1: the folder cannot be opened</translation>
+    </message>
 </context>
 <context>
     <name>shell::Species</name>

@@ -722,6 +722,10 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <source>%1: no es pot crear el bloqueig: %2</source>
         <translation>%1: no se puede crear el bloqueo: %2</translation>
     </message>
+    <message>
+        <source>%1: no es pot obrir la carpeta</source>
+        <translation>%1: no se puede abrir la carpeta</translation>
+    </message>
 </context>
 <context>
     <name>shell::Species</name>

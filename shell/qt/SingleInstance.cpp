@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QThread>
@@ -49,6 +51,11 @@ bool ActivationServer::listen() {
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &ActivationServer::accept);
+    // What holds the socket's name goes: a socket nobody answers on, a file,
+    // a link (not what it leads to), or a folder with whatever it holds.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path_).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        QDir(path_).removeRecursively();
     QLocalServer::removeServer(path_);
     if (!server_->listen(path_)) return false;
     watch_.start();
@@ -166,12 +173,31 @@ SingleInstance::SingleInstance(const QString& key) {
         why_ = folder.problem;
         return;
     }
-    socketPath_ = folder.path + "/" + tk::userName(key, ".socket");
+    const QString socketName = tk::userName(key, ".socket");
+    socketPath_ = folder.path + "/" + socketName;
     lockPath_ = folder.path + "/" + tk::userName(key, ".lock");
     lock_ = std::make_unique<InstanceLock>(lockPath_);
+    // A socket's address holds a path of at most 106 bytes and its ending
+    // zeros: a longer one is reached through this process's own handle on
+    // the folder, which leads to the same place whatever the folder's length.
+    if (QFile::encodeName(socketPath_).size() + 2 > qsizetype(sizeof(sockaddr_un::sun_path))) {
+        folderFd_ = ::open(QFile::encodeName(folder.path).constData(),
+                           O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folderFd_ < 0) {
+            why_ = QCoreApplication::translate("shell::SingleInstance",
+                                               "%1: no es pot obrir la carpeta")
+                       .arg(folder.path);
+            socketPath_.clear();
+            return;
+        }
+        socketPath_ = QString("/proc/self/fd/%1/").arg(folderFd_) + socketName;
+    }
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    server_.reset();
+    if (folderFd_ >= 0) ::close(folderFd_);
+}
 
 void SingleInstance::serve() {
     if (socketPath_.isEmpty()) return;

@@ -105,6 +105,7 @@ class SingleInstance : public QObject {
     QString why_;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<ActivationServer> server_;
+    int folderFd_ = -1;  // the private folder, when the socket is reached through it
 };
 
 }  // namespace shell
