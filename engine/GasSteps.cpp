@@ -226,4 +226,70 @@ void StepHgO(window::Reaccions& f) {
     }
 }
 
+// The draws repeat the placing part of each step for bodies as a set-up
+// leaves them: free molecules and atoms, none reacted yet.
+void DrawFeO(window::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    const float rA = s.radiusA[0];
+    for (i16 a = 0; a < s.nMolecules; ++a) {
+        if (s.molTable(a, 0) >= 2) continue;
+        const i16 k1 = s.molTable(a, 1), k2 = s.molTable(a, 2);
+        PlaceAtomPair(s, a, AtomKind::A, k1, AtomKind::A, k2, rA, 2 * rA);
+        ProjectAtom(f, AtomKind::A, k1, rA, 2 * rA);
+        ProjectAtom(f, AtomKind::A, k2, rA, 2 * rA);
+        f.AtomA[k1].visible = true;
+        f.AtomA[k2].visible = true;
+    }
+}
+
+void DrawNH3(window::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    const float rA = s.radiusA[0], rB = s.radiusB[0];
+    for (i16 a = 0; a < s.nMolecules; ++a) {
+        if (s.molTable(a, 0) != 0) continue;
+        const bool nitrogenSlot = s.nAtomA * 0.5 > double(a);
+        const AtomKind kind = nitrogenSlot ? AtomKind::A : AtomKind::B;
+        const float r = nitrogenSlot ? rA : rB;
+        auto& shapes = nitrogenSlot ? f.AtomA : f.AtomB;
+        const i16 i1 = s.molTable(a, 1), i2 = s.molTable(a, 2);
+        PlaceAtomPair(s, a, kind, i1, kind, i2, r, s.molRadius[a]);
+        ProjectAtom(f, kind, i1, r, s.molRadius[a]);
+        ProjectAtom(f, kind, i2, r, s.molRadius[a]);
+        shapes[i1].visible = true;
+        shapes[i2].visible = true;
+    }
+}
+
+void DrawHI(window::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    for (i16 i = 0; i < s.nMolecules; ++i) {
+        const float e = s.radiusA[i] + s.radiusB[i];
+        PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.radiusB[i], e);
+        ProjectAtom(f, AtomKind::A, i, s.radiusA[i], e);
+        ProjectAtom(f, AtomKind::B, i, s.radiusB[i], e);
+        f.AtomA[i].visible = true;
+        f.AtomB[i].visible = true;
+    }
+}
+
+void DrawHgO(window::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    for (i16 b = 0; b < s.nMolecules; ++b) {
+        if (s.isSolidBall[b] != 0) continue;  // the solid is drawn by its own set-up
+        const float e = s.molRadius[b];
+        if (b >= s.nAtomB) {
+            const i16 d = i16(2 * (b - s.nAtomB)), d1 = i16(d + 1);
+            PlaceAtomPair(s, b, AtomKind::A, d, AtomKind::A, d1, s.radiusA[d1], e);
+            ProjectAtom(f, AtomKind::A, d, s.radiusA[d], e);
+            ProjectAtom(f, AtomKind::A, d1, s.radiusA[d1], e);
+            f.AtomA[d].visible = true;
+            f.AtomA[d1].visible = true;
+        } else {
+            ProjectFromCentre(s, b, e, s.atomBLeft[b], s.atomBTop[b]);
+            f.AtomB[b].move(s.atomBLeft[b], s.atomBTop[b]);
+            f.AtomB[b].visible = true;
+        }
+    }
+}
+
 }  // namespace engine

@@ -103,12 +103,13 @@ constexpr Kind kSolution{true, false, false};
 // Ions in solution whose precipitate piles up on the floor.
 constexpr Kind kPrecipitate{true, true, false};
 
-Rules Entry(const char* code, void (*step)(window::Reaccions&),
+Rules Entry(const char* code, void (*step)(window::Reaccions&), void (*draw)(window::Reaccions&),
             void (*event)(window::Reaccions&, const sim::i16&), Kind kind,
             const ReactionCounts& counts) {
     Rules r;
     r.code = code;
     r.step = step;
+    r.draw = draw;
     r.event = event;
     r.solution = kind.solution;
     r.floorPrecipitate = kind.floorPrecipitate;
@@ -120,7 +121,7 @@ Rules Entry(const char* code, void (*step)(window::Reaccions&),
 std::vector<Rules> MakeTable() {
     std::vector<Rules> t;
     t.push_back(Entry(
-        "FeO", StepFeO, EventFeO, kGas,
+        "FeO", StepFeO, DrawFeO, EventFeO, kGas,
         Counts(
             {"Fe", "O"},
             {Box(0, "O2.initial", QT_TRANSLATE_NOOP("engine::Counters", "Molèc. oxigen inicials:"),
@@ -131,7 +132,7 @@ std::vector<Rules> MakeTable() {
                  Count([](const S& s) -> long { return s.countFeO; }, kOrange, {1, 1}))},
             {1, 0})));
     t.push_back(Entry(
-        "NH3", StepNH3, EventNH3, kGas,
+        "NH3", StepNH3, DrawNH3, EventNH3, kGas,
         Counts({"N", "H"},
                {Box(0, "molecules", QT_TRANSLATE_NOOP("engine::Counters", "Molècules presents:"),
                     true, Total([](const S& s) -> long {
@@ -144,7 +145,7 @@ std::vector<Rules> MakeTable() {
                 Box(3, "H2", QT_TRANSLATE_NOOP("engine::Counters", "Molècules H2:"), true,
                     Count([](const S& s) -> long { return s.countH2; }, kOrange, {0, 2}))})));
     t.push_back(Entry(
-        "HI", StepHI, EventHI, kGas,
+        "HI", StepHI, DrawHI, EventHI, kGas,
         Counts({"H", "I"},
                {Box(0, "molecules", QT_TRANSLATE_NOOP("engine::Counters", "Molècules presents:"),
                     true, Total([](const S& s) -> long { return s.nMolecules; })),
@@ -156,7 +157,7 @@ std::vector<Rules> MakeTable() {
                     Count([](const S& s) -> long { return s.countI2; }, kSky, {0, 2}))})));
     // One oxide unit per mercury ion.
     t.push_back(Entry(
-        "HgO", StepHgO, EventHgO, kGasFromSolid,
+        "HgO", StepHgO, DrawHgO, EventHgO, kGasFromSolid,
         Counts(
             {"Hg", "O"},
             {Box(0, "HgO.initial",
@@ -171,7 +172,7 @@ std::vector<Rules> MakeTable() {
              Box(3, "Hg", QT_TRANSLATE_NOOP("engine::Counters", "Àtoms mercuri (gas):"), true,
                  Count([](const S& s) -> long { return s.countHgGas; }, kMercuryGas, {1, 0}))})));
     t.push_back(
-        Entry("FeCuSO4", StepDisplacement, EventFeCuSO4, kSolution,
+        Entry("FeCuSO4", StepDisplacement, DrawDisplacement, EventFeCuSO4, kSolution,
               Counts({"Cu", "Fe", "S", "O"},
                      {Box(0, "ions", QT_TRANSLATE_NOOP("engine::Counters", "Ions presents:"), false,
                           Total([](const S& s) -> long { return s.nMolecules; })),
@@ -185,7 +186,7 @@ std::vector<Rules> MakeTable() {
                           Count([](const S& s) -> long { return s.countCuAtoms; }, kCopper, {1}))},
                      {0, 1})));
     t.push_back(Entry(
-        "ZnHCl", StepDisplacement, EventZnHCl, kSolution,
+        "ZnHCl", StepDisplacement, DrawDisplacement, EventZnHCl, kSolution,
         Counts({"Zn", "H", "Cl"},
                {Box(0, "ions", QT_TRANSLATE_NOOP("engine::Counters", "Ions presents:"), true,
                     Total([](const S& s) -> long { return long(s.nAtomD) + s.countHplus; })),
@@ -213,7 +214,8 @@ std::vector<Rules> MakeTable() {
                    false, Count([](const S& s) -> long { return s.nAtomD; }, kBlue, atoms));
     };
     t.push_back(
-        Entry("NaClAgNO3", StepDoubleDisplacement, EventDoubleDisplacement, kPrecipitate,
+        Entry("NaClAgNO3", StepDoubleDisplacement, DrawDoubleDisplacement, EventDoubleDisplacement,
+              kPrecipitate,
               Counts({"Na", "Cl", "Ag", "N", "O"},
                      {totals, sodium({1}),
                       Pair(2, QT_TRANSLATE_NOOP("engine::Counters", "Ions Cl- (dsó)/(sol) :"),
@@ -224,7 +226,8 @@ std::vector<Rules> MakeTable() {
                            dissolvedC, precipitatedC, kPink, {0, 0, 1}),
                       nitrate({0, 0, 0, 1, 3})})));
     t.push_back(Entry(
-        "Na2SO4BaNO32", StepDoubleDisplacement, EventDoubleDisplacement, kPrecipitate,
+        "Na2SO4BaNO32", StepDoubleDisplacement, DrawDoubleDisplacement, EventDoubleDisplacement,
+        kPrecipitate,
         Counts({"Na", "S", "Ba", "N", "O"},
                {totals, sodium({1}),
                 Pair(2, QT_TRANSLATE_NOOP("engine::Counters", "Ions SO4(2-) (dsó)/(sol) :"),

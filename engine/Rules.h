@@ -18,7 +18,10 @@ namespace engine {
 
 struct Rules {
     const char* code = "";
-    void (*step)(window::Reaccions&) = nullptr;                    // one tick
+    void (*step)(window::Reaccions&) = nullptr;  // one tick
+    // Draws every particle where its body lies, moving nothing: a population
+    // just set up is seen at once, also while the picture is frozen.
+    void (*draw)(window::Reaccions&) = nullptr;
     void (*event)(window::Reaccions&, const sim::i16&) = nullptr;  // one reaction event
     bool solution = false;          // ions in aqueous solution; otherwise gases and solids
     bool floorPrecipitate = false;  // a precipitate piles up on a grid over the floor

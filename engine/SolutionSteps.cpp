@@ -252,4 +252,32 @@ void RestackFloor(window::Reaccions& f) {
     }
 }
 
+// Free ions as a set-up leaves them, drawn where their bodies lie.
+void DrawDisplacement(window::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    for (i16 a = 0; a < s.nMolecules; ++a) {
+        if (s.molDone[a] != 0) continue;
+        if (a < s.nAtomC)
+            DrawFreeIon(f, a, AtomKind::C, a);
+        else
+            DrawFreeIon(f, a, AtomKind::D, i16(a - s.nAtomC));
+    }
+}
+
+void DrawDoubleDisplacement(window::Reaccions& f) {
+    sim::SimulationState& s = f.sim;
+    const i16 nA = s.nAtomA, nB = s.nAtomB, nC = s.nAtomC;
+    for (i16 a = 0; a < s.nMolecules; ++a) {
+        if (s.molDone[a] != 0) continue;
+        if (a < nA)
+            DrawFreeIon(f, a, AtomKind::A, a);
+        else if (a < nA + nB)
+            DrawFreeIon(f, a, AtomKind::B, i16(a - nA));
+        else if (a < nA + nB + nC)
+            DrawFreeIon(f, a, AtomKind::C, i16(a - nA - nB));
+        else
+            DrawFreeIon(f, a, AtomKind::D, i16(a - nA - nB - nC));
+    }
+}
+
 }  // namespace engine

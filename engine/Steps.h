@@ -16,6 +16,13 @@ void StepHgO(window::Reaccions& f);
 // Solution steps: FeCuSO4 and ZnHCl share one, as do the two double displacements.
 void StepDisplacement(window::Reaccions& f);
 void StepDoubleDisplacement(window::Reaccions& f);
+// What each step draws of a population just set up, with nothing moved.
+void DrawFeO(window::Reaccions& f);
+void DrawNH3(window::Reaccions& f);
+void DrawHI(window::Reaccions& f);
+void DrawHgO(window::Reaccions& f);
+void DrawDisplacement(window::Reaccions& f);
+void DrawDoubleDisplacement(window::Reaccions& f);
 // Re-layers the crystal on the floor of the double displacements, front slice on top.
 void RestackFloor(window::Reaccions& f);
 

@@ -5,6 +5,7 @@
 #include "engine/Events.h"
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
+#include "engine/Rules.h"
 #include "engine/Traces.h"
 #include "reactions/Catalogue.h"
 #include "reactions/GasSetUp.h"
@@ -214,6 +215,11 @@ void PopulationSetUp(window::Reaccions& f) {
     // Counts of arrays the reaction does not use stay 0, so no scan reaches removed members.
     s.nAtomA = s.nAtomB = s.nAtomC = s.nAtomD = 0;
     if (const Reaction* r = Find(s.reactionCode)) r->setUp(f);
+    // Seen at once, frozen or not: the first tick would otherwise be the first picture.
+    if (const engine::Rules* rules = engine::RulesOf(s.reactionCode)) {
+        rules->draw(f);
+        f.shpCara[0].zOrder(0);
+    }
     engine::StartCounters(f);
     ShowSpeciesLegend(f);
     // Every run is recorded from its start.

@@ -242,6 +242,7 @@ TEST(FeOStep, SettledMoleculeIsNotRedrawn) {
     w.s.nMolecules = 1;
     w.lower(0, 2, 1, 70, 30);
     w.velocity(0, 0, 7, 0);
+    for (i16 o : {w.s.molTable(0, 1), w.s.molTable(0, 2)}) w.f.AtomA[o].visible = false;
     engine::StepFeO(w.f);
     ASSERT_EQ(w.s.molTable(0, 0), 2);
     for (i16 o : {w.s.molTable(0, 1), w.s.molTable(0, 2)}) {

@@ -172,7 +172,7 @@ TEST(GasSetUp, IronOxideOxygenAbovePlate) {
         EXPECT_EQ(s.posZ[p], std::floor(s.posZ[p]));
         ExpectOnAxis(s, p, s.atomAX, s.atomAY, s.atomAZ, p, s.atomAX, s.atomAY, s.atomAZ,
                      i16(40 + p), r, 2 * r);
-        EXPECT_FALSE(w.f.AtomA[p].visible);  // the first tick shows them
+        EXPECT_TRUE(w.f.AtomA[p].visible);  // shown at once, before the first tick
     }
 }
 

@@ -173,9 +173,9 @@ TEST(Population, SaltSpeciesHaveTheirSizesAndColours) {
         EXPECT_EQ(w.f.AtomB[0].fillColor, s.colorSky);
         EXPECT_EQ(w.f.AtomC[0].fillColor, s.colorPink);
         EXPECT_EQ(w.f.AtomD[0].fillColor, s.colorBlue);
-        // The ions wait for the first tick to be shown.
-        EXPECT_FALSE(w.f.AtomA[0].visible);
-        EXPECT_FALSE(w.f.AtomD[s.nAtomD - 1].visible);
+        // The ions are shown at once, before the first tick.
+        EXPECT_TRUE(w.f.AtomA[0].visible);
+        EXPECT_TRUE(w.f.AtomD[s.nAtomD - 1].visible);
     }
 }
 

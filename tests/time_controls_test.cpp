@@ -99,6 +99,46 @@ TEST_F(TimeControls, TheRestartButtonIsTheRestartCommand) {
     EXPECT_TRUE(shown());
 }
 
+// A population is drawn as soon as it is set up, frozen or not: a restart
+// while paused shows every particle where it is, and the next step moves
+// each only a little.
+TEST(TimeControlsRestart, APopulationIsDrawnAtOnceWhilePaused) {
+    struct Seen {
+        bool visible;
+        float left, top;
+    };
+    auto particles = [](window::Reaccions& f) {
+        std::vector<Seen> out;
+        for (auto* atoms : {&f.AtomA, &f.AtomB, &f.AtomC, &f.AtomD})
+            atoms->forEach([&](const tk::Shape& a) { out.push_back({a.visible, a.left, a.top}); });
+        return out;
+    };
+    for (const char* code : bench::ReactionCodes()) {
+        SCOPED_TRACE(code);
+        LoadedWindow w;
+        window::Reaccions& f = w.f;
+        w.env.timers.watch(f.tmrRellotge);
+        bench::ChooseReaction(f, code);
+        w.env.timers.advance(1000);
+        f.cmdPausa->press();
+        ASSERT_FALSE(f.tmrRellotge.enabled());
+        f.cmdReiniciar->press();
+        const std::vector<Seen> before = particles(f);
+        int shown = 0;
+        for (const Seen& p : before) shown += p.visible;
+        EXPECT_GT(shown, 0) << "a restart while paused shows the particles";
+        f.cmdPas->press();
+        const std::vector<Seen> after = particles(f);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (!after[i].visible) continue;
+            EXPECT_TRUE(before[i].visible) << "particle " << i << " appears only with the step";
+            EXPECT_LT(std::hypot(after[i].left - before[i].left, after[i].top - before[i].top), 600)
+                << "particle " << i << " was drawn elsewhere than its body";
+        }
+    }
+}
+
 // "Mostrar trajectòries" with nothing marked says in the status line how to
 // mark a particle, and stops saying it once one is marked.
 TEST_F(TimeControls, TracesWithNothingMarkedSayHowToMarkAParticle) {
