@@ -555,7 +555,7 @@ const HelpItem kMoreHelp[] = {
                           "    Ctrl+G: Gràfic\n"
                           "    Ctrl+A, Ctrl+D: Afinar el diàmetre\n"
                           "    F1: Ajuda\n"
-                          "    Esc: tanca el cronòmetre o l'ajuda\n"
+                          "    Esc: tanca els menús i l'ajuda\n"
                           "    Ctrl+Q: Sortir\n"
                           "    Alt + la lletra subratllada: obre el menú\n"
                           "    Tab: passa d'un botó al següent\n"

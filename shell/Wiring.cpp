@@ -108,13 +108,10 @@ void WireMainWindow(Reaccions& f) {
         engine::CajaMouseDown(f, b, shift, x, y);
     };
     // The menu items' shortcuts are the window's keys; Escape besides closes
-    // the chronometer as its "Tancar" does, or else the help window.
-    f.onKey = [&f](const std::string& key) {
+    // the help window. It never closes the chronometer, whose reading a class
+    // keeps while it leaves menus with Escape: only its "Tancar" does.
+    f.onKey = [](const std::string& key) {
         if (key != "Esc") return false;
-        if (f.picCrono->visible) {
-            f.cmdTancarCrono->onClick();
-            return true;
-        }
         if (frmAjuda* help = helpWindow(); help->visible) {
             help->hide();
             return true;

@@ -178,7 +178,9 @@ TEST_F(Keyboard, EveryKeyActsAsItsMenuItem) {
     }
 }
 
-TEST_F(Keyboard, HelpOpensWithF1AndEscapeClosesItOrTheChronometer) {
+// Escape closes the help; a chronometer, running or stopped, stays with its
+// reading: a class presses Escape to leave menus, and only "Tancar" closes it.
+TEST_F(Keyboard, HelpOpensWithF1AndEscapeClosesItNotTheChronometer) {
     choose(reaction("NH3"));
     shell::frmAjuda* help = shell::helpWindow();
     ASSERT_TRUE(f.pressKey("F1"));
@@ -191,15 +193,21 @@ TEST_F(Keyboard, HelpOpensWithF1AndEscapeClosesItOrTheChronometer) {
     f.cmdIniciCrono->onClick();
     w.env.timers.advance(1500);
     f.pressKey("F1");
-    // The chronometer first, as its "Tancar": hidden, stopped, zeroed.
-    ASSERT_TRUE(f.pressKey("Esc"));
-    EXPECT_FALSE(f.picCrono->visible);
-    EXPECT_FALSE(f.Crono.enabled());
-    EXPECT_EQ(f.lblSegons->caption, "0");
-    EXPECT_TRUE(help->visible);
     ASSERT_TRUE(f.pressKey("Esc"));
     EXPECT_FALSE(help->visible);
     EXPECT_FALSE(f.pressKey("Esc"));
+    EXPECT_FALSE(f.pressKey("Esc"));
+    EXPECT_TRUE(f.picCrono->visible);
+    EXPECT_TRUE(f.Crono.enabled());
+    EXPECT_EQ(f.lblSegons->caption, " 1");
+    w.env.timers.advance(1000);
+    EXPECT_EQ(f.lblSegons->caption, " 2") << "the count goes on";
+    f.cmdIniciCrono->onClick();
+    EXPECT_FALSE(f.pressKey("Esc"));
+    EXPECT_TRUE(f.picCrono->visible) << "a stopped reading stays too";
+    EXPECT_EQ(f.lblSegons->caption, " 2");
+    f.cmdTancarCrono->onClick();
+    EXPECT_FALSE(f.picCrono->visible);
 
     ASSERT_TRUE(f.pressKey("Ctrl+Q"));
     EXPECT_EQ(w.env.desktop.quitCode, 0);

@@ -580,7 +580,7 @@ Copies of the reports are saved in the documents folder:
     Ctrl+G: Gràfic
     Ctrl+A, Ctrl+D: Afinar el diàmetre
     F1: Ajuda
-    Esc: tanca el cronòmetre o l&apos;ajuda
+    Esc: tanca els menús i l&apos;ajuda
     Ctrl+Q: Sortir
     Alt + la lletra subratllada: obre el menú
     Tab: passa d&apos;un botó al següent
@@ -593,7 +593,7 @@ Copies of the reports are saved in the documents folder:
     Ctrl+G: Chart
     Ctrl+A, Ctrl+D: Fine-tune the diameter
     F1: Help
-    Esc: closes the stopwatch or the help
+    Esc: closes the menus and the help
     Ctrl+Q: Quit
     Alt + underlined letter: opens the menu
     Tab: moves from one button to the next

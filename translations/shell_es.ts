@@ -591,7 +591,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     Ctrl+G: Gràfic
     Ctrl+A, Ctrl+D: Afinar el diàmetre
     F1: Ajuda
-    Esc: tanca el cronòmetre o l&apos;ajuda
+    Esc: tanca els menús i l&apos;ajuda
     Ctrl+Q: Sortir
     Alt + la lletra subratllada: obre el menú
     Tab: passa d&apos;un botó al següent
@@ -604,7 +604,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     Ctrl+G: Gráfico
     Ctrl+A, Ctrl+D: Afinar el diámetro
     F1: Ayuda
-    Esc: cierra el cronómetro o la ayuda
+    Esc: cierra los menús y la ayuda
     Ctrl+Q: Salir
     Alt + la letra subrayada: abre el menú
     Tab: pasa de un botón al siguiente
