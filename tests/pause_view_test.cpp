@@ -1,6 +1,7 @@
 // Space freezes and resumes the picture of the real main window, whatever has
 // the keyboard in it, and a menu closed with Escape leaves nothing in the
 // menu bar that Space or Enter would open again.
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -32,6 +33,7 @@ void press(QWidget* w, Qt::Key key) {
 class PauseKeys : public ::testing::Test {
   protected:
     PauseKeys() : view(w.f) {
+        w.env.timers.watch(w.f.tmrRellotge);
         reactions::MenuItemOf(w.f, "NH3")->onClick();
         w.f.menu.EinesCrono->onClick();
         w.f.menu.EinesVel->onClick();
@@ -48,16 +50,18 @@ class PauseKeys : public ::testing::Test {
     tk::FormWindow view;
 };
 
-TEST_F(PauseKeys, SpaceFreezesWhateverControlHasTheKeyboard) {
+// Space freezes and resumes the picture wherever the keyboard is, but on a
+// button that Tab gave it to.
+TEST_F(PauseKeys, SpaceFreezesWhereverTheKeyboardIsButOnAButton) {
     ASSERT_TRUE(view.isActiveWindow());
-    std::vector<QWidget*> focusable{view.canvas()};
+    std::vector<QWidget*> others{view.canvas()};
     for (QWidget* c : view.canvas()->findChildren<QWidget*>())
-        if (c->isVisibleTo(&view) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
-            focusable.push_back(c);
-    // The chronometer's two buttons, the pause and restart buttons and the speed bar.
-    ASSERT_GE(focusable.size(), 6u);
+        if (c->isVisibleTo(&view) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QPushButton*>(c))
+            others.push_back(c);
+    ASSERT_GE(others.size(), 2u) << "the canvas and the speed bar";
     const std::string chrono = w.f.lblMinuts->caption;
-    for (QWidget* c : focusable) {
+    for (QWidget* c : others) {
         SCOPED_TRACE(c->metaObject()->className() + (" " + c->accessibleName().toStdString()));
         c->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), c);
@@ -68,10 +72,81 @@ TEST_F(PauseKeys, SpaceFreezesWhateverControlHasTheKeyboard) {
         press(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_TRUE(running());
     }
-    // Space did not press a button: the chronometer is open and has not started.
-    EXPECT_TRUE(w.f.picCrono->visible);
     EXPECT_FALSE(w.f.Crono.enabled());
     EXPECT_EQ(w.f.lblMinuts->caption, chrono);
+}
+
+// Tab takes the keyboard from control to control; on a button, Space and
+// Return press it (and only it), its focus frame showing.
+TEST_F(PauseKeys, TabReachesEachButtonWhichTakesSpaceAndReturn) {
+    view.canvas()->setFocus();
+    auto tabTo = [&](QPushButton* b) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != b; ++i)
+            press(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == b;
+    };
+    auto button = [&](const tk::Button* model) {
+        return qobject_cast<QPushButton*>(view.canvas()->widgetOf(model));
+    };
+    QPushButton* start = button(w.f.cmdIniciCrono);
+    QPushButton* restart = button(w.f.cmdReiniciar);
+    QPushButton* close = button(w.f.cmdTancarCrono);
+    ASSERT_TRUE(start && restart && close);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Space ? "Space" : "Return");
+        ASSERT_TRUE(tabTo(start));
+        press(start, key);
+        EXPECT_TRUE(w.f.Crono.enabled()) << "the chronometer starts";
+        EXPECT_TRUE(running()) << "and the picture goes on";
+        press(start, key);
+        EXPECT_FALSE(w.f.Crono.enabled());
+
+        w.env.timers.advance(2000);
+        ASSERT_GT(w.s.recorder.rows(), 10);
+        ASSERT_TRUE(tabTo(restart));
+        QImage img(restart->size(), QImage::Format_RGB32);
+        restart->render(&img);
+        int ring = 0;
+        const QColor hl = restart->palette().color(QPalette::Highlight);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) ring += QColor(img.pixel(x, y)) == hl;
+        EXPECT_GT(ring, 10) << "the focus frame shows";
+        press(restart, key);
+        EXPECT_LE(w.s.recorder.rows(), 1) << "the reaction starts again";
+        EXPECT_TRUE(running());
+    }
+    ASSERT_TRUE(tabTo(close));
+    press(close, Qt::Key_Space);
+    EXPECT_FALSE(w.f.picCrono->visible);
+    EXPECT_TRUE(running());
+}
+
+// A click presses a button and gives it no keyboard: Space after it pauses.
+TEST_F(PauseKeys, AClickedButtonLeavesSpaceToThePicture) {
+    view.canvas()->setFocus();
+    auto* restart = qobject_cast<QPushButton*>(view.canvas()->widgetOf(w.f.cmdReiniciar));
+    auto* start = qobject_cast<QPushButton*>(view.canvas()->widgetOf(w.f.cmdIniciCrono));
+    ASSERT_TRUE(restart && start);
+    w.env.timers.advance(2000);
+    for (QPushButton* b : {start, restart}) {
+        // As the window system delivers it: only such a click gives the focus by policy.
+        const QPoint at = b->rect().center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, b->mapToGlobal(at), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&down);
+        qApp->notify(b, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, b->mapToGlobal(at), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&up);
+        qApp->notify(b, &up);
+        EXPECT_NE(QApplication::focusWidget(), b);
+    }
+    EXPECT_TRUE(w.f.Crono.enabled()) << "the click started the chronometer";
+    EXPECT_LE(w.s.recorder.rows(), 1) << "the click restarted the reaction";
+    ASSERT_TRUE(running());
+    press(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(w.f.Crono.enabled()) << "Space did not stop the chronometer";
 }
 
 // In the initial situation there is nothing to freeze: Space is a button's again.

@@ -1,6 +1,7 @@
 // Input: keys, by their Qt names, to the form's model (its own window keys
 // before any widget), and mouse presses, releases and moves to the control
 // under the pointer.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,13 +15,16 @@ using namespace view;
 
 namespace {
 // Hands a window's own keys (Form::windowKeys) to its model before the widget
-// with the focus sees them, so a button or the menu bar cannot take them. An
-// open menu is a window of its own: a key there stays the menu's.
+// with the focus sees them, so the menu bar or a scroll bar cannot take them.
+// A button that has the keyboard (from Tab, the only way it gets it) keeps
+// its own keys: Space and Return press it. An open menu is a window of its
+// own: a key there stays the menu's.
 class WindowKeys : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->hasFocus()) return false;
         auto* win = dynamic_cast<FormWindow*>(static_cast<QWidget*>(o)->window());
         if (!win || win->form().windowKeys.empty()) return false;
         const std::vector<std::string>& keys = win->form().windowKeys;

@@ -34,11 +34,13 @@ void drawFocusFrame(QPainter& p, const QWidget& w) {
 }
 
 // A command button of the model: a real button, for the focus, Space and
-// Enter and assistive technology, painted with the model's look.
+// Enter and assistive technology, painted with the model's look. Only Tab
+// gives it the keyboard: a click presses it and leaves the keyboard where it
+// was, so Space after a click is still the window's.
 class FormButton : public QPushButton {
   public:
     explicit FormButton(QWidget* parent) : QPushButton(parent) {
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::TabFocus);
         setAutoDefault(true);  // Enter and Return press it too
     }
     QColor face;
