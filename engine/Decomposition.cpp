@@ -7,6 +7,7 @@
 #include "engine/Events.h"
 #include "engine/Kinetics.h"
 #include "engine/Numeric.h"
+#include "engine/Pairs.h"
 #include "engine/Steps.h"
 #include "window/Reaccions.h"
 
@@ -40,47 +41,58 @@ void TurnAndPlace(sim::SimulationState& s, const i16& m) {
     PlaceAtomPair(s, m, AtomKind::A, m, AtomKind::B, m, s.radiusB[m], s.radiusA[m] + s.radiusB[m]);
 }
 
+// Molecules p and j are in contact: they exchange atoms only when both are
+// still HI and meet iodine to iodine and hydrogen to hydrogen; else they collide.
+Pair Touch(window::Reaccions& f, const i16& p, const i16& j) {
+    sim::SimulationState& s = f.sim;
+    const float reach = s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j];
+    const float dA = Distance(s.atomAX, s.atomAY, s.atomAZ, p, j);
+    const float dB = Distance(s.atomBX, s.atomBY, s.atomBZ, p, j);
+    if (!(IsHydrogenIodide(f, j) && IsHydrogenIodide(f, p) && dA <= reach && dB <= reach)) {
+        CollisionResponse(s, p, j);
+        return Pair::Moved;
+    }
+
+    // p gives its hydrogen atom to j for j's iodine atom: p becomes I2, j H2.
+    tk::Shape& hydrogen = f.AtomB[p];
+    tk::Shape& iodine = f.AtomA[j];
+    const float keptWidth = hydrogen.width, keptHeight = hydrogen.height;
+    const tk::Rgb keptFill = hydrogen.fillColor;
+    const float keptRadius = s.radiusB[p];
+    const std::string keptTag = hydrogen.tag;  // one character: no allocation
+
+    Dress(hydrogen, iodine.width, iodine.height, iodine.fillColor, iodine.tag);
+    s.radiusB[p] = s.radiusA[j];
+    TurnAndPlace(s, p);
+
+    Dress(iodine, keptWidth, keptHeight, keptFill, keptTag);
+    s.radiusA[j] = keptRadius;
+    TurnAndPlace(s, j);
+
+    s.countHI = i16(s.countHI - 2);
+    s.countH2 = i16(s.countH2 + 1);
+    s.countI2 = i16(s.countI2 + 1);
+    WriteCounters(f);
+    return Pair::Stays;
+}
+
 }  // namespace
 
 void EventHI(window::Reaccions& f, const i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nMolecules;
-    for (i16 j = i16(p + 1); j < n; ++j) {
-        const float reach = s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j];
-        PairDistance(s, p, j);
-        s.contactRatio = s.pairDistance / reach;
-        if (!(s.contactRatio > 0 && s.contactRatio <= 0.9f)) continue;
-
-        // The molecules touch: they exchange atoms only when both are still
-        // HI and meet iodine to iodine and hydrogen to hydrogen.
-        const float dA = Distance(s.atomAX, s.atomAY, s.atomAZ, p, j);
-        const float dB = Distance(s.atomBX, s.atomBY, s.atomBZ, p, j);
-        if (!(IsHydrogenIodide(f, j) && IsHydrogenIodide(f, p) && dA <= reach && dB <= reach)) {
-            CollisionResponse(s, p, j);
-            continue;
-        }
-
-        // p gives its hydrogen atom to j for j's iodine atom: p becomes I2, j H2.
-        tk::Shape& hydrogen = f.AtomB[p];
-        tk::Shape& iodine = f.AtomA[j];
-        const float keptWidth = hydrogen.width, keptHeight = hydrogen.height;
-        const tk::Rgb keptFill = hydrogen.fillColor;
-        const float keptRadius = s.radiusB[p];
-        const std::string keptTag = hydrogen.tag;  // one character: no allocation
-
-        Dress(hydrogen, iodine.width, iodine.height, iodine.fillColor, iodine.tag);
-        s.radiusB[p] = s.radiusA[j];
-        TurnAndPlace(s, p);
-
-        Dress(iodine, keptWidth, keptHeight, keptFill, keptTag);
-        s.radiusA[j] = keptRadius;
-        TurnAndPlace(s, j);
-
-        s.countHI = i16(s.countHI - 2);
-        s.countH2 = i16(s.countH2 + 1);
-        s.countI2 = i16(s.countI2 + 1);
-        WriteCounters(f);
-    }
+    // Two molecules touch at 0.9 of the sum of their atoms' radii, at most
+    // four of the widest atom's.
+    const float near = Reach(0.9 * 4 * s.pairGrid.widest);
+    NearPairs(
+        s, p, i16(p + 1), n, near, i16(n - 1), [](i16) { return true; },
+        [&](i16 j) {
+            PairDistance(s, p, j);
+            s.contactRatio =
+                s.pairDistance / (s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j]);
+            return s.contactRatio > 0 && s.contactRatio <= 0.9f;
+        },
+        [&](i16 j) { return Touch(f, p, j); });
 }
 
 void EventHgO(window::Reaccions& f, const i16&) {

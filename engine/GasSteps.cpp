@@ -1,11 +1,13 @@
 // The steps of the four gas-phase reactions: one pass over the molecules per
 // tick, with the pair tests, the walls, the re-orientation after a bounce and
 // the drawing of each molecule's atoms.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Blocks.h"
 #include "engine/Events.h"
 #include "engine/Numeric.h"
+#include "engine/Pairs.h"
 #include "engine/Steps.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -69,16 +71,27 @@ void StepFeO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const float rA = s.radiusA[0];
     const i16 n = s.nMolecules;
+    // Two oxygen molecules touch at 0.9 of four atom radii.
+    const float reach = Reach(0.9 * 4 * rA);
+    BuildPairGrid(s, reach);
     for (i16 a = 0; a < n; ++a) {
         if (s.molTable(a, 0) >= 2) continue;
-        for (i16 b = i16(a + 1); b < n; ++b) {
-            PairDistance(s, a, b);
-            s.contactRatio = s.pairDistance / (4 * rA);
-            if (s.contactRatio > 0 && s.contactRatio <= 0.9f) CollisionResponse(s, a, b);
-        }
+        // Against every later molecule, whatever its state.
+        NearPairs(
+            s, a, i16(a + 1), n, reach, i16(n - 1), [](i16) { return true; },
+            [&](i16 b) {
+                PairDistance(s, a, b);
+                s.contactRatio = s.pairDistance / (4 * rA);
+                return s.contactRatio > 0 && s.contactRatio <= 0.9f;
+            },
+            [&](i16 b) {
+                CollisionResponse(s, a, b);
+                return Pair::Moved;
+            });
         s.bounced = sim::False;
         FeOWalls(f, a);
         if (s.bounced) Reorient(s, a);
+        Refile(s, a);
         if (s.molTable(a, 0) >= 2) continue;  // settled on the plate in this tick
 
         const i16 k1 = s.molTable(a, 1), k2 = s.molTable(a, 2);
@@ -91,19 +104,29 @@ void StepFeO(window::Reaccions& f) {
             atom.visible = true;
         }
     }
+    s.pairGrid.retire();
 }
 
 void StepNH3(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const float rA = s.radiusA[0], rB = s.radiusB[0];
     const i16 n = s.nMolecules;
+    // The event measures the pairs, against the widest molecule of the pass.
+    float widest = 0;
+    for (i16 m = 0; m < n; ++m) widest = std::max(widest, s.molRadius[m]);
+    BuildPairGrid(s, Reach(0.9 * 4 * widest));
+    s.pairGrid.widest = widest;
+    s.pairGrid.top[0] = s.pairGrid.top[1] = i16(n - 1);
     for (i16 a = 0; a < n; ++a) {
         if (s.molTable(a, 0) >= 2) continue;
         ReactionEvent(f, a);  // the reaction and this reaction's collisions
+        // Two molecules of ammonia made: wider than before.
+        s.pairGrid.widest = std::max(s.pairGrid.widest, s.molRadius[a]);
         s.bounced = sim::False;
         const float e = s.molRadius[a];
         WallStep(s, a, e, e, e, e, e, e);
         if (s.bounced) Reorient(s, a);
+        Refile(s, a);
 
         const bool nitrogenSlot = s.nAtomA * 0.5 > double(a);
         if (s.molTable(a, 0) == 0) {
@@ -153,11 +176,18 @@ void StepNH3(window::Reaccions& f) {
             }
         }
     }
+    s.pairGrid.retire();
 }
 
 void StepHI(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nMolecules;
+    // The event measures the pairs. Exchanges of atoms only swap radii, so no
+    // molecule grows beyond two of the widest atom.
+    float widest = 0;
+    for (i16 m = 0; m < n; ++m) widest = std::max({widest, s.radiusA[m], s.radiusB[m]});
+    BuildPairGrid(s, Reach(0.9 * 4 * widest));
+    s.pairGrid.widest = widest;
     for (i16 i = 0; i < n; ++i) {
         ReactionEvent(f, i);  // the exchange of atoms and this reaction's collisions
         s.bounced = sim::False;
@@ -165,12 +195,14 @@ void StepHI(window::Reaccions& f) {
         const float e = s.radiusA[i] + s.radiusB[i];
         WallStep(s, i, e, e, e, e, e, e);
         if (s.bounced) Reorient(s, i);
+        Refile(s, i);
         PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.radiusB[i], e);
         ProjectAtom(f, AtomKind::A, i, s.radiusA[i], e);
         ProjectAtom(f, AtomKind::B, i, s.radiusB[i], e);
         f.AtomA[i].visible = true;
         f.AtomB[i].visible = true;
     }
+    s.pairGrid.retire();
 }
 
 void StepHgO(window::Reaccions& f) {
@@ -184,31 +216,28 @@ void StepHgO(window::Reaccions& f) {
 
     const i16 n = s.nMolecules;
     if (n <= 0) return;
-    // The pair pass visits every pair each tick. A pair that lies clearly beyond
-    // contact along one axis cannot collide, so its exact test is skipped; the
-    // last pair of each row is always measured, so the shared pair fields end
-    // as they would. Reads go straight to the tables, whose range 0..n-1 is
-    // checked once here.
-    (void)s.posX[n - 1];
-    const float *px = &s.posX[0], *py = &s.posY[0], *pz = &s.posZ[0], *rad = &s.molRadius[0];
+    float widest = 0;
+    for (i16 m = 0; m < n; ++m) widest = std::max(widest, s.molRadius[m]);
+    BuildPairGrid(s, Reach(2 * widest));
     for (i16 b = 0; b < n; ++b) {
         if (s.isSolidBall[b] != 0) continue;  // balls of the solid stay in the lattice
-        const float rb = rad[b];
-        for (i16 c = 0; c < n; ++c) {
-            if (c != n - 1) {
-                // A margin of 1/100 covers the rounding of the single-precision sums.
-                const float reach = (rad[c] + rb) * 1.01f;
-                const float dx = px[c] - px[b], dy = py[c] - py[b], dz = pz[c] - pz[b];
-                if (dx * dx + dy * dy + dz * dz > reach * reach) continue;
-            }
-            PairDistance(s, b, c);
-            s.contactRatio = s.pairDistance / (s.molRadius[c] + s.molRadius[b]);
-            if (s.contactRatio > 0 && s.contactRatio <= 1) CollisionWithSolid(s, b, c);
-        }
+        // Against every molecule, itself and the balls of the solid included.
+        NearPairs(
+            s, b, 0, n, Reach(s.molRadius[b] + widest), i16(n - 1), [](i16) { return true; },
+            [&](i16 c) {
+                PairDistance(s, b, c);
+                s.contactRatio = s.pairDistance / (s.molRadius[c] + s.molRadius[b]);
+                return s.contactRatio > 0 && s.contactRatio <= 1;
+            },
+            [&](i16 c) {
+                CollisionWithSolid(s, b, c);
+                return Pair::Moved;
+            });
         s.bounced = sim::False;
         const float e = s.molRadius[b];
         WallStep(s, b, e, e, e, e, e, e);
         if (s.bounced) Reorient(s, b);
+        Refile(s, b);
 
         if (b >= s.nAtomB) {  // an oxygen molecule
             const i16 d = i16(2 * (b - s.nAtomB)), d1 = i16(d + 1);
@@ -224,6 +253,7 @@ void StepHgO(window::Reaccions& f) {
             atom.visible = true;
         }
     }
+    s.pairGrid.retire();
 }
 
 // The draws repeat the placing part of each step for bodies as a set-up

@@ -6,6 +6,7 @@
 #include "engine/Blocks.h"
 #include "engine/Events.h"
 #include "engine/Numeric.h"
+#include "engine/Pairs.h"
 #include "engine/Steps.h"
 #include "window/Reaccions.h"
 
@@ -144,16 +145,38 @@ void EventNH3(window::Reaccions& f, const i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 n = s.nMolecules;
 
+    // The highest molecule the pass still measures, by state: -1 for none
+    // (only a live grid needs it; states only rise during a tick).
+    sim::PairGrid& grid = s.pairGrid;
+    auto highest = [&](int which, auto admits) -> i16 {
+        if (!grid.live()) return -1;
+        i16& t = grid.top[which];
+        while (t >= 0 && !admits(t)) t = i16(t - 1);
+        return t;
+    };
+    auto unreacted = [&](i16 j) { return s.molTable(j, 0) == 0; };
+    auto inPlay = [&](i16 j) { return s.molTable(j, 0) < 2; };
+    auto contact = [&](i16 j) {
+        PairDistance(s, p, j);
+        s.contactRatio = s.pairDistance / (2 * s.molRadius[j] + 2 * s.molRadius[p]);
+        return s.contactRatio;
+    };
+
     // An unreacted nitrogen molecule looks for three hydrogen molecules close by.
     i16 slot[3] = {kNoPartner, kNoPartner, kNoPartner};
     int k = 0;
     if (s.molTable(p, 0) == 0 && p < s.nAtomA / 2.0) {
-        for (i16 j = sim::CInt(s.nAtomA / 2.0); j < n && k < 3; ++j) {
-            if (s.molTable(j, 0) != 0) continue;
-            PairDistance(s, p, j);
-            s.contactRatio = s.pairDistance / (2 * s.molRadius[j] + 2 * s.molRadius[p]);
-            if (s.contactRatio > 0 && s.contactRatio <= 2) slot[k++] = j;
-        }
+        NearPairs(
+            s, p, sim::CInt(s.nAtomA / 2.0), n, Reach(4.0 * (s.molRadius[p] + grid.widest)),
+            highest(0, unreacted), unreacted,
+            [&](i16 j) {
+                const float r = contact(j);
+                return r > 0 && r <= 2;
+            },
+            [&](i16 j) {
+                slot[k++] = j;
+                return k < 3 ? Pair::Stays : Pair::Stop;
+            });
     }
 
     if (k == 3) {
@@ -187,6 +210,8 @@ void EventNH3(window::Reaccions& f, const i16& p) {
 
         s.molTable(h1, 0) = 2;
         s.molTable(h2, 0) = 2;
+        Refile(s, p);
+        Refile(s, h0);
 
         s.countNH3 = i16(s.countNH3 + 2);
         s.countN2 = i16(s.countN2 - 1);
@@ -197,12 +222,17 @@ void EventNH3(window::Reaccions& f, const i16& p) {
     // collision in this tick.
     if (k >= 2) return;
 
-    for (i16 j = i16(p + 1); j < n; ++j) {
-        if (s.molTable(j, 0) >= 2) continue;
-        PairDistance(s, p, j);
-        s.contactRatio = s.pairDistance / (2 * s.molRadius[j] + 2 * s.molRadius[p]);
-        if (s.contactRatio > 0 && s.contactRatio <= 0.9f) CollisionResponse(s, p, j);
-    }
+    NearPairs(
+        s, p, i16(p + 1), n, Reach(0.9 * 2 * (s.molRadius[p] + grid.widest)), highest(1, inPlay),
+        inPlay,
+        [&](i16 j) {
+            const float r = contact(j);
+            return r > 0 && r <= 0.9f;
+        },
+        [&](i16 j) {
+            CollisionResponse(s, p, j);
+            return Pair::Moved;
+        });
 }
 
 }  // namespace engine

@@ -50,7 +50,7 @@ run() {
     echo "csv $out/$name.csv"
     echo "shot 1366 768 $out/$name.png"
   } | "$probe" --seed "$seed" --count-file "$dir/Optim_boles.txt" --lang ca \
-      > "$out/$name.txt" 2> "$out/$name.err"
+      > "$out/$name.txt" 2> "$out/$name.err" || echo "the probe failed with status $?" >> "$out/$name.err"
   rm -rf "$dir"
 }
 export -f run

@@ -8,6 +8,7 @@
 
 #include "toolkit/Color.h"
 #include "window/Pacer.h"
+#include "window/PairGrid.h"
 #include "window/Recorder.h"
 #include "window/Table.h"
 
@@ -103,6 +104,8 @@ struct SimulationState {
     std::string recordedCode;
     // How the animation timer's timeouts keep to the clock.
     sim::Pacer pacer;
+    // The index of the gas steps' pair tests, rebuilt by each of their ticks.
+    sim::PairGrid pairGrid;
 };
 
 }  // namespace sim
