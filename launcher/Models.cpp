@@ -122,6 +122,9 @@ void Models::buildControls() {
         tk::desktop().setPointer(tk::Pointer::Custom, paths::TitlePointer);
     };
     lblFi->onClick = [this] { Leave(); };
+    // The window opens with the keyboard on the title: Return or Space starts
+    // the simulator, Tab goes on to "Fi".
+    initialFocus = lblSubtitol;
     lblFi->onMouseMove = [this] {
         ClearHighlights();
         setBorder(*lblFi, true);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "toolkit/Files.h"
@@ -121,6 +122,22 @@ Optim_Boles::Optim_Boles() : tk::Form("Optim_Boles") {
     compte.backColor = Background;
     compte.autoSize = true;
     lblCompte = &compte;
+    auto& barra = make<tk::PictureBox>(store_, this, "picBarra");
+    barra.backColor = Rgb(255, 255, 255);
+    barra.border = true;
+    picBarra = &barra;
+    auto& fill = make<tk::Shape>(store_, picBarra, "shpBarra", tk::ShapeType::Rectangle);
+    fill.fillColor = fill.borderColor = Rgb(0, 0, 192);
+    shpBarra = &fill;
+    auto& queda = make<tk::Label>(store_, this, "lblQueda");
+    queda.font = {"MS Sans Serif", 12, false, false};
+    queda.foreColor = Rgb(0, 0, 192);
+    queda.backColor = Background;
+    queda.autoSize = true;
+    lblQueda = &queda;
+    // The squares say nothing to a screen reader: the bar reads the progress.
+    punts.describe = [] { return std::string(); };
+    barra.describe = [this] { return lblCompte->caption; };
 
     tmrRelloOptim.setInterval(50);
     tmrRelloOptim.onTick = [this] { tick(); };
@@ -145,24 +162,46 @@ void Optim_Boles::load() {
     nCircles = 50;
     SetUpCircles();
     batchStart = clockSeconds();
+    loadStart = batchStart;
     batchTicks = 0;
 
     lblOptim->move(2000, 400);
     lblOptim->setCaption(
         tk::translate("quilmara::Optim_Boles", "Optimitzant el nombre de partícules  "));
     // Worded once; every batch puts its count in.
-    countFormat_ = tk::translate("quilmara::Optim_Boles", "Calibrant: %1 partícules…");
+    countFormat_ = tk::translate("quilmara::Optim_Boles", "Calibrant: %1 de %2 partícules");
+    secondsLeft_ = tk::translate("quilmara::Optim_Boles", "Queden uns %1 segons");
+    oneSecondLeft_ = tk::translate("quilmara::Optim_Boles", "Queda un segon");
     lblPunts->move(lblOptim->left + lblOptim->width, lblOptim->top - 20);
     lblPunts->setCaption(ProgressMark);
     lblCompte->move(2000, 9000);
+    picBarra->move(2000, 9450, 6000, 330);
+    lblQueda->move(2000, 9900);
+    picBarra->progress = {0, float(totalCircles), 0};
     showCount();
 }
 
 void Optim_Boles::showCount() {
-    const std::string::size_type at = countFormat_.find("%1");
-    std::string caption = countFormat_;
-    if (at != std::string::npos) caption.replace(at, 2, std::to_string(nCircles));
-    lblCompte->setCaption(caption);
+    auto fill = [](std::string text, const std::string& a, const std::string& b = {}) {
+        if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, a);
+        if (auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, b);
+        return text;
+    };
+    lblCompte->setCaption(
+        fill(countFormat_, std::to_string(nCircles), std::to_string(totalCircles)));
+    picBarra->progress.value = float(nCircles);
+    // The bar's inside, between its two-pixel border.
+    const float inside = picBarra->width - 60;
+    shpBarra->move(30, 30, inside * float(nCircles) / float(totalCircles), picBarra->height - 60);
+    // At the pace of the batches so far (a batch is at least eleven ticks'
+    // intervals at the first), up to the most it can reach.
+    const int done = (nCircles - 50) / 10, left = (totalCircles - nCircles) / 10;
+    const float perBatch = done > 0 ? (clockSeconds() - loadStart) / float(done)
+                                    : 11 * tmrRelloOptim.interval() / 1000.0f;
+    const int seconds = int(std::ceil(perBatch * float(left)));
+    lblQueda->setCaption(seconds > 1 ? fill(secondsLeft_, std::to_string(seconds))
+                                     : oneSecondLeft_);
+    picBarra->accessibleDescription = lblQueda->caption;
 }
 
 void Optim_Boles::moveCircle(sim::i16 i) {

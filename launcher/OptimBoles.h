@@ -39,8 +39,13 @@ class Optim_Boles : public tk::Form {
     tk::ControlArray<tk::Shape> Cercle;
     tk::Label* lblOptim = nullptr;
     tk::Label* lblPunts = nullptr;
-    // How many particles the batch being timed moves, so the wait shows progress.
+    // How far the measurement is: the particles of the batch being timed out
+    // of the most it can reach, as a bar (read as a progress bar's value),
+    // and about how long is left at the pace of the batches so far.
     tk::Label* lblCompte = nullptr;
+    tk::PictureBox* picBarra = nullptr;
+    tk::Shape* shpBarra = nullptr;
+    tk::Label* lblQueda = nullptr;
     tk::Timer tmrRelloOptim{"tmrRelloOptim"};
 
     Swarm swarm;
@@ -50,13 +55,15 @@ class Optim_Boles : public tk::Form {
     sim::i16 totalCircles = 400;
     sim::i16 batchTicks = 0;
     float batchStart = 0;  // seconds on the monotonic clock
+    float loadStart = 0;   // when the measurement started, for the time left
 
     std::string countFile;
     // Shows the title window once the count is written; set by the program.
     std::function<void()> showModels;
 
   private:
-    std::string countFormat_;  // "Calibrant: %1 partícules…" in the interface's language
+    // "Calibrant: %1 de %2 partícules" and the time left, in the interface's language.
+    std::string countFormat_, secondsLeft_, oneSecondLeft_;
     static float clockSeconds();
     void showCount();
     // Writes the count reached; when it cannot, no older count stays in its

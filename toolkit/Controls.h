@@ -60,6 +60,12 @@ class Control {
     // A state of the control that assistive technology reads besides its
     // name (empty: none).
     std::string accessibleDescription;
+    // How far a task has gone, for a control that shows it as a bar:
+    // assistive technology reads it as a progress bar's value from min to
+    // max. max <= min: the control shows no progress.
+    struct Progress {
+        float min = 0, max = 0, value = 0;
+    } progress;
 
     // Moves to (left, top) and keeps the size.
     void move(float l, float t) {

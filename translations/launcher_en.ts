@@ -79,8 +79,16 @@ The simulator will use 81 particles.</translation>
         <translation>Optimising the number of particles  </translation>
     </message>
     <message>
-        <source>Calibrant: %1 partícules…</source>
-        <translation>Calibrating: %1 particles…</translation>
+        <source>Calibrant: %1 de %2 partícules</source>
+        <translation>Calibrating: %1 of %2 particles</translation>
+    </message>
+    <message>
+        <source>Queden uns %1 segons</source>
+        <translation>About %1 seconds left</translation>
+    </message>
+    <message>
+        <source>Queda un segon</source>
+        <translation>About one second left</translation>
     </message>
 </context>
 <context>

@@ -79,8 +79,16 @@ El simulador usará 81 partículas.</translation>
         <translation>Optimizando el número de partículas  </translation>
     </message>
     <message>
-        <source>Calibrant: %1 partícules…</source>
-        <translation>Calibrando: %1 partículas…</translation>
+        <source>Calibrant: %1 de %2 partícules</source>
+        <translation>Calibrando: %1 de %2 partículas</translation>
+    </message>
+    <message>
+        <source>Queden uns %1 segons</source>
+        <translation>Quedan unos %1 segundos</translation>
+    </message>
+    <message>
+        <source>Queda un segon</source>
+        <translation>Queda un segundo</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,7 @@ TEST_F(QuilmaraCalibration, LoadPlacesTheMessageAndOneSquare) {
     EXPECT_EQ(f.lblPunts->left, f.lblOptim->left + f.lblOptim->width);
     EXPECT_EQ(f.lblPunts->top, 380);
     EXPECT_EQ(squares(f.lblPunts->caption), 1);
-    EXPECT_EQ(f.lblCompte->caption, "Calibrant: 50 partícules…");
+    EXPECT_EQ(f.lblCompte->caption, "Calibrant: 50 de 400 partícules");
     EXPECT_TRUE(f.lblCompte->visible);
     EXPECT_GT(f.lblCompte->top, f.Caja->top) << "under the swarm's box, clear of the message";
     EXPECT_EQ(f.windowState, tk::WindowState::Maximized);
@@ -162,10 +162,46 @@ TEST_F(QuilmaraCalibration, GrowthAddsTenCirclesAndASquareAfterAFastBatch) {
     f.tmrRelloOptim.onTick();
     EXPECT_EQ(f.nCircles, 60);
     EXPECT_EQ(squares(f.lblPunts->caption), 2);
-    EXPECT_EQ(f.lblCompte->caption, "Calibrant: 60 partícules…");
+    EXPECT_EQ(f.lblCompte->caption, "Calibrant: 60 de 400 partícules");
     // The growth tick counts as the first of the new batch, which starts at it.
     EXPECT_EQ(f.batchTicks, 1);
     EXPECT_FLOAT_EQ(f.batchStart, 0.55f);
+}
+
+// The wait shows how far it is, as a bar a screen reader reads as a progress
+// bar, and about how long is left at the pace of the batches so far.
+TEST_F(QuilmaraCalibration, ProgressShowsHowFarItIsAndHowLongIsLeft) {
+    auto batch = [&](int tickMs) {
+        const int circles = f.nCircles;
+        while (f.tmrRelloOptim.enabled() && f.nCircles == circles) {
+            env.clock.nowMs += tickMs;
+            f.tmrRelloOptim.onTick();
+        }
+    };
+    const float inside = f.picBarra->width - 60;
+    EXPECT_EQ(f.picBarra->progress.max, 400);
+    EXPECT_EQ(f.picBarra->progress.value, 50);
+    EXPECT_FLOAT_EQ(f.shpBarra->width, inside * 50 / 400);
+    // 35 batches to go at a first batch's eleven intervals of 50 ms: 19.25 s.
+    EXPECT_EQ(f.lblQueda->caption, "Queden uns 20 segons");
+    for (int i = 0; i < 18; ++i) batch(50);
+    EXPECT_EQ(f.nCircles, 230);
+    EXPECT_EQ(f.lblCompte->caption, "Calibrant: 230 de 400 partícules");
+    EXPECT_EQ(f.picBarra->describe(), "Calibrant: 230 de 400 partícules");
+    EXPECT_EQ(f.picBarra->progress.value, 230);
+    EXPECT_FLOAT_EQ(f.shpBarra->width, inside * 230 / 400);
+    // 18 batches took 9.05 s; 17 more at that pace take about 8.6 s.
+    EXPECT_EQ(f.lblQueda->caption, "Queden uns 9 segons");
+    EXPECT_EQ(f.picBarra->accessibleDescription, f.lblQueda->caption);
+    // Slower batches: the estimate follows the pace measured, 26 batches in
+    // 14.09 s and 9 to go, about 4.9 s.
+    for (int i = 0; i < 8; ++i) batch(63);
+    EXPECT_EQ(f.nCircles, 310);
+    EXPECT_EQ(f.lblQueda->caption, "Queden uns 5 segons");
+    for (int i = 0; i < 8; ++i) batch(50);
+    EXPECT_EQ(f.nCircles, 390);
+    EXPECT_EQ(f.lblQueda->caption, "Queda un segon");
+    EXPECT_LE(f.picBarra->left + f.picBarra->width, f.viewWidth > 0 ? f.viewWidth : 15360);
 }
 
 TEST_F(QuilmaraCalibration, SetUpShowsTheFirstCirclesApartInTheBackgroundColour) {

@@ -25,14 +25,16 @@ struct Captions {
 const Captions kCaptions[] = {
     {tk::Language::Catalan, "Fi ", "Tancar", "&Opcions", "Minimitzar", "Sortir",
      "Recomanacions d'ús", "Sobre aquest treball...", "Model basat en la teoria cineticomolecular",
-     "Tipus de reaccions", "Optimitzant el nombre de partícules  ", "Calibrant: 50 partícules…"},
+     "Tipus de reaccions", "Optimitzant el nombre de partícules  ",
+     "Calibrant: 50 de 400 partícules"},
     {tk::Language::Spanish, "Fin ", "Cerrar", "&Opciones", "Minimizar", "Salir",
      "Recomendaciones de uso", "Acerca de este trabajo...",
      "Modelo basado en la teoría cinético-molecular", "Tipos de reacciones",
-     "Optimizando el número de partículas  ", "Calibrando: 50 partículas…"},
+     "Optimizando el número de partículas  ", "Calibrando: 50 de 400 partículas"},
     {tk::Language::English, "End ", "Close", "&Options", "Minimise", "Quit",
      "Recommendations for use", "About this work...", "Model based on the kinetic molecular theory",
-     "Types of reactions", "Optimising the number of particles  ", "Calibrating: 50 particles…"},
+     "Types of reactions", "Optimising the number of particles  ",
+     "Calibrating: 50 of 400 particles"},
 };
 
 using testing::Profile;

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -128,6 +130,72 @@ TEST(QuilmaraTitleView, TheTitleIsAButtonToAScreenReader) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+void press(QWidget* w, Qt::Key key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+}
+
+// From the keyboard alone: the window opens with the keyboard on the title,
+// its frame showing; Return and Space on it start the simulator, Tab goes on
+// to "Fi", whose Space ends the launcher, and F10 opens the menu. A screen
+// reader hears each as a button by its text.
+TEST(QuilmaraTitleView, TheKeyboardAloneStartsTheSimulatorAndLeaves) {
+    ForcedLanguage catalan;
+    TestEnv env;
+    testing::TempDir work;
+    testing::WorkingDir cwd(work.path());
+    ShownTitle shown(1, QSize(1024, 768), work.file("Optim_boles.txt"));
+    tk::FormWindow& view = shown.view;
+    shown.m.show();
+    view.sync();
+    view.activateWindow();
+    for (int i = 0; i < 100 && !view.isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(view.isActiveWindow());
+    view.sync();
+    QWidget* title = QApplication::focusWidget();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title, view.canvas()->widgetOf(shown.m.lblSubtitol));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(title);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Tipus de reaccions");
+
+    // The frame around the title, in the focus frame's dark blue.
+    QImage img(view.size(), QImage::Format_RGB32);
+    view.render(&img);
+    const QColor frame(0, 0, 96);
+    const QRect around(title->mapTo(&view, QPoint(0, 0)), title->size());
+    int framed = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            framed += img.pixelColor(x, y) == frame;
+    EXPECT_GT(framed, 2 * (around.width() + around.height())) << "the focus shows";
+
+    press(title, Qt::Key_Return);
+    press(title, Qt::Key_Space);
+    EXPECT_EQ(env.desktop.started.size(), 2u);
+    EXPECT_EQ(env.desktop.quitCode, -1);
+
+    press(title, Qt::Key_F10);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "F10 opens the menu";
+    press(popup, Qt::Key_Escape);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    view.activateWindow();
+    for (int i = 0; i < 100 && !view.isActiveWindow(); ++i) QApplication::processEvents();
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* fi = QApplication::focusWidget();
+    ASSERT_EQ(fi, view.canvas()->widgetOf(shown.m.lblFi));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(fi)->text(QAccessible::Name), "Fi");
+    press(fi, Qt::Key_Space);
+    EXPECT_EQ(env.desktop.quitCode, 0);
+    EXPECT_EQ(env.desktop.started.size(), 2u);
 }
 
 // The launcher shares the simulator's window class, so that the desktop shows

@@ -48,7 +48,7 @@ QString shownText(const Control& c) {
 
 // A painted label or text box as assistive technology sees it: a piece of
 // static text with a name, its current text and its place on the screen.
-class ControlAccessible : public QAccessibleInterface {
+class ControlAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
   public:
     ControlAccessible(FormCanvas* canvas, Control* c) : canvas_(canvas), control_(c) {}
     bool isValid() const override { return canvas_ && canvas_->holds(control_); }
@@ -69,7 +69,7 @@ class ControlAccessible : public QAccessibleInterface {
             case QAccessible::Name:
                 return spokenText(*control_);
             case QAccessible::Value:
-                return shownText(*control_);
+                return showsProgress() ? spokenText(*control_) : shownText(*control_);
             case QAccessible::Description:
                 return QString::fromStdString(control_->accessibleDescription);
             default:
@@ -82,10 +82,24 @@ class ControlAccessible : public QAccessibleInterface {
         const QRectF r = canvas_->controlRect(*control_);
         return QRect(canvas_->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
     }
+    bool showsProgress() const {
+        return isValid() && control_->progress.max > control_->progress.min;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface && showsProgress())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
+    }
+    QVariant currentValue() const override {
+        return showsProgress() ? QVariant(double(control_->progress.value)) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return double(control_->progress.max); }
+    QVariant minimumValue() const override { return double(control_->progress.min); }
+    QVariant minimumStepSize() const override { return 0.0; }
     QAccessible::Role role() const override {
+        if (showsProgress()) return QAccessible::ProgressBar;
         if (control_->kind == Kind::PictureBox) return QAccessible::Graphic;
-        // A label that acts on a click (the launcher's title) is a button to a reader.
-        if (control_->kind == Kind::Label && control_->onClick) return QAccessible::Button;
         return QAccessible::StaticText;
     }
     QAccessible::State state() const override {
@@ -150,7 +164,8 @@ std::vector<Control*> FormCanvas::textControls() const {
     std::function<void(const Container&)> walk = [&](const Container& c) {
         for (Control* ch : c.children()) {
             if (!ch->visible) continue;
-            if (ch->kind == Kind::Label ||
+            // A label that acts on a click is a real button of its own (RealWidgets).
+            if ((ch->kind == Kind::Label && !ch->onClick) ||
                 (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine)) {
                 if (!spokenText(*ch).isEmpty()) out.push_back(ch);
             } else if (ch->kind == Kind::PictureBox) {
@@ -198,7 +213,7 @@ QAccessibleInterface* FormCanvas::accessibleFor(Control* c) {
     }
     auto* a = new ControlAccessible(this, c);
     accessible_[c] = {QAccessible::registerAccessibleInterface(a), spokenText(*c).toStdString(),
-                      c->accessibleDescription};
+                      c->accessibleDescription, c->progress.value};
     return a;
 }
 
@@ -216,6 +231,11 @@ void FormCanvas::announceChanges() {
         if (now != it->second.text) {
             it->second.text = now;
             QAccessibleEvent e(a, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+        if (it->first->progress.value != it->second.progress) {
+            it->second.progress = it->first->progress.value;
+            QAccessibleValueChangeEvent e(a, double(it->second.progress));
             QAccessible::updateAccessibility(&e);
         }
         if (it->first->accessibleDescription != it->second.description) {

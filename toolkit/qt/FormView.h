@@ -234,6 +234,7 @@ class FormCanvas : public QWidget {
         unsigned id;
         std::string text;         // what it last said, to tell a reader of a change
         std::string description;  // the same for its description
+        float progress = 0;       // and for the value of its progress
     };
     std::map<const Control*, Accessible> accessible_;
     void announceChanges();

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -62,6 +63,15 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
         e->accept();
         delivered();
         return;
+    }
+    // F10 opens the first menu, as on other desktops' windows.
+    if (bar_ && e->key() == Qt::Key_F10 && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        for (QAction* a : bar_->actions())
+            if (a->isVisible() && a->isEnabled()) {
+                bar_->setActiveAction(a);
+                e->accept();
+                return;
+            }
     }
     QWidget::keyPressEvent(e);
 }

@@ -2,6 +2,7 @@
 // speak to assistive technology: command buttons and scroll bars painted with
 // the model's look, and multi-line text boxes. syncWidgets makes, places and
 // updates them from the model each frame, setting only what changed.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -136,6 +137,37 @@ class FormButton : public QPushButton {
     }
 };
 
+// A label that acts on a click (the launcher's title and "Fi"): the canvas
+// paints the label, and over it lies a button of its own that Tab reaches,
+// that shows the focus with a frame around the label, that Space and Return
+// press, and that a screen reader reads as a button. The mouse goes through
+// it to the canvas, which keeps the label's pointer and highlight.
+class LabelButton : public QAbstractButton {
+  public:
+    static constexpr int kMargin = 4;  // pixels of frame around the label
+    explicit LabelButton(QWidget* parent) : QAbstractButton(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) return;
+        QPainter p(this);
+        // Dark blue, clear on the light backgrounds such labels lie on.
+        p.setPen(QPen(QColor(0, 0, 96), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+
 // A vertical scroll bar of the model. It moves with Up, Down, Page Up, Page
 // Down, Home and End; Left and Right go on to the window, whose commands they are.
 class FormScrollBar : public QScrollBar {
@@ -184,7 +216,7 @@ void FormCanvas::syncWidgets() {
             // Most children are painted shapes and labels, which have no widget.
             const bool windowed =
                 ch->kind == Kind::Button || ch->kind == Kind::ScrollBar ||
-                ch->kind == Kind::PictureBox ||
+                (ch->kind == Kind::Label && ch->onClick) || ch->kind == Kind::PictureBox ||
                 (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine);
             if (!windowed) continue;
             bool vis = shown && ch->visible;
@@ -230,6 +262,20 @@ void FormCanvas::syncWidgets() {
                     q->setPalette(pal);
                 }
                 place(*q, geo, vis);
+            } else if (ch->kind == Kind::Label) {
+                auto& w = widgets_[ch];
+                if (!w) {
+                    auto* q = new LabelButton(this);
+                    QObject::connect(q, &QAbstractButton::clicked, q, [ch] {
+                        if (ch->onClick) ch->onClick();
+                        delivered();
+                    });
+                    w = q;
+                }
+                const QString name = spokenText(*ch);
+                if (w->accessibleName() != name) w->setAccessibleName(name);
+                const int m = LabelButton::kMargin;
+                place(*w, geo.adjusted(-m, -m, m, m), vis);
             } else if (ch->kind == Kind::ScrollBar) {
                 auto* sb = static_cast<ScrollBar*>(ch);
                 auto& w = widgets_[ch];
