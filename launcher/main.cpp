@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
                           "Llançador del simulador Brenova: mesura quantes partícules "
                           "mou l'ordinador amb fluïdesa i obre la finestra del títol.")};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
+    tk::ignoreFileSizeSignal();
     tk::settleRuntimeFolder();
     QApplication app(argc, argv);
     tk::installLanguage(argc, argv);

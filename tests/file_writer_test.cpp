@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "bench/Headless.h"
@@ -224,6 +225,48 @@ TEST_F(FileWriters, ASignalDuringAWriteLeavesTheWholeFileOrNothing) {
                 EXPECT_EQ(QFileInfo(path).size(), big.size());
             }
         }
+    }
+}
+
+// A signal that ends the program the moment the file lies under its hidden
+// name, first saves and saves over an old file alike: the folder then holds
+// the old file or the whole new one, and nothing else.
+TEST_F(FileWriters, ASignalWhileTheFileIsHiddenLeavesTheOldOrTheNewFile) {
+    struct Case {
+        const char* what;
+        const char* old;  // the file already there, or none
+        int signo;
+    } cases[] = {
+        {"first save, SIGTERM", nullptr, SIGTERM},
+        {"over an old file, SIGHUP", "old", SIGHUP},
+        {"over an old file, SIGINT", "old", SIGINT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(c.what);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + "/file";
+        if (c.old) {
+            ASSERT_TRUE(WriteFile(path, c.old));
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static int signo;
+            signo = c.signo;
+            tk::fileStepHook = [](const char* step) {
+                if (std::string(step) == "hidden") ::kill(::getpid(), signo);
+            };
+            tk::saveFile(path, "new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signo)
+            << "the signal ended the program";
+        EXPECT_EQ(Entries(folder).join(", ").toStdString(), "file");
+        const QByteArray now = ReadFile(path);
+        EXPECT_TRUE(now == "new" || (c.old && now == c.old)) << now.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // UTF-8, no application to open documents with, no display.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -53,6 +54,16 @@ class RealPrograms : public testing::Test {
         if (!p.waitForFinished(20000)) p.kill();
         p.waitForFinished(5000);
     }
+    // Runs the probe to its end with the commands; its standard output.
+    QByteArray probe(QProcess& p, const QByteArray& commands) {
+        p.setProcessEnvironment(env);
+        p.start(BRENOVA_PROBE, {"--lang", "ca"});
+        if (!p.waitForStarted(10000)) return {};
+        p.write(commands);
+        p.closeWriteChannel();
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput();
+    }
     QTemporaryDir runtime, temp, home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 };
@@ -78,6 +89,40 @@ TEST_F(RealPrograms, ASecondSimulatorFindsTheFirstUnderALongRuntimePath) {
     EXPECT_EQ(first.state(), QProcess::Running);
     end(second);
     end(first);
+}
+
+// A per-user limit on the size of a file (ulimit -f) makes saving the data
+// fail with the disk's message, the run going on, instead of ending the
+// program: the probe's data file, and both programs as they start.
+TEST_F(RealPrograms, AFileSizeLimitFailsTheSaveNotTheProgram) {
+    const QString data = home.filePath("dades.csv");
+    QProcess p;
+    p.setChildProcessModifier([] {
+        const rlimit limit{2048, 2048};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    const QByteArray out = probe(p, "menu DDesplaNaClAgNO3\ntick 2000\ncsv " +
+                                        QFile::encodeName(data) + "\ndump messages\n");
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by signal " << p.exitCode();
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardError().contains("cannot write"));
+    EXPECT_TRUE(out.contains("no hi ha prou espai al disc")) << out.toStdString();
+    EXPECT_EQ(Entries(home.path()).join(", ").toStdString(), "") << "nothing of the file is left";
+
+    for (const QString& program : {kSimulator, QString(BRENOVA_APP_DIR) + "/Quilmara"}) {
+        SCOPED_TRACE(program.toStdString());
+        QProcess running;
+        if (!start(running, program)) GTEST_SKIP() << "the programs are not built";
+        QThread::msleep(500);
+        QFile status(QString("/proc/%1/status").arg(running.processId()));
+        ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+        qulonglong ignored = 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("SigIgn:"))
+                ignored = line.mid(7).trimmed().toULongLong(nullptr, 16);
+        EXPECT_TRUE(ignored & (1ull << (SIGXFSZ - 1))) << "SigIgn " << std::hex << ignored;
+        end(running);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -16,10 +17,40 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 namespace tk {
 
+void (*fileStepHook)(const char* step) = nullptr;
+
+void ignoreFileSizeSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 namespace {
+
+void Step(const char* step) {
+    if (fileStepHook) fileStepHook(step);
+}
+
+// The signals that end a program while a file is under a hidden name are
+// held back until the file has its own name or is gone; they take effect
+// then, so no hidden file is left beside the target.
+class HeldSignals {
+  public:
+    HeldSignals() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int signo : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&held, signo);
+        ::pthread_sigmask(SIG_BLOCK, &held, &saved_);
+    }
+    ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+  private:
+    sigset_t saved_;
+};
 
 QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
@@ -100,20 +131,24 @@ class Scratch {
             error_ = errno;
             return;
         }
+        held_.emplace();
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray hidden = HiddenName(name);
             fd_.fd = ::openat(folder, hidden.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd_.fd >= 0) {
                 hidden_ = hidden;
+                Step("hidden");
                 return;
             }
             if (errno != EEXIST) break;
         }
         error_ = errno;
+        held_.reset();
     }
     ~Scratch() {
         if (!hidden_.isEmpty()) ::unlinkat(folder_, hidden_.constData(), 0);
+        held_.reset();
     }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
@@ -148,6 +183,7 @@ class Scratch {
         if (::renameat2(folder_, hidden_.constData(), folder_, target.constData(),
                         RENAME_NOREPLACE) == 0) {
             hidden_.clear();
+            held_.reset();
             return true;
         }
         if (errno != EINVAL && errno != ENOSYS) return fail(errno);
@@ -161,6 +197,7 @@ class Scratch {
     bool replace(const QByteArray& target) {
         if (hidden_.isEmpty()) {
             // An unnamed file cannot replace anything: it is named first.
+            held_.emplace();
             for (int attempt = 0; attempt < 100; ++attempt) {
                 const QByteArray hidden = HiddenName(target);
                 if (name(hidden)) {
@@ -169,11 +206,16 @@ class Scratch {
                 }
                 if (error_ != EEXIST) return false;
             }
-            if (hidden_.isEmpty()) return false;
+            if (hidden_.isEmpty()) {
+                held_.reset();
+                return false;
+            }
+            Step("hidden");
         }
         if (::renameat(folder_, hidden_.constData(), folder_, target.constData()) != 0)
             return fail(errno);
         hidden_.clear();
+        held_.reset();
         return true;
     }
 
@@ -185,6 +227,7 @@ class Scratch {
     int folder_;
     Fd fd_;
     QByteArray hidden_;
+    std::optional<HeldSignals> held_;  // while hidden_ names the file
     int error_ = 0;
 };
 

@@ -70,6 +70,14 @@ bool saveFileFrom(const QString& path, const std::function<bool(const QString& s
 enum class Creation { Created, NameTaken, Failed };
 Creation createNewFile(const QString& path, const QByteArray& bytes, int* error = nullptr);
 
+// A per-user file-size limit ends a write with an error (EFBIG) that the
+// writers word, instead of ending the program with SIGXFSZ; called at start.
+void ignoreFileSizeSignal();
+
+// For tests: called at each step of a write that a signal could cut,
+// "hidden" once the file lies under its hidden name.
+extern void (*fileStepHook)(const char* step);
+
 // The error of a name that another user's file holds in a folder with the
 // sticky bit, where this user cannot replace it.
 constexpr int kOtherUsersName = -1;

@@ -15,6 +15,7 @@
 #include "tools/probe/Probe.h"
 
 int main(int argc, char** argv) {
+    tk::ignoreFileSizeSignal();
     tk::settleRuntimeFolder();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
