@@ -171,10 +171,14 @@ QStringList Samples::runProbe(const QJsonObject& run, const QStringList& extra) 
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw Error(probe_ + QStringLiteral(" failed: ") +
                     QString::fromUtf8(process.readAllStandardError()).left(300));
-    // A command the probe refused means the description no longer fits the program.
+    // A command the probe refused means the description no longer fits the
+    // program: a step a student could not take (a menu item or button that is
+    // missing or disabled at that moment, a key that does nothing) too.
     const QString complaints = QString::fromUtf8(process.readAllStandardError());
     static const QRegularExpression refused(
-        QStringLiteral(R"(^(unknown command|no menu item|no button|error:).*$)"),
+        QStringLiteral(R"(^(unknown (chart )?command|no (menu item|button|key|text of) |)"
+                       R"((menu item|button) .* is disabled$|key .* does nothing|cannot write |)"
+                       R"(the (main|chart) window is not open|error:).*$)"),
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = refused.match(complaints);
     if (m.hasMatch()) throw Error(QStringLiteral("samples: the probe refused: ") + m.captured());

@@ -443,7 +443,9 @@ TEST_P(PdfText, LaysNoWordOverAnother) {
 }
 
 // The probe at the count an ordinary machine calibrates to, with a count
-// file as the launcher writes it; returns the lines it answered.
+// file as the launcher writes it; returns the lines it answered. A command
+// it refuses (a menu item or button missing or disabled at that moment, a
+// key that does nothing) is a step no student could take: it throws.
 QStringList runProbe(const QStringList& commands, int seed) {
     QTemporaryDir dir;
     if (!dir.isValid()) throw std::runtime_error("no temporary folder");
@@ -461,6 +463,13 @@ QStringList runProbe(const QStringList& commands, int seed) {
     probe.closeWriteChannel();
     if (!probe.waitForFinished(300000) || probe.exitCode() != 0)
         throw std::runtime_error("the probe failed");
+    static const QRegularExpression refused(
+        QStringLiteral(R"(^(unknown command|no (menu item|button|key) |(menu item|button) .* is )"
+                       R"(disabled$|key .* does nothing|error:).*$)"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m =
+        refused.match(QString::fromUtf8(probe.readAllStandardError()));
+    if (m.hasMatch()) throw std::runtime_error("the probe refused: " + m.captured().toStdString());
     return QString::fromUtf8(probe.readAllStandardOutput())
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -475,31 +484,98 @@ QString layoutText(const char* name) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// A table of the guide: the reaction, the seed it names, the times of its
-// rows, the counter boxes of its columns, in order, and the first column's
-// start at 400 particles (81 would give a fifth of it).
+// The whole text of a document, one space between words.
+QString wholeText(const QString& text) {
+    static const QRegularExpression space(QStringLiteral(R"(\s+)"));
+    QString t = text;
+    return t.replace(QChar::Nbsp, QLatin1Char(' ')).replace(space, QStringLiteral(" "));
+}
+
+// The steps of a proposal's procedure, between its "Procediment" heading
+// and its questions, from the proposals as printed.
+QString procedureOf(int proposal) {
+    const QString text = wholeText(layoutText("P_Brenova.pdf"));
+    qsizetype at = -1;
+    for (int k = 0; k < proposal; ++k) {
+        at = text.indexOf(QStringLiteral("Procediment "), at + 1, Qt::CaseSensitive);
+        if (at < 0) return {};
+    }
+    const qsizetype end = text.indexOf(QStringLiteral("Preguntes "), at, Qt::CaseSensitive);
+    return text.mid(at, end < 0 ? -1 : end - at);
+}
+
+// One step of a procedure: the probe's command and the words of the
+// proposal that tell the student to take it (none for a wait).
+struct Step {
+    const char* command;
+    const char* words;
+};
+
+// A table of the guide's sample data and the procedure it comes from: the
+// proposal, the seed the guide names, the steps taken before the readings,
+// the times of the rows from the end of the steps, the counter boxes of the
+// columns in order (a pair box gives two), and the first column's start at
+// 400 particles (81 would give a fifth of it).
 struct GuideTable {
     const char* name;
-    const char* menu;
+    int proposal;
     int seed;
-    int start;
+    std::vector<Step> steps;
     std::vector<int> times;
     std::vector<const char*> boxes;
+    int start;
 };
 
 void PrintTo(const GuideTable& t, std::ostream* os) {
     *os << t.name;
 }
 
+// Says which of the steps the procedure's text does not name in their order.
+void expectNamedInOrder(const QString& procedure, const std::vector<Step>& steps) {
+    ASSERT_FALSE(procedure.isEmpty()) << "no procedure in the proposals";
+    qsizetype at = 0;
+    for (const Step& step : steps) {
+        if (!step.words) continue;
+        const qsizetype found =
+            procedure.indexOf(QString::fromUtf8(step.words), at, Qt::CaseInsensitive);
+        EXPECT_GE(found, 0) << "the procedure does not say \"" << step.words << "\" (for "
+                            << step.command << ") after the step before";
+        if (found >= 0) at = found + 1;
+    }
+}
+
+// The steps a student starts a timed run with: the reaction chosen (the
+// menu of the chronometer needs one), the chronometer opened and started,
+// and the reaction restarted, which brings the running chronometer back to
+// zero at the same moment.
+std::vector<Step> timedStart(const char* menu, const char* words) {
+    return {{menu, words},
+            {"advance 5000", nullptr},
+            {"menu EinesCrono", "Eines > Cronòmetre"},
+            {"button cmdIniciCrono", "engeg"},
+            {"button cmdReiniciar", "Reiniciar"}};
+}
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 class GuideSampleData : public ::testing::TestWithParam<GuideTable> {};
 
-// The guide's sample data are the model's: the probe, run now at 400
-// particles with the seed the guide names, gives the rows its table shows.
-TEST_P(GuideSampleData, AreWhatTheModelGivesNowAt400Particles) {
+// The guide's sample data are what a student gets by the proposal's own
+// steps: the probe takes every step of the procedure, as the proposals name
+// them and in their order, and then, at 400 particles with the seed the
+// guide names, gives the rows its table shows.
+TEST_P(GuideSampleData, AreWhatTheProposalsStepsGiveNowAt400Particles) {
     const GuideTable& t = GetParam();
-    QStringList commands{QStringLiteral("menu ") + QLatin1String(t.menu)};
+    expectNamedInOrder(procedureOf(t.proposal), t.steps);
+
+    QStringList commands;
+    for (const Step& step : t.steps) commands << QString::fromUtf8(step.command);
     QStringList dump{QStringLiteral("dump")};
     for (const char* box : t.boxes) dump << QLatin1String(box);
+    dump.removeDuplicates();
     int now = 0;
     for (int time : t.times) {
         for (; now < time * 1000; now += 250) commands << QStringLiteral("advance 250");
@@ -511,18 +587,24 @@ TEST_P(GuideSampleData, AreWhatTheModelGivesNowAt400Particles) {
     QString guide;
     ASSERT_NO_THROW(guide = layoutText("G_Brenova.pdf"));
 
-    static const QRegularExpression number(QStringLiteral(R"(:\s*(\d+))"));
+    // A box's numbers after its colon; a pair box not yet shown gives dashes.
+    static const QRegularExpression number(QStringLiteral(R"(\d+)"));
     QStringList first;
     bool changes = false;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const QJsonObject dumped = QJsonDocument::fromJson(answers[i].toUtf8()).object();
         QStringList cells;
-        for (const char* box : t.boxes)
-            cells
-                << number
-                       .match(
-                           dumped[QLatin1String(box)].toObject()[QStringLiteral("Text")].toString())
-                       .captured(1);
+        QHash<QString, int> taken;
+        for (const char* box : t.boxes) {
+            const QString text =
+                dumped[QLatin1String(box)].toObject()[QStringLiteral("Text")].toString();
+            const int n = taken[QLatin1String(box)]++;
+            QStringList numbers;
+            for (auto it = number.globalMatch(text.mid(text.lastIndexOf(QLatin1Char(':')) + 1));
+                 it.hasNext();)
+                numbers << it.next().captured();
+            cells << (text.isEmpty() ? QStringLiteral("–") : numbers.value(n));
+        }
         if (i == 0) first = cells;
         changes = changes || cells != first;
         cells.prepend(QString::number(t.times[size_t(i)]));
@@ -535,31 +617,222 @@ TEST_P(GuideSampleData, AreWhatTheModelGivesNowAt400Particles) {
     EXPECT_EQ(first.value(0).toInt(), t.start) << "not the count students get";
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, GuideSampleData,
-                         ::testing::Values(GuideTable{"iodur",
-                                                      "DescomHI",
-                                                      1,
-                                                      200,
-                                                      {0, 5, 10, 15, 20, 30, 40, 60, 90, 120},
-                                                      {"txt1", "txt2", "txt3"}},
-                                           GuideTable{"amoniac",
-                                                      "SintNH3",
-                                                      1,
-                                                      50,
-                                                      {0, 15, 30, 45, 60, 90, 120},
-                                                      {"txt2", "txt3", "txt1", "txt0"}},
-                                           GuideTable{"coure",
-                                                      "DesplaFeCuSO4",
-                                                      1,
-                                                      200,
-                                                      {0, 20, 40, 60, 90, 120},
-                                                      {"txt1", "txt3", "txt2", "txt4", "txt0"}}));
+const std::vector<Step> kAmmonia = timedStart("menu SintNH3", "Síntesi > Amoníac");
+const std::vector<Step> kCopper =
+    timedStart("menu DesplaFeCuSO4", "Desplaçament > Ferro + Sulfat cúpric");
+const std::vector<Step> kSilver =
+    timedStart("menu DDesplaNaClAgNO3", "Doble desplaçament > Clorur sòdic + nitrat de plata");
 
-// The whole text of a document, one space between words.
-QString wholeText(const QString& text) {
-    static const QRegularExpression space(QStringLiteral(R"(\s+)"));
-    QString t = text;
-    return t.replace(QChar::Nbsp, QLatin1Char(' ')).replace(space, QStringLiteral(" "));
+INSTANTIATE_TEST_SUITE_P(
+    Models, GuideSampleData,
+    ::testing::Values(GuideTable{"amoniac_proposta1",
+                                 1,
+                                 1,
+                                 kAmmonia,
+                                 {0, 30, 60, 90},
+                                 {"txt0", "txt1", "txt2", "txt3"},
+                                 200},
+                      GuideTable{"amoniac_proposta3",
+                                 3,
+                                 1,
+                                 kAmmonia,
+                                 {0, 15, 30, 45, 60, 90, 120},
+                                 {"txt2", "txt3", "txt1", "txt0"},
+                                 50},
+                      GuideTable{"iodur",
+                                 4,
+                                 1,
+                                 timedStart("menu DescomHI", "Descomposició > Iodur d'hidrogen"),
+                                 {0, 5, 10, 15, 20, 30, 40, 60, 90, 120},
+                                 {"txt1", "txt2", "txt3"},
+                                 200},
+                      GuideTable{"coure",
+                                 9,
+                                 1,
+                                 kCopper,
+                                 {0, 20, 40, 60, 90, 120},
+                                 {"txt1", "txt3", "txt2", "txt4", "txt0"},
+                                 200},
+                      // The second table of the proposal follows the first in one session.
+                      GuideTable{
+                          "zinc",
+                          9,
+                          1,
+                          kCopper + std::vector<Step>{{"advance 120000", nullptr},
+                                                      {"menu DesplaZnHCl",
+                                                       "Desplaçament > Zinc + àcid clorhídric"},
+                                                      {"button cmdReiniciar", "Reiniciar"}},
+                          {0, 10, 20, 30, 45, 60},
+                          {"txt1", "txt3", "txt2", "txt4", "txt0"},
+                          200},
+                      GuideTable{"plata",
+                                 10,
+                                 1,
+                                 kSilver,
+                                 {0, 10, 20, 30, 60, 90},
+                                 {"txt1", "txt2", "txt2", "txt3", "txt3", "txt4"},
+                                 100},
+                      GuideTable{"bari",
+                                 10,
+                                 1,
+                                 kSilver + std::vector<Step>{{"advance 90000", nullptr},
+                                                             {"menu AccionsMarcar", "marcatge"},
+                                                             {"advance 30000", nullptr},
+                                                             {"menu DDesplaNa2SO4BaNO32",
+                                                              "Sulfat sòdic + nitrat bàric"},
+                                                             {"button cmdReiniciar", "Reiniciar"}},
+                                 {0, 10, 20, 30, 60, 90},
+                                 {"txt1", "txt2", "txt2", "txt3", "txt3", "txt4"},
+                                 134},
+                      // Frozen while it is chosen again at the slowest speed: the run
+                      // starts when the image is unfrozen with the chronometer.
+                      GuideTable{"mercuri",
+                                 11,
+                                 1,
+                                 {{"menu DescomHgO", "Trieu la reacció"},
+                                  {"menu AccionsCongelar", "congeleu la imatge"},
+                                  {"menu EinesVel", "Eines > Velocitat del procés"},
+                                  {"scroll 100", "ben avall"},
+                                  {"menu DescomHgO", "torneu a triar la reacció"},
+                                  {"menu EinesCrono", "cronòmetre"},
+                                  {"menu AccionsCongelar", "Descongeleu la imatge"},
+                                  {"button cmdIniciCrono", "engegueu el cronòmetre"}},
+                                 {0, 15, 30, 45, 60},
+                                 {"txt1", "txt2", "txt3"},
+                                 224}));
+
+// A sample run whose step a student could not take, a menu item that is
+// disabled at that moment, fails the documents' build naming it, and the
+// same run in the order the program allows makes the table.
+TEST(SampleRuns, StopTheBuildAtAStepNoStudentCouldTake) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const auto write = [&dir](const char* name, const QByteArray& text) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    };
+    write("fitxa.html",
+          "<html><head><title>Prova</title></head><body><h1>1. Dades</h1><!-- taula: t "
+          "--></body></html>");
+    const auto generate = [&](const QByteArray& steps) {
+        write("mostres.json", R"({"execucions": {"r": {"ordres": [)" + steps +
+                                  R"(], "llavor": 1, "segons": 2}}, "taules": {"t": )"
+                                  R"({"execucio": "r", "temps": [0, 2], "especies": )"
+                                  R"(["Molècules HI"]}}})");
+        QProcess gendocs;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        gendocs.setProcessEnvironment(env);
+        gendocs.start(QStringLiteral(BRENOVA_GENDOCS),
+                      {QStringLiteral("book"), QStringLiteral("--css"),
+                       QStringLiteral(BRENOVA_DOCS_SRC "/estil-llibre.css"),
+                       QStringLiteral("--out"), dir.filePath(QStringLiteral("fitxa.pdf")),
+                       QStringLiteral("--probe"), QStringLiteral(BRENOVA_PROBE),
+                       QStringLiteral("--samples"), dir.filePath(QStringLiteral("mostres.json")),
+                       dir.filePath(QStringLiteral("fitxa.html"))});
+        EXPECT_TRUE(gendocs.waitForFinished(120000));
+        return std::make_pair(gendocs.exitCode(),
+                              QString::fromUtf8(gendocs.readAllStandardError()));
+    };
+    const auto [refused, complaint] = generate(R"("menu EinesCrono", "menu DescomHI")");
+    EXPECT_NE(refused, 0);
+    EXPECT_TRUE(complaint.contains(QStringLiteral("EinesCrono is disabled")))
+        << qPrintable(complaint);
+    const auto [made, error] = generate(R"("menu DescomHI", "menu EinesCrono")");
+    EXPECT_EQ(made, 0) << qPrintable(error);
+}
+
+// The three positions of the speed bar in proposal 7, one after the other
+// as the procedure takes them: each measurement restarts the reaction with
+// the chronometer, and its data file gives the step and time at which the
+// oxide reaches 100.
+TEST(SpeedBarSampleData, AreWhatProposal7sStepsGive) {
+    const std::vector<Step> middle = {{"menu SintFeO", "Síntesi > Òxid de ferro(II)"},
+                                      {"advance 5000", nullptr},
+                                      {"menu EinesCrono", "Eines > Cronòmetre"},
+                                      {"menu EinesVel", "Eines > Velocitat del procés"},
+                                      {"button cmdIniciCrono", "Engegueu el cronòmetre"},
+                                      {"button cmdReiniciar", "Reiniciar"}};
+    // The chronometer stopped at 100, the bar moved, the chronometer started
+    // and the reaction restarted.
+    const auto next = [](const char* wait, const char* scroll, const char* words) {
+        return std::vector<Step>{{wait, nullptr},
+                                 {"button cmdIniciCrono", "Atureu el cronòmetre"},
+                                 {scroll, words},
+                                 {"button cmdIniciCrono", "engegueu el cronòmetre"},
+                                 {"button cmdReiniciar", "Reiniciar"}};
+    };
+    const std::vector<Step> slow = next("advance 20000", "scroll 100", "ben avall");
+    std::vector<Step> fast = next("advance 40000", "scroll 1", "ben amunt");
+    fast[1].words = nullptr;  // the chronometer was stopped at 100 once more
+    expectNamedInOrder(procedureOf(7), middle + slow + fast);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Each measurement's data file is saved at the end of the wait that
+    // follows it, before the next position of the bar.
+    const std::vector<Step>* rows[] = {&middle, &slow, &fast};
+    const auto csvOf = [&dir](int r) {
+        return QStringLiteral("csv ") + dir.filePath(QStringLiteral("%1.csv").arg(r));
+    };
+    QList<double> seconds[3];
+    long stepSums[3] = {0, 0, 0};
+    for (int seed = 1; seed <= 3; ++seed) {
+        QStringList commands;
+        for (int r = 0; r < 3; ++r)
+            for (size_t i = 0; i < rows[r]->size(); ++i) {
+                commands << QString::fromUtf8((*rows[r])[i].command);
+                if (r > 0 && i == 0) commands << csvOf(r - 1);
+            }
+        commands << QStringLiteral("advance 2000") << csvOf(2);
+        ASSERT_NO_THROW(runProbe(commands, seed));
+        for (int r = 0; r < 3; ++r) {
+            QFile csv(dir.filePath(QStringLiteral("%1.csv").arg(r)));
+            ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+            const QStringList lines =
+                QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            ASSERT_GT(lines.size(), 1);
+            const qsizetype oxide = lines[0]
+                                        .split(QLatin1Char(','))
+                                        .indexOf(QStringLiteral("\"Òxid ferrós(FeO) format\""));
+            ASSERT_GE(oxide, 2) << qPrintable(lines[0]);
+            bool reached = false;
+            for (qsizetype i = 1; i < lines.size() && !reached; ++i) {
+                const QStringList cells = lines[i].split(QLatin1Char(','));
+                if (cells.value(oxide).toInt() < 100) continue;
+                reached = true;
+                stepSums[r] += cells[0].toLong();
+                seconds[r] << cells[1].toLong() / 1000.0;
+            }
+            EXPECT_TRUE(reached) << "seed " << seed << ", measurement " << r + 1
+                                 << ": no 100 FeO before the next step";
+        }
+    }
+    QString guide;
+    ASSERT_NO_THROW(guide = layoutText("G_Brenova.pdf"));
+    // As the guide writes them: seconds with two decimals unless whole, the
+    // mean with one (two under a second) and the mean of the steps.
+    const auto decimal = [](double v, int digits) {
+        return QString::number(v, 'f', digits).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    for (int r = 0; r < 3; ++r) {
+        ASSERT_EQ(seconds[r].size(), 3);
+        QStringList cells;
+        double sum = 0;
+        for (double s : seconds[r]) {
+            cells << decimal(s, std::fmod(s, 1.0) == 0 ? 0 : 2);
+            sum += s;
+        }
+        const double mean = sum / 3;
+        cells << decimal(mean, mean < 1 ? 2 : 1) << QString::number(std::lround(stepSums[r] / 3.0));
+        const QRegularExpression row(cells.join(QStringLiteral("\\s+")) + QStringLiteral("\\s*$"),
+                                     QRegularExpression::MultilineOption);
+        EXPECT_TRUE(row.match(guide).hasMatch())
+            << "no row of table 10 reads " << qPrintable(cells.join(' '));
+    }
 }
 
 QString odtText(const char* name) {
