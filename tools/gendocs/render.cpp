@@ -452,9 +452,35 @@ bool splitOneAtPageBreak(QTextDocument& doc) {
     return false;
 }
 
+// A line that ends at the hyphen inside a word ("deseu-la", "relacionar-ho")
+// gets the hyphen again at the start of the next line, as Catalan writes
+// it. Returns false when no line needed it.
+bool repeatOneBreakingHyphen(QTextDocument& doc) {
+    finishLayout(doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int at = layout->lineAt(i).textStart();
+            if (at < 2 || at >= text.size() || text[at - 1] != QLatin1Char('-') ||
+                !text[at - 2].isLetter() || !text[at].isLetter())
+                continue;
+            // The line breaks at a zero-width space after the word's own
+            // hyphen (nothing may break before a hyphen), and a word joiner
+            // keeps the repeated hyphen with the rest of the word.
+            QTextCursor cursor(&doc);
+            cursor.setPosition(block.position() + at);
+            cursor.insertText(QString(QChar(0x200B)) + QLatin1Char('-') + QChar(0x2060));
+            return true;
+        }
+    }
+    return false;
+}
+
 void settlePages(QTextDocument& doc) {
     for (int pass = 0; pass < 1000; ++pass)
-        if (!moveOneToNextPage(doc) && !splitOneAtPageBreak(doc)) return;
+        if (!repeatOneBreakingHyphen(doc) && !moveOneToNextPage(doc) && !splitOneAtPageBreak(doc))
+            return;
     throw Error(QStringLiteral("page layout does not settle"));
 }
 
@@ -588,6 +614,8 @@ void prepareSlideText(QTextDocument& doc, QPdfWriter& writer, const QString& css
     loadHtml(doc, css, QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
     doc.setDocumentMargin(0);
     doc.setTextWidth(widthMm * kPerMm);
+    for (int pass = 0; pass < 1000 && repeatOneBreakingHyphen(doc); ++pass) {
+    }
 }
 
 void drawDoc(QPainter& painter, QTextDocument& doc, double xMm, double yMm) {

@@ -61,7 +61,8 @@ void checkGlyphs(const QFont& font, const QString& text) {
     const QRawFont raw = QRawFont::fromFont(font);
     for (const char32_t c : text.toUcs4()) {
         if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
-            c == QChar::ObjectReplacementCharacter || c == QChar::LineSeparator)
+            c == QChar::ObjectReplacementCharacter || c == QChar::LineSeparator ||
+            c == 0x2060)  // the word joiner draws nothing
             continue;
         if (!raw.supportsCharacter(c))
             throw Error(QStringLiteral("%1 has no glyph for U+%2 in \"%3\"")
@@ -99,9 +100,31 @@ static void checkUnitSpaces(const QTextDocument& doc) {
                         .arg(text.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 40)));
 }
 
+// A slash between two parenthesised parts, as in a counter's "(dsó)/(sol)",
+// never ends a line: a word joiner after it, which draws nothing, holds the
+// two parts together.
+static void joinSlashedPairs(QTextDocument& doc) {
+    const QString pair = QStringLiteral(")/(");
+    for (QTextCursor found = doc.find(pair); !found.isNull(); found = doc.find(pair, found)) {
+        QTextCursor at(&doc);
+        at.setPosition(found.selectionStart() + 2);
+        at.insertText(QString(QChar(0x2060)));
+        found.setPosition(at.position());
+    }
+}
+
 void loadHtml(QTextDocument& doc, const QString& css, const QString& html) {
     doc.setDefaultStyleSheet(css);
     doc.setHtml(html);
+    // Every glyph comes from the document's own fonts (checkFonts makes sure
+    // they have it): the invisible joiners and breaks the layout adds must
+    // not bring in another font.
+    QTextCharFormat own;
+    own.setFontStyleStrategy(QFont::NoFontMerging);
+    QTextCursor all(&doc);
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(own);
+    joinSlashedPairs(doc);
     checkFonts(doc);
     checkUnitSpaces(doc);
     installFigures(doc);

@@ -205,7 +205,9 @@ QList<Word> words(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     QString carried;
     for (const QString& line : lines) {
-        const QList<uint> chars = line.toUcs4();
+        QList<uint> chars = line.toUcs4();
+        // The hyphen a word broken at its hyphen repeats on the next line.
+        if (!carried.isEmpty() && !chars.isEmpty() && chars.front() == '-') chars.removeFirst();
         QString current = carried;
         carried.clear();
         auto finish = [&](char32_t next, bool atEnd) {

@@ -256,3 +256,60 @@ INSTANTIATE_TEST_SUITE_P(
                  "<h1>Següent</h1><p>Una altra part.</p>"}));
 
 }  // namespace
+
+namespace {
+
+// The lines of a PDF's text as its reader lays them out.
+QStringList pdfLines(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed on " + pdf.toStdString());
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines << line.trimmed();
+    return lines;
+}
+
+class LineBreaks : public GeneratesDocuments {};
+
+// Justified paragraphs that bring "deseu-la" and a counter's "(dsó)/(sol)",
+// in turn, to every place of the line's end: a line that ends at the hyphen
+// of a word has the hyphen again at the start of the next one, and the two
+// parts of "(dsó)/(sol)" are never on two lines.
+TEST_F(LineBreaks, RepeatAHyphenAndKeepACountersPairWhole) {
+    QString paragraphs;
+    for (int i = 0; i < 40; ++i)
+        paragraphs += QStringLiteral(
+                          "<p>%1 Deseu-la ara i llegiu el comptador Ions Cl- (dsó)/(sol) "
+                          "fins al final de la línia, i deseu-la una altra vegada.</p>")
+                          .arg(QStringLiteral("mot ").repeated(i / 2) +
+                               QStringLiteral("x").repeated(i % 2 + 1));
+    const QString pdf =
+        generate(QStringLiteral("book"), QStringLiteral("estil-llibre.css"),
+                 QStringLiteral(
+                     "<html><head><title>Prova</title></head><body><h1>Línies</h1>%1</body></html>")
+                     .arg(paragraphs),
+                 QStringLiteral("linies.pdf"));
+    QStringList lines;
+    ASSERT_NO_THROW(lines = pdfLines(pdf));
+    int hyphenBreaks = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines[i];
+        EXPECT_FALSE(line.endsWith(QLatin1String(")/"))) << "a line ends inside \"(dsó)/(sol)\"";
+        EXPECT_FALSE(line.contains(QLatin1String("--"))) << qPrintable(line);
+        if (line.endsWith(QLatin1String("eseu-"))) {
+            ++hyphenBreaks;
+            EXPECT_TRUE(lines[i + 1].startsWith(QLatin1String("-la ")))
+                << "\"" << qPrintable(line) << "\" is followed by \"" << qPrintable(lines[i + 1])
+                << "\"";
+        } else {
+            EXPECT_FALSE(lines[i + 1].startsWith(QLatin1Char('-'))) << qPrintable(lines[i + 1]);
+        }
+    }
+    ASSERT_GT(hyphenBreaks, 0) << "no line of the fixture ends at the hyphen";
+}
+
+}  // namespace

@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "(nombre de partícules d'XeF₆,", "d'XeF₆"}));
 
 // The PDF path: a word broken at its hyphen at a line end (here in a narrow
-// cell) is checked and reported whole, and a listed formula after an elided
-// preposition is known.
+// cell), with the hyphen repeated on the next line, is checked and reported
+// whole, and a listed formula after an elided preposition is known.
 TEST_F(Planted, ReadsAPdfAsItsReaderDoes) {
     const QString pdf = generate(
         QStringLiteral("book"), QStringLiteral("estil-llibre.css"),
@@ -135,7 +135,7 @@ TEST_F(Planted, ReadsAPdfAsItsReaderDoes) {
                     {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     ASSERT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput())
-                    .contains(QStringLiteral("relacionar-\nhoo")))
+                    .contains(QStringLiteral("relacionar-\n-hoo")))
         << "the cell no longer breaks the word at its hyphen";
 
     const Result result = spellcheck({pdf}, writeList(QStringLiteral("NH₃\n")));
