@@ -38,6 +38,14 @@ void ShowPace(window::Reaccions& f) {
     char text[kPaceTextSize];
     PaceWarning(f, text);
     if (f.Caja->accessibleDescription != text) f.Caja->accessibleDescription = text;
+    // In view under the time controls while it holds; what a reader says is
+    // the text it appeared with, so the new rates do not make it speak again.
+    tk::Label& shown = *f.lblRitme;
+    const bool behind = text[0] != '\0';
+    if (behind && !shown.visible) shown.accessibleName = text;
+    if (!behind) shown.accessibleName.clear();
+    if (shown.caption != text) shown.caption = text;
+    shown.visible = behind;
 }
 
 }  // namespace engine

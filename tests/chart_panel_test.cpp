@@ -4,6 +4,7 @@
 // language of the interface.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -13,6 +14,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QProcess>
@@ -21,6 +24,8 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +184,84 @@ TEST(ChartPanel, CoversNoControlOfTheForm) {
             }
         }
     }
+}
+
+// A key by its Qt name ("Ctrl+R", "Space") pressed and let go where the focus is.
+void PressNamed(QWidget* at, const std::string& name) {
+    const QKeyCombination k =
+        QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText)[0];
+    QKeyEvent down(QEvent::KeyPress, k.key(), k.keyboardModifiers());
+    QApplication::sendEvent(at, &down);
+    QKeyEvent up(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
+    QApplication::sendEvent(at, &up);
+}
+
+std::string NameOf(const QWidget* w) {
+    return w ? w->metaObject()->className() + (" " + w->accessibleName().toStdString()) : "nothing";
+}
+
+// One window, one focus chain: every key of the main window does with the
+// focus on any control of the panel what it does with the focus on the
+// form, and Tab goes through the panel's controls and back to the form's.
+TEST(ChartPanel, EveryKeyOfTheWindowWorksInThePanelAndTabGoesThrough) {
+    OnScreen s(kScreens[1], "NH3");
+    window::Reaccions& f = s.w.f;
+    // Frozen, so that "Avançar un pas" (Right) is available too.
+    f.menu.AccionsCongelar->onClick();
+    s.view.sync();
+    QApplication::setActiveWindow(&s.view);
+    // What a key reaches, recorded in place of what it would do.
+    std::string taken;
+    std::vector<std::string> keys{"Esc"};
+    std::function<void(tk::MenuItem&)> record = [&](tk::MenuItem& m) {
+        for (auto& c : m.items) {
+            if (!c->shortcut.empty() && c->items.empty()) {
+                keys.push_back(c->shortcut);
+                c->onClick = [&taken, name = c->name] { taken += name + " "; };
+            }
+            record(*c);
+        }
+    };
+    record(f.menuBar);
+    f.onKey = [&taken](const std::string& key) {
+        if (key != "Esc") return false;
+        taken += "key:Esc ";
+        return true;
+    };
+    auto reached = [&](QWidget* at, const std::string& key) {
+        taken.clear();
+        at->setFocus();
+        PressNamed(at, key);
+        return taken;
+    };
+    shell::ChartPanel& chart = *s.chart;
+    const std::vector<QWidget*> controls{chart.view(),           chart.axisChoice(),
+                                         chart.wholeRunBox(),    chart.table(),
+                                         chart.saveDataButton(), chart.saveChartButton()};
+    for (const std::string& key : keys) {
+        const std::string onForm = reached(s.view.canvas(), key);
+        EXPECT_FALSE(onForm.empty()) << key;
+        for (QWidget* w : controls) {
+            // A button with the keyboard keeps Space: it presses the button.
+            if (key == "Space" && qobject_cast<QAbstractButton*>(w)) continue;
+            EXPECT_EQ(reached(w, key), onForm) << key << " in " << NameOf(w);
+        }
+    }
+
+    QWidget* start = s.view.canvas()->widgetOf(f.cmdReiniciar);
+    ASSERT_NE(start, nullptr);
+    start->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), start);
+    std::vector<QWidget*> seen;
+    for (int i = 0; i < 60; ++i) {
+        PressNamed(QApplication::focusWidget(), "Tab");
+        seen.push_back(QApplication::focusWidget());
+        if (seen.back() == start) break;
+    }
+    EXPECT_EQ(seen.back(), start) << "Tab does not come back to the form";
+    for (QWidget* w : controls)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), w), seen.end())
+            << NameOf(w) << " is not reached by Tab";
 }
 
 // Hidden again, the window is as it was before the panel showed: the same

@@ -16,6 +16,7 @@
 #include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/FrameBeat.h"
+#include "toolkit/qt/FormView.h"
 #include "window/Pacer.h"
 
 namespace {
@@ -198,10 +199,23 @@ TEST_F(Paced, TheWindowSaysSoWhileTicksAreDroppedForOverASecond) {
     chart.refresh();
     EXPECT_TRUE(chart.warning()->isVisible());
     EXPECT_EQ(chart.warning()->text().toStdString(), said);
+    // In the main window too, under the time controls; a reader says it as it
+    // appeared, while the rate it shows follows the measure.
+    EXPECT_TRUE(f.lblRitme->visible);
+    EXPECT_EQ(f.lblRitme->caption, said);
+    EXPECT_EQ(f.lblRitme->accessibleName, said);
+    for (int i = 0; i < 10; ++i) {
+        w.env.timers.stall(200);
+        w.env.timers.advance(1);
+    }
+    EXPECT_NE(f.lblRitme->caption, said) << "a slower stretch gives another rate";
+    EXPECT_EQ(f.lblRitme->caption, description());
+    EXPECT_EQ(f.lblRitme->accessibleName, said);
 
     // Frozen, it does not run, so it is not slow.
     f.menu.AccionsCongelar->onClick();
     EXPECT_EQ(description(), "");
+    EXPECT_FALSE(f.lblRitme->visible);
     f.menu.AccionsCongelar->onClick();
 
     // Slow again, then keeping up: the warning stays a second, then goes.
@@ -213,6 +227,38 @@ TEST_F(Paced, TheWindowSaysSoWhileTicksAreDroppedForOverASecond) {
     EXPECT_EQ(description(), "");
     chart.refresh();
     EXPECT_FALSE(chart.warning()->isVisible());
+    EXPECT_FALSE(f.lblRitme->visible);
+    EXPECT_EQ(f.lblRitme->accessibleName, "");
+}
+
+// A screen reader is told of the warning by itself, once when it appears,
+// however its rate changes while it stays, and again when it comes back.
+TEST_F(Paced, TheWarningIsAnnouncedOnceWhenItAppears) {
+    tk::FormWindow view(f);
+    view.resize(1024, 768);
+    f.show();
+    std::vector<std::string> alerts;
+    tk::FormWindow::alerted() = [&alerts](const tk::Control& c) {
+        alerts.push_back(c.accessibleName);
+    };
+    auto slowly = [&](int64_t ms, int64_t held) {
+        for (int64_t t = 0; t < ms; t += held + 1) {
+            w.env.timers.stall(held);
+            w.env.timers.advance(1);
+            view.sync();
+        }
+    };
+    slowly(1500, 69);
+    ASSERT_TRUE(f.lblRitme->visible);
+    slowly(1500, 200);  // slower: another rate
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0], f.lblRitme->accessibleName);
+    w.env.timers.advance(1200);
+    view.sync();
+    ASSERT_FALSE(f.lblRitme->visible);
+    slowly(1500, 69);
+    EXPECT_EQ(alerts.size(), 2u);
+    tk::FormWindow::alerted() = nullptr;
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ class Control {
     struct Progress {
         float min = 0, max = 0, value = 0;
     } progress;
+    // A message that assistive technology speaks by itself when it shows (a
+    // warning): read as an alert, announced once each time it appears.
+    bool alert = false;
 
     // Moves to (left, top) and keeps the size.
     void move(float l, float t) {

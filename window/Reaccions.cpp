@@ -199,6 +199,17 @@ void Reaccions::buildControls() {
     estat.font = font("MS Sans Serif", 10, true);
     estat.visible = false;
     lblEstat = &estat;
+    auto& ritme = make<tk::Label>(store_, this, "lblRitme");
+    ritme.foreColor = Rgb(170, 0, 0);
+    ritme.backColor = Rgb(220, 255, 255);
+    ritme.font = font("MS Sans Serif", 10, true);
+    ritme.visible = false;
+    // A reader speaks it by itself when it appears, once.
+    ritme.alert = true;
+    // Written every timeout, never allocating.
+    ritme.caption.reserve(128);
+    ritme.accessibleName.reserve(128);
+    lblRitme = &ritme;
 
     auto& vel = make<tk::ScrollBar>(store_, this, "VScrollVel");
     vel.move(10080, 3360, 375, 2295);
@@ -533,6 +544,8 @@ void Reaccions::showTimeControls() {
     cmdPas->enabled = frozen;
     lblEstat->move(940 * s, 10620 * s, 9200 * s, 480 * s);
     lblEstat->setFontSize(10 * s);
+    lblRitme->move(940 * s, 10980 * s, 9200 * s, 340 * s);
+    lblRitme->setFontSize(10 * s);
     // Over the container's top-left corner, in front of it.
     picPausa->move(Caja->left + 45 * s, Caja->top + 45 * s, 1350 * s, 420 * s);
     lblPausa->move(0, 60 * s, picPausa->width, 300 * s);

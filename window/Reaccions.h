@@ -69,6 +69,8 @@ class Reaccions : public tk::Form {
     tk::Label* lblPausa = nullptr;
     // A line of status under the time controls: what to do for an option to show.
     tk::Label* lblEstat = nullptr;
+    // Under it, while ticks are dropped: the machine does not keep the speed set.
+    tk::Label* lblRitme = nullptr;
     tk::ScrollBar* VScrollVel = nullptr;
     tk::Label* lblVelocitat = nullptr;
     // The two ends of the speed bar say which way is faster.

@@ -100,6 +100,7 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleValueIn
     QAccessible::Role role() const override {
         if (showsProgress()) return QAccessible::ProgressBar;
         if (control_->kind == Kind::PictureBox) return QAccessible::Graphic;
+        if (control_->alert) return QAccessible::AlertMessage;
         return QAccessible::StaticText;
     }
     QAccessible::State state() const override {
@@ -219,6 +220,24 @@ QAccessibleInterface* FormCanvas::accessibleFor(Control* c) {
 
 // Tells a screen reader that is listening which texts changed, and lets go of
 // the controls that went away.
+void FormCanvas::announceAlerts() {
+    // An alert is announced when it appears, whether or not a reader has asked for it yet.
+    for (Control* c : form_.registry) {
+        if (!c->alert) continue;
+        const bool shown = c->visible && !spokenText(*c).isEmpty();
+        bool& was = alertsShown_[c];
+        if (shown && !was) {
+            if (FormWindow::alerted()) FormWindow::alerted()(*c);
+            if (QAccessible::isActive())
+                if (QAccessibleInterface* a = accessibleFor(c)) {
+                    QAccessibleEvent e(a, QAccessible::Alert);
+                    QAccessible::updateAccessibility(&e);
+                }
+        }
+        was = shown;
+    }
+}
+
 void FormCanvas::announceChanges() {
     for (auto it = accessible_.begin(); it != accessible_.end();) {
         QAccessibleInterface* a = QAccessible::accessibleInterface(it->second.id);

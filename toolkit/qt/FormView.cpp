@@ -36,6 +36,11 @@ std::function<void()>& FormWindow::afterEvent() {
     return f;
 }
 
+std::function<void(const Control&)>& FormWindow::alerted() {
+    static std::function<void(const Control&)> f;
+    return f;
+}
+
 void FormWindow::refreshAll() {
     for (FormWindow* w : windows()) w->sync();
 }

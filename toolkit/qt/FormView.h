@@ -70,6 +70,8 @@ class FormWindow : public QWidget {
     static void refreshSoon();
     // Runs after every event the view delivers (menus, mouse, scroll bars).
     static std::function<void()>& afterEvent();
+    // Told of each alert as the view announces it to assistive technology.
+    static std::function<void(const Control&)>& alerted();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -238,6 +240,9 @@ class FormCanvas : public QWidget {
     };
     std::map<const Control*, Accessible> accessible_;
     void announceChanges();
+    // Tells assistive technology of each alert that has just appeared.
+    void announceAlerts();
+    std::map<const Control*, bool> alertsShown_;
 };
 
 }  // namespace tk

@@ -16,21 +16,25 @@ using namespace view;
 
 namespace {
 // Hands a window's own keys (Form::windowKeys) to its model before the widget
-// with the focus sees them, so the menu bar or a scroll bar cannot take them.
-// A button that has the keyboard (from Tab, the only way it gets it) keeps
-// its own keys: Space and Return press it. An open menu is a window of its
-// own: a key there stays the menu's.
+// with the focus sees them, so the menu bar or a scroll bar cannot take them;
+// in the window's panel every key the model takes is the window's, so its
+// controls keep only the keys the window does not use. A button that has the
+// keyboard (from Tab, the only way it gets it) keeps its own keys: Space and
+// Return press it. An open menu is a window of its own: a key there stays the
+// menu's.
 class WindowKeys : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
         if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->hasFocus()) return false;
-        auto* win = dynamic_cast<FormWindow*>(static_cast<QWidget*>(o)->window());
-        if (!win || win->form().windowKeys.empty()) return false;
+        auto* widget = static_cast<QWidget*>(o);
+        auto* win = dynamic_cast<FormWindow*>(widget->window());
+        if (!win) return false;
+        const bool inPanel = win->panel() && win->panel()->isAncestorOf(widget);
         const std::vector<std::string>& keys = win->form().windowKeys;
         const std::string name = keyEventName(*static_cast<QKeyEvent*>(e));
-        if (std::find(keys.begin(), keys.end(), name) == keys.end()) return false;
+        if (!inPanel && std::find(keys.begin(), keys.end(), name) == keys.end()) return false;
         if (!win->form().pressKey(name)) return false;
         delivered();
         return true;

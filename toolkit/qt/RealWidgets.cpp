@@ -344,6 +344,7 @@ void FormCanvas::syncWidgets() {
         }
     };
     walk(form_, o, true);
+    announceAlerts();
     if (QAccessible::isActive()) announceChanges();
 }
 
