@@ -20,20 +20,23 @@ namespace {
 // in the window's panel every key the model takes is the window's, so its
 // controls keep only the keys the window does not use. A button that has the
 // keyboard (from Tab, the only way it gets it) keeps its own keys: Space and
-// Return press it. An open menu is a window of its own: a key there stays the
+// Return press it (outside the panel it keeps every key). An open menu is a window of its own: a key there stays the
 // menu's.
 class WindowKeys : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
-        if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->hasFocus()) return false;
         auto* widget = static_cast<QWidget*>(o);
         auto* win = dynamic_cast<FormWindow*>(widget->window());
         if (!win) return false;
         const bool inPanel = win->panel() && win->panel()->isAncestorOf(widget);
-        const std::vector<std::string>& keys = win->form().windowKeys;
         const std::string name = keyEventName(*static_cast<QKeyEvent*>(e));
+        if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->hasFocus()) {
+            const bool own = name == "Space" || name == "Return" || name == "Enter";
+            if (!inPanel || own) return false;
+        }
+        const std::vector<std::string>& keys = win->form().windowKeys;
         if (!inPanel && std::find(keys.begin(), keys.end(), name) == keys.end()) return false;
         if (!win->form().pressKey(name)) return false;
         delivered();
