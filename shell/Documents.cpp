@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -124,8 +125,10 @@ std::string OpenFailure(const char* title, const QString& path, const char* prog
         copyNote);
 }
 
-bool Open(const QString& path) {
-    return tk::desktop().openDocument(path.toStdString());
+// Opens a document; false when no opener starts. When the opener then finds
+// no application, the failure shows as it would have at once.
+bool Open(const QString& path, const std::function<std::string()>& failure) {
+    return tk::desktop().openDocument(path.toStdString(), [failure] { ShowFailure(failure()); });
 }
 
 // A folder of the user's, made if it is not there yet; empty when it cannot
@@ -209,7 +212,10 @@ std::string OpenCopy(const char* title, const QString& base, const QByteArray& b
     int error = 0;
     QString copy = WriteCopy(folder, base, bytes, error);
     if (copy.isEmpty()) return CopyFailure(title, folder, error);
-    if (!Open(copy)) return OpenFailure(title, copy, kWordProcessor, CopyNote(copy));
+    auto failure = [title, copy] {
+        return OpenFailure(title, copy, kWordProcessor, CopyNote(copy));
+    };
+    if (!Open(copy, failure)) return failure();
     return {};
 }
 
@@ -256,7 +262,8 @@ std::string OpenNotes() {
                      {notes.toStdString(), tk::describeWriteError(error).toStdString()}),
                 Tr(kFolderRemedy));
     }
-    if (!Open(notes)) return OpenFailure(kNotesTitle, notes, kTextEditor);
+    auto failure = [notes] { return OpenFailure(kNotesTitle, notes, kTextEditor); };
+    if (!Open(notes, failure)) return failure();
     return {};
 }
 
@@ -305,7 +312,8 @@ std::string OpenBlankForm() {
 std::string OpenShipped(const Shipped& doc) {
     const std::string problem = ShippedProblem(doc.path);
     if (!problem.empty()) return ShippedFailure(doc.title, doc.path, problem);
-    if (!Open(doc.path)) return OpenFailure(doc.title, doc.path, kPdfReader);
+    auto failure = [&doc] { return OpenFailure(doc.title, doc.path, kPdfReader); };
+    if (!Open(doc.path, failure)) return failure();
     return {};
 }
 

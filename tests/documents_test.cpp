@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -27,6 +29,7 @@
 #include "tests/Language.h"
 #include "tests/Mounts.h"
 #include "tests/PipeWatch.h"
+#include "toolkit/qt/QtServices.h"
 #include "window/Reaccions.h"
 
 namespace {
@@ -289,6 +292,75 @@ TEST_F(Documents, AnApplicationThatFailsSaysWhichProgramIsNeeded) {
         std::vector<std::string> pieces = {c.title, path, c.program};
         if (c.copy) pieces.push_back("La còpia s'ha desat a " + path);
         EXPECT_TRUE(OneFailure(env.desktop.messages, pieces));
+    }
+}
+
+// The desktop of the real programs, its messages recorded instead of shown.
+class RecordingQtDesktop : public tk::QtDesktop {
+  public:
+    std::vector<std::string> messages;
+    void messageBox(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+    }
+};
+
+// The opener starts but finds no application for the document (xdg-open's
+// status 3 on a fresh desktop), or finds one (status 0), or is not there:
+// a failure says which program is needed, and for a report where its copy
+// was written; a success says nothing.
+TEST_F(Documents, AnOpenerThatFindsNoApplicationSaysWhichProgramIsNeeded) {
+    RecordingQtDesktop desktop;
+    tk::services().desktop = &desktop;
+    const QString bin = tmp_.path() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString log = tmp_.path() + "/opened";
+    ScopedEnv path("PATH", QFile::encodeName(bin));
+    struct Case {
+        tk::MenuItem* item;
+        int status;  // of the opener; -1: there is none
+        const char* program;
+        bool copy;
+    } cases[] = {
+        {f.menu.FinTeo, 3, "cal un lector de PDF", false},
+        {f.menu.ArxiuInformFitxa, 3, "LibreOffice Writer", true},
+        {f.menu.ArxiuText, 4, "cal un editor de text", false},
+        {f.menu.FinTeo, 0, nullptr, false},
+        {f.menu.ArxiuInformFitxa, 0, nullptr, false},
+        {f.menu.FinGuia, -1, "cal un lector de PDF", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->name + " " + std::to_string(c.status));
+        desktop.messages.clear();
+        QFile::remove(log);
+        QFile::remove(bin + "/xdg-open");
+        if (c.status >= 0) {
+            WriteFile(bin + "/xdg-open", QString("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
+                                             .arg(log)
+                                             .arg(c.status)
+                                             .toUtf8());
+            ASSERT_EQ(::chmod(QFile::encodeName(bin + "/xdg-open").constData(), 0755), 0);
+        }
+        c.item->onClick();
+        // The opener ends by itself; its end is seen in the event loop.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000 && desktop.messages.empty() &&
+               !(c.status == 0 && QFileInfo::exists(log) && t.elapsed() > 500))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (c.status >= 0) {
+            EXPECT_TRUE(QFileInfo::exists(log)) << "the opener was started";
+        }
+        if (!c.program) {
+            EXPECT_EQ(desktop.messages.size(), 0u);
+            continue;
+        }
+        std::vector<std::string> pieces = {c.program};
+        if (c.copy) {
+            const QString opened = QString::fromUtf8(ReadFile(log)).trimmed();
+            ASSERT_TRUE(opened.endsWith(".odt")) << opened.toStdString();
+            pieces.push_back("La còpia s'ha desat a " + opened.toStdString());
+        }
+        EXPECT_TRUE(OneFailure(desktop.messages, pieces));
     }
 }
 

@@ -27,9 +27,10 @@ void SeededRandom::reseedFromClock() {
     seed(uint64_t(t) * 0x9E3779B97F4A7C15ull);
 }
 
-bool RecordingDesktop::openDocument(const std::string& path) {
+bool RecordingDesktop::openDocument(const std::string& path, std::function<void()> failed) {
     opened.push_back(path);
     if (failMissingFiles && !std::filesystem::exists(path)) return false;
+    if (openSucceeds && openerFailsLater && failed) failed();
     return openSucceeds;
 }
 

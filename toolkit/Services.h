@@ -1,6 +1,7 @@
 #pragma once
 #include <QtGlobal>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ class Desktop {
   public:
     virtual ~Desktop() = default;
     virtual void messageBox(const std::string& text, const std::string& title) = 0;
-    // Opens a document with the desktop's default application; false on failure.
-    virtual bool openDocument(const std::string& path) = 0;
+    // Opens a document with the desktop's default application; false when
+    // that cannot start. The opener may fail later (no application for the
+    // document's kind): then failed, if given, is called.
+    virtual bool openDocument(const std::string& path, std::function<void()> failed = {}) = 0;
     // Starts a program with its working folder and arguments; empty on
     // success, else why not, in the interface's language ("el fitxer no existeix").
     virtual std::string startProgram(const std::string& program, const std::string& workingDir,
@@ -101,6 +104,7 @@ class RecordingDesktop : public Desktop {
     std::vector<std::vector<std::string>> arguments;  // of each program started
     std::string clipboard;
     bool openSucceeds = true;
+    bool openerFailsLater = false;  // the opener starts, then finds no application
     std::string startFailure;
     Pointer pointer = Pointer::Arrow;
     int quitCode = -1;
@@ -109,7 +113,7 @@ class RecordingDesktop : public Desktop {
     void messageBox(const std::string& text, const std::string&) override {
         messages.push_back(text);
     }
-    bool openDocument(const std::string& path) override;
+    bool openDocument(const std::string& path, std::function<void()> failed = {}) override;
     std::string startProgram(const std::string& program, const std::string&,
                              const std::vector<std::string>& arguments = {}) override;
     void setClipboardText(const std::string& text) override { clipboard = text; }

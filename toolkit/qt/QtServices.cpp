@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
 #include <algorithm>
@@ -46,10 +47,29 @@ void QtDesktop::messageBox(const std::string& text, const std::string& title) {
     box.exec();
 }
 
-bool QtDesktop::openDocument(const std::string& path) {
+bool QtDesktop::openDocument(const std::string& path, std::function<void()> failed) {
     QFileInfo info(QString::fromStdString(path));
     if (!info.exists() || !info.isFile() || !info.isReadable()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) return false;
+    // The opener may run as long as the application it started: it is
+    // watched, never waited for.
+    auto* p = new QProcess(QCoreApplication::instance());
+    p->setProgram(opener);
+    p->setArguments({info.absoluteFilePath()});
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, failed](int code, QProcess::ExitStatus status) {
+        if ((status != QProcess::NormalExit || code != 0) && failed) failed();
+        p->deleteLater();
+    });
+    p->start();
+    if (!p->waitForStarted(5000)) {
+        delete p;
+        return false;
+    }
+    return true;
 }
 
 std::string QtDesktop::startProgram(const std::string& program, const std::string& workingDir,

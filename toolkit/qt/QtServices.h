@@ -26,7 +26,9 @@ class SystemClock : public Clock {
 class QtDesktop : public Desktop {
   public:
     void messageBox(const std::string& text, const std::string& title) override;
-    bool openDocument(const std::string& path) override;
+    // Through xdg-open, whose exit status tells whether an application took
+    // the document.
+    bool openDocument(const std::string& path, std::function<void()> failed = {}) override;
     std::string startProgram(const std::string& program, const std::string& workingDir,
                              const std::vector<std::string>& arguments = {}) override;
     void setClipboardText(const std::string& text) override;
