@@ -128,7 +128,8 @@ void AppendQuoted(std::string& out, const std::string& text) {
 
 }  // namespace
 
-std::string CsvText(const window::Reaccions& f, std::string (*columnName)(const std::string&)) {
+std::string CsvText(const window::Reaccions& f, std::string (*columnName)(const std::string&),
+                    uint32_t everyMs) {
     const sim::Recorder& r = f.sim.recorder;
     const std::vector<Species> species = RecordedSpecies(f.sim.recordedCode);
     auto column = [columnName](const std::string& name) {
@@ -157,6 +158,10 @@ std::string CsvText(const window::Reaccions& f, std::string (*columnName)(const 
         out += "\r\n";
     };
     // The run start, then every kept tick.
+    if (everyMs > 0) {
+        r.forEachMoment(everyMs, row);
+        return out;
+    }
     row(0, 0, r.first());
     r.forEachRow(row);
     return out;

@@ -85,9 +85,10 @@ void RecordTick(window::Reaccions& f);
 // counts before the first tick) and one row per kept tick: the tick, the
 // animation time in whole milliseconds, and the counts. columnName, when
 // given, names each column from the name written here (the shell's
-// translation); the data stay the same.
+// translation); the data stay the same. With everyMs, one row at every
+// multiple of it of animation time instead (sim::Recorder::forEachMoment).
 constexpr const char* kCsvTimeColumn = "temps_ms";
 std::string CsvText(const window::Reaccions& f,
-                    std::string (*columnName)(const std::string&) = nullptr);
+                    std::string (*columnName)(const std::string&) = nullptr, uint32_t everyMs = 0);
 
 }  // namespace engine

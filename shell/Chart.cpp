@@ -1,5 +1,6 @@
 #include "shell/Chart.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -179,9 +180,15 @@ bool SaveBytes(const std::string& path, const std::string& bytes) {
     return false;
 }
 
-bool SaveData(const Reaccions& f, const std::string& path) {
-    return SaveBytes(path, engine::CsvText(f, FileColumnName));
+bool SaveData(const Reaccions& f, const std::string& path, uint32_t everyMs) {
+    return SaveBytes(path, engine::CsvText(f, FileColumnName, everyMs));
 }
+
+const RowChoice kRowChoices[3] = {
+    {QT_TRANSLATE_NOOP("shell::Chart", "Cada pas de la simulació"), 0},
+    {QT_TRANSLATE_NOOP("shell::Chart", "Una cada 0,1 s de l'animació"), 100},
+    {QT_TRANSLATE_NOOP("shell::Chart", "Una cada 1 s de l'animació"), 1000},
+};
 
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,
                          const std::string& extension) {

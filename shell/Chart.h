@@ -140,8 +140,18 @@ tk::Rgb ReadableOn(tk::Rgb colour, tk::Rgb background);
 double ContrastRatio(tk::Rgb a, tk::Rgb b);
 
 // "Desa les dades…" (and the probe's csv): the recorded data to path, whole
-// or not at all; a failure shows "El procés requerit ha fallat".
-bool SaveData(const Reaccions& f, const std::string& path);
+// or not at all; a failure shows "El procés requerit ha fallat". everyMs 0
+// writes every kept step; else one row at every multiple of it of animation
+// time, with the counts at that moment.
+bool SaveData(const Reaccions& f, const std::string& path, uint32_t everyMs = 0);
+
+// The rows "Desa les dades…" offers, the first the default: every step, or
+// one every 0.1 s or 1 s of animation time.
+struct RowChoice {
+    const char* caption;  // translated where it is shown (shell::Chart)
+    uint32_t everyMs;
+};
+extern const RowChoice kRowChoices[3];
 // "Desa el gràfic…": bytes of the picture to path, the same way; no bytes
 // at all is a failure.
 bool SaveBytes(const std::string& path, const std::string& bytes);

@@ -539,13 +539,15 @@ const HelpItem kMoreHelp[] = {
                           "    (+) (Ctrl+A) i (-) (Ctrl+D).")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Eines > Gràfic (Ctrl+G): \n"
-                          "    Obre una finestra amb el nombre de \n"
+                          "    Mostra a la mateixa finestra el nombre de\n"
                           "    partícules de cada espècie al llarg del \n"
-                          "    temps. A Eix horitzontal es tria Temps \n"
-                          "    de l'animació (s) o Passos de la \n"
-                          "    simulació; Tota la durada mostra la \n"
-                          "    reacció sencera. Desa les dades… i Desa \n"
-                          "    el gràfic… en guarden una còpia.")},
+                          "    temps; triat un altre cop, s'amaga. A Eix\n"
+                          "    horitzontal es tria Temps de l'animació\n"
+                          "    (s) o Passos de la simulació; Tota la\n"
+                          "    durada mostra la reacció sencera. Desa les\n"
+                          "    dades… (cada pas, o una fila cada 0,1 s o\n"
+                          "    1 s) i Desa el gràfic… en guarden una\n"
+                          "    còpia.")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Botons sota el recipient: \n"
                           "    Pausa o Continuar, Un pas i Reiniciar fan \n"

@@ -1,9 +1,11 @@
 #include "shell/Workbook.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <clocale>
 #include <vector>
 
 #include "engine/Counting.h"
@@ -31,9 +33,25 @@ uint8_t DashOf(engine::LineStyle s) {
     }
 }
 
+// The columns' widths, in characters, and in pixels as the spreadsheets
+// draw a column of that width (the digit 7 pixels wide, 5 of padding).
+constexpr double kStepWidth = 10, kTimeWidth = 17, kSpeciesWidth = 22;
+constexpr double Pixels(double characters) {
+    return characters * 7 + 5;
+}
+// The chart's height in pixels and the rows it takes (20 pixels a row), from
+// the row under the date to the empty row above the table's header.
+constexpr double kChartHeight = 380, kRowHeight = 20;
+constexpr lxw_row_t kChartRow = 2;
+static_assert(kChartRow + kChartHeight / kRowHeight < kWorkbookHeaderRow,
+              "the chart lies above the table");
+// The printable width of an A4 page upright with the default margins, in
+// pixels at 100 %: a wider table is printed across the page.
+constexpr double kUprightWidth = 690;
+
 // Fills a workbook made at path; false if the library refused something.
 bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
-           const std::string& scratch) {
+           const std::string& scratch, uint32_t everyMs) {
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(scratch.c_str());
     // Row by row to the file: a long run does not take its size in memory.
@@ -77,10 +95,20 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
     for (size_t i = 0; i < species.size(); ++i)
         worksheet_write_string(sheet, header, lxw_col_t(i + 2),
                                DisplayName(species[i].name).c_str(), bold);
-    worksheet_set_column(sheet, 0, 0, 10, nullptr);
-    worksheet_set_column(sheet, 1, 1, 17, nullptr);
-    worksheet_set_column(sheet, 2, lxw_col_t(species.size() + 1), 22, nullptr);
-    worksheet_freeze_panes(sheet, header + 1, 0);
+    worksheet_set_column(sheet, 0, 0, kStepWidth, nullptr);
+    worksheet_set_column(sheet, 1, 1, kTimeWidth, nullptr);
+    worksheet_set_column(sheet, 2, lxw_col_t(species.size() + 1), kSpeciesWidth, nullptr);
+    const double tableWidth =
+        Pixels(kStepWidth) + Pixels(kTimeWidth) + double(species.size()) * Pixels(kSpeciesWidth);
+
+    // Printed, the chart lies whole on the first page above the table, the
+    // table fits the page's width (across it when it is wide) and its header
+    // heads every page.
+    worksheet_set_paper(sheet, 9);  // A4
+    if (tableWidth > kUprightWidth) worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_repeat_rows(sheet, header, header);
+    worksheet_set_footer(sheet, "&C&P / &N");
 
     lxw_row_t row = header + 1;
     auto put = [&](uint32_t tick, uint32_t ms, const int16_t* counts) {
@@ -90,7 +118,9 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
             worksheet_write_number(sheet, row, lxw_col_t(i + 2), counts[i], count);
         ++row;
     };
-    if (r.values() > 0) {
+    if (everyMs > 0) {
+        r.forEachMoment(everyMs, put);
+    } else if (r.values() > 0) {
         put(0, 0, r.first());
         r.forEachRow(put);
     }
@@ -122,17 +152,18 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
         chart_axis_set_min(chart->x_axis, 0);
         chart_axis_set_min(chart->y_axis, 0);
         chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+        // As wide as the table, above it (a chart is 480 by 288 pixels at scale 1).
         lxw_chart_options place{};
-        place.x_scale = 2;
-        place.y_scale = 1.8;
-        worksheet_insert_chart_opt(sheet, header, lxw_col_t(species.size() + 3), chart, &place);
+        place.x_scale = tableWidth / 480;
+        place.y_scale = kChartHeight / 288;
+        worksheet_insert_chart_opt(sheet, kChartRow, 0, chart, &place);
     }
     return workbook_close(book) == LXW_NO_ERROR;
 }
 
 }  // namespace
 
-std::string WorkbookBytes(const Reaccions& f, const DateTime& when) {
+std::string WorkbookBytes(const Reaccions& f, const DateTime& when, uint32_t everyMs) {
     // The library writes a file of its own: it goes to a new folder only
     // this user can enter, and the bytes are taken from there.
     const tk::PrivateFolder own = tk::privateFolder();
@@ -140,14 +171,24 @@ std::string WorkbookBytes(const Reaccions& f, const DateTime& when) {
         QDir(own.path.isEmpty() ? QDir::tempPath() : own.path).filePath("llibre-XXXXXX"));
     if (!scratch.isValid()) return {};
     const QString path = scratch.filePath("dades.xlsx");
-    if (!Write(f, when, path.toStdString(), scratch.path().toStdString())) return {};
+    // The library prints its numbers with the C library, which follows the
+    // desktop's locale: under Catalan settings "0,1" would be no number at
+    // all. This thread writes them with a point while the book is made.
+    const locale_t point = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    if (!point) return {};
+    const locale_t before = uselocale(point);
+    const bool written = Write(f, when, path.toStdString(), scratch.path().toStdString(), everyMs);
+    uselocale(before);
+    freelocale(point);
+    if (!written) return {};
     QByteArray bytes;
     if (!tk::readRegularFile(path, bytes, 256LL << 20)) return {};
     return bytes.toStdString();
 }
 
-bool SaveWorkbook(const Reaccions& f, const std::string& path, const DateTime& when) {
-    return SaveBytes(path, WorkbookBytes(f, when));
+bool SaveWorkbook(const Reaccions& f, const std::string& path, const DateTime& when,
+                  uint32_t everyMs) {
+    return SaveBytes(path, WorkbookBytes(f, when, everyMs));
 }
 
 }  // namespace shell

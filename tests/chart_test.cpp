@@ -397,6 +397,57 @@ TEST(Chart, ADerivedNameIsAskedAboutBeforeAFileIsReplaced) {
     }
 }
 
+// The save dialog of "Desa les dades…" offers the rows to write under the
+// type of file, every step first; the choice made there is what is written,
+// as a data file and as a workbook.
+TEST(Chart, TheSaveDialogWritesTheRowsChosenInIt) {
+    ForcedLanguage catalan(tk::Language::Catalan);
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "NH3");
+    w.env.timers.watch(w.f.tmrRellotge);
+    for (int t = 0; t < 250; ++t) w.env.timers.advance(w.f.tmrRellotge.interval());
+    const uint32_t elapsed = w.s.recorder.elapsedMs();
+    shell::ChartPanel chart(w.f);
+    chart.show();
+    const struct {
+        int choice;  // the row of the list chosen; -1 leaves it as it opens
+        const char* file;
+        size_t lines;  // the header and the rows
+    } cases[] = {
+        {-1, "dades.csv", size_t(w.s.recorder.rows()) + 2},
+        {1, "dades.csv", elapsed / 100 + 2},
+        {2, "dades.csv", elapsed / 1000 + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* rows = dialog->findChild<QComboBox*>("rows");
+            ASSERT_NE(rows, nullptr);
+            for (int i = 0; i < rows->count(); ++i) offered << rows->itemText(i);
+            EXPECT_EQ(rows->currentIndex(), 0) << "every step is the default";
+            if (c.choice >= 0) rows->setCurrentIndex(c.choice);
+            dialog->setDirectory(dir.path());
+            dialog->selectFile(c.file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        chart.saveDataButton()->click();
+        EXPECT_EQ(offered, QStringList({"Cada pas de la simulació", "Una cada 0,1 s de l'animació",
+                                        "Una cada 1 s de l'animació"}));
+        QFile f(dir.filePath(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        EXPECT_EQ(size_t(lines.size()) - 1, c.lines);  // the last line ends the file
+        if (c.choice == 2) {
+            EXPECT_TRUE(lines[2].startsWith("20,1000,")) << lines[2].toStdString();
+        }
+    }
+}
+
 TEST(Chart, ALineUnderAnEqualOneIsDrawnWider) {
     LoadedWindow w;
     bench::ChooseReaction(w.f, "NaClAgNO3");

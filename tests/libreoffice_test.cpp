@@ -15,7 +15,9 @@
 
 #include "bench/Headless.h"
 #include "engine/Counting.h"
+#include "shell/Chart.h"
 #include "shell/Labels.h"
+#include "shell/Translate.h"
 #include "shell/Workbook.h"
 #include "tests/Language.h"
 #include "tests/Window.h"
@@ -91,19 +93,22 @@ TEST(LibreOffice, ReadsTheDataFileAndTheWorkbookRightUnderCatalanSettings) {
     struct Case {
         tk::Language language;
         const char *step, *ms, *seconds;
+        uint32_t everyMs;  // the rows chosen: every step, or one every so many ms
     } cases[] = {
-        {tk::Language::Catalan, "pas", "temps_ms", "temps (s)"},
-        {tk::Language::Spanish, "paso", "tiempo_ms", "tiempo (s)"},
+        {tk::Language::Catalan, "pas", "temps_ms", "temps (s)", 0},
+        {tk::Language::Spanish, "paso", "tiempo_ms", "tiempo (s)", 0},
+        {tk::Language::Catalan, "pas", "temps_ms", "temps (s)", 100},
     };
     for (const Case& in : cases) {
         SCOPED_TRACE(tk::languageCode(in.language));
+        SCOPED_TRACE(in.everyMs);
         ForcedLanguage forced(in.language);
 
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(shell::SaveData(w.f, dir.filePath("text.csv").toStdString()));
+        ASSERT_TRUE(shell::SaveData(w.f, dir.filePath("text.csv").toStdString(), in.everyMs));
         ASSERT_TRUE(shell::SaveWorkbook(w.f, dir.filePath("llibre.xlsx").toStdString(),
-                                        {2026, 3, 9, 10, 30, 0}));
+                                        {2026, 3, 9, 10, 30, 0}, in.everyMs));
         std::string why;
         // The text file is read as the import of a comma-separated UTF-8 file;
         // the workbook needs no options.
@@ -139,8 +144,14 @@ TEST(LibreOffice, ReadsTheDataFileAndTheWorkbookRightUnderCatalanSettings) {
             for (size_t i = 0; i < species.size(); ++i) row.push_back(counts[i]);
             data.push_back(row);
         };
-        keep(0, 0, r.first());
-        r.forEachRow(keep);
+        if (in.everyMs > 0) {
+            r.forEachMoment(in.everyMs, keep);
+            ASSERT_EQ(data.size(), r.elapsedMs() / in.everyMs + 1);
+            for (size_t i = 0; i < data.size(); ++i) ASSERT_EQ(data[i][1], long(i * in.everyMs));
+        } else {
+            keep(0, 0, r.first());
+            r.forEachRow(keep);
+        }
 
         // The data file: the names with their accents, the milliseconds as they were.
         const std::vector<std::vector<std::string>> text = read("text.csv");
@@ -180,6 +191,80 @@ TEST(LibreOffice, ReadsTheDataFileAndTheWorkbookRightUnderCatalanSettings) {
             for (size_t c = 2; c < names.size(); ++c)
                 ASSERT_EQ(row[c], std::to_string(data[i][c])) << "row " << i << ", " << names[c];
         }
+    }
+}
+
+// The text of one page of a PDF, as pdftotext reads it.
+QString PageText(const QString& pdf, int page) {
+    QProcess p;
+    p.start("pdftotext",
+            {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    if (!p.waitForFinished(60000)) return 0;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+// The workbook printed by LibreOffice under Catalan settings: the chart lies
+// whole on the first page, over the table's first rows; every page has the
+// table's header with its last column, so the table fits the page's width;
+// a row every second of a minute's run takes far fewer pages than every step.
+TEST(LibreOffice, PrintsTheWorkbookWithTheChartWholeOnTheFirstPage) {
+    const QString office = QStandardPaths::findExecutable("soffice");
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    if (!HasCatalanLocale()) GTEST_SKIP() << "the locale " << kLocale << " is not generated";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ForcedLanguage catalan(tk::Language::Catalan);
+
+    struct Case {
+        const char* code;
+        int ticks;
+        const char* lastColumn;
+    } cases[] = {{"NH3", 1200, "Molècules H₂"}, {"NaClAgNO3", 600, "Ions NO₃⁻ dissolts"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        LoadedWindow w;
+        bench::ChooseReaction(w.f, c.code);
+        w.env.timers.watch(w.f.tmrRellotge);
+        for (int t = 0; t < c.ticks; ++t) w.env.timers.advance(w.f.tmrRellotge.interval());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        int pages[2] = {};
+        for (const uint32_t every : {0u, 1000u}) {
+            SCOPED_TRACE(every);
+            const QString book = dir.filePath(QString("llibre%1.xlsx").arg(every));
+            ASSERT_TRUE(
+                shell::SaveWorkbook(w.f, book.toStdString(), {2026, 3, 9, 10, 30, 0}, every));
+            std::string why;
+            ASSERT_TRUE(Convert(
+                office, dir, {"--convert-to", "pdf", "--outdir", dir.filePath("pdf"), book}, &why))
+                << why;
+            const QString pdf = dir.filePath(QString("pdf/llibre%1.pdf").arg(every));
+            const int n = PageCount(pdf);
+            ASSERT_GE(n, 1);
+            pages[every ? 1 : 0] = n;
+            const QString axis =
+                QString::fromStdString(shell::translate("shell::Chart", shell::ChartModel::kAxisY));
+            for (int page = 1; page <= n; ++page) {
+                const QString text = PageText(pdf, page);
+                EXPECT_TRUE(text.contains("temps (s)")) << "page " << page << " has no header";
+                EXPECT_TRUE(text.contains(QString::fromUtf8(c.lastColumn)))
+                    << "page " << page << " lacks the table's last column";
+                EXPECT_EQ(text.contains(axis), page == 1)
+                    << "page " << page << (page == 1 ? " has no chart" : " has part of the chart");
+            }
+            EXPECT_TRUE(PageText(pdf, 1).contains(
+                QString::fromStdString("Brenova · " + shell::ReactionTitle(c.code))));
+        }
+        EXPECT_GT(pages[0], pages[1]) << "a row a second takes no fewer pages";
     }
 }
 

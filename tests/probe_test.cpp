@@ -51,6 +51,37 @@ class Probe : public ::testing::Test {
     }
 };
 
+// rows sets the rows of the next csv and xlsx as the save dialog's choice
+// does; a choice it does not know is refused and changes nothing.
+TEST_F(Probe, RowsChoosesTheRowsOfTheDataFile) {
+    const QString path = dir.filePath("dades.csv");
+    struct Case {
+        const char* rows;
+        int lines;  // the header and the rows of 3 s of a run at 50 ms a step
+        bool refused;
+    } cases[] = {{"", 62, false},
+                 {"rows 0.1\n", 32, false},
+                 {"rows 1\n", 5, false},
+                 {"rows 1\nrows step\n", 62, false},
+                 {"rows 1\nrows 2\n", 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        ProbeRun r =
+            runProbe({"--count-file", countFile(81)},
+                     "menu SintNH3\nadvance 3000\n" + QString(c.rows) + "csv " + path + "\n");
+        EXPECT_EQ(r.errors.contains("rows takes step, 0.1 or 1"), c.refused)
+            << r.errors.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), c.lines);
+        if (c.lines == 5) {
+            EXPECT_TRUE(lines[4].startsWith("60,3000,")) << lines[4].toStdString();
+        }
+    }
+}
+
 // Run as a developer runs it, without a runtime folder named: it answers
 // and says nothing else.
 TEST_F(Probe, ADefaultRunPrintsNoWarningOfItsOwn) {

@@ -120,6 +120,81 @@ TEST(Recorder, LongRunsAreThinnedEvenlyWithinAMegabyte) {
     }
 }
 
+// The rows of a moment every so many milliseconds: the moment, the tick in
+// force then and its counts; before the first tick, the run start.
+TEST(Recorder, RowsAtMomentsAreTheCountsInForceThen) {
+    struct Tick {
+        uint32_t interval;
+        int16_t count;  // after the tick
+    };
+    struct Case {
+        const char* name;
+        std::vector<Tick> ticks;
+        uint32_t everyMs;
+        std::vector<RowSeen> want;
+    } cases[] = {
+        {"ticks shorter than the moments",
+         {{30, 10}, {30, 10}, {30, 10}, {30, 9}, {30, 9}, {30, 9}, {30, 8}, {30, 8}},
+         100,
+         {{0, 0, {10}}, {3, 100, {10}}, {6, 200, {9}}}},
+        {"a change on a moment counts from it",
+         {{50, 10}, {50, 7}, {50, 7}},
+         100,
+         {{0, 0, {10}}, {2, 100, {7}}}},
+        {"ticks longer than the moments repeat the tick in force",
+         {{250, 10}, {250, 6}},
+         100,
+         {{0, 0, {10}},
+          {0, 100, {10}},
+          {0, 200, {10}},
+          {1, 300, {10}},
+          {1, 400, {10}},
+          {2, 500, {6}}}},
+        {"a run shorter than a moment has its start alone",
+         {{30, 4}, {30, 3}},
+         1000,
+         {{0, 0, {10}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder r;
+        const int16_t start[1] = {10};
+        r.start(1, start);
+        for (const Tick& t : c.ticks) r.tick(&t.count, t.interval);
+        std::vector<RowSeen> got;
+        r.forEachMoment(c.everyMs, [&](uint32_t t, uint32_t ms, const int16_t* counts) {
+            got.push_back({t, ms, {counts[0]}});
+        });
+        ASSERT_EQ(got.size(), c.want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].tick, c.want[i].tick) << "row " << i;
+            EXPECT_EQ(got[i].ms, c.want[i].ms) << "row " << i;
+            EXPECT_EQ(got[i].counts, c.want[i].counts) << "row " << i;
+        }
+    }
+
+    // A thinned run: the counts come from the changes, exact at every moment;
+    // the tick is the kept one at or before it.
+    Recorder r;
+    int16_t count[1] = {0};
+    r.start(1, count);
+    while (r.ticks() < 250001u) {
+        if (r.ticks() % 5000 == 0) count[0] = int16_t(count[0] + 1);
+        r.tick(count, 20);
+    }
+    ASSERT_EQ(r.stride(), 4u);
+    size_t moments = 0;
+    r.forEachMoment(1000, [&](uint32_t t, uint32_t ms, const int16_t* counts) {
+        ASSERT_EQ(ms, moments * 1000);
+        const uint32_t inForce = ms / 20;  // the tick that ends at or before the moment
+        EXPECT_LE(t, inForce);
+        EXPECT_GT(t + r.stride(), inForce) << ms;
+        EXPECT_EQ(counts[0], inForce == 0 ? 0 : int16_t(1 + (inForce - 1) / 5000)) << ms;
+        ++moments;
+    });
+    EXPECT_EQ(moments, 250001u * 20 / 1000 + 1);
+}
+
 // The numbers a counter box shows, in order; a pair box not written yet
 // stands for its counts (all its ions dissolved).
 std::vector<long> BoxNumbers(const window::Reaccions& f) {
@@ -274,6 +349,29 @@ TEST_P(RecordedRun, TheDataFileHasTheStartAndOneRowPerTickMatchingTheBoxes) {
     EXPECT_EQ(Numbers(rows[1]), start);
     EXPECT_EQ(Numbers(rows[2]), first);
     EXPECT_EQ(Numbers(rows[size_t(kTicks) + 1]), last);
+}
+
+// Saved one row every 0.1 s or 1 s, the data file has a row at each
+// moment of animation time, with the counts the every-step rows have then.
+TEST_P(RecordedRun, TheDataFileAtMomentsAgreesWithEveryStep) {
+    window::Reaccions& f = w.f;
+    for (int t = 0; t < kTicks; ++t) w.env.timers.advance(f.tmrRellotge.interval());
+    const std::vector<std::vector<std::string>> steps = ParseDataFile(engine::CsvText(f));
+    for (const uint32_t every : {100u, 1000u}) {
+        SCOPED_TRACE(every);
+        const std::vector<std::vector<std::string>> rows =
+            ParseDataFile(engine::CsvText(f, nullptr, every));
+        ASSERT_EQ(rows.size(), size_t(f.sim.recorder.elapsedMs() / every) + 2);
+        EXPECT_EQ(rows[0], steps[0]);
+        size_t s = 1;  // the last every-step row at or before the moment
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const long ms = std::stol(rows[i][1]);
+            ASSERT_EQ(ms, long((i - 1) * every));
+            while (s + 1 < steps.size() && std::stol(steps[s + 1][1]) <= ms) ++s;
+            EXPECT_EQ(rows[i][0], steps[s][0]) << "at " << ms << " ms";
+            EXPECT_EQ(Numbers(rows[i]), Numbers(steps[s])) << "at " << ms << " ms";
+        }
+    }
 }
 
 TEST_P(RecordedRun, TheAtomsOfEveryElementStayAsTheyStarted) {

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <algorithm>
 #include <cctype>
+#include <clocale>
+#include <cstdio>
 #include <map>
 #include <regex>
 #include <string>
@@ -180,6 +182,93 @@ INSTANTIATE_TEST_SUITE_P(Reactions, WorkbookOfARun,
                          [](const testing::TestParamInfo<const char*>& i) {
                              return std::string(i.param);
                          });
+
+// The workbook set up to print on A4: the whole table as wide as one page
+// (across the page when it is wider than an upright page), its header on
+// every page, the chart above the table from the row under the date, no
+// wider than the table; rows every 0.1 s when chosen.
+TEST(Workbook, IsSetUpToPrintTheChartAboveATableAsWideAsThePage) {
+    struct Case {
+        const char* code;
+        bool across;  // wider than an upright A4 page
+        const char* lastColumn;
+    } cases[] = {{"FeO", false, "E"}, {"NaClAgNO3", true, "I"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        LoadedWindow w;
+        bench::ChooseReaction(w.f, c.code);
+        w.env.timers.watch(w.f.tmrRellotge);
+        for (int t = 0; t < 400; ++t) w.env.timers.advance(w.f.tmrRellotge.interval());
+        const std::map<std::string, std::string> parts =
+            Unzip(shell::WorkbookBytes(w.f, {2026, 3, 9, 10, 30, 0}, 100));
+        const std::string& sheet = parts.at("xl/worksheets/sheet1.xml");
+        EXPECT_NE(sheet.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos);
+        std::smatch setup;
+        ASSERT_TRUE(std::regex_search(sheet, setup, std::regex("<pageSetup [^>]*>")));
+        const std::string page = setup[0];
+        EXPECT_NE(page.find("paperSize=\"9\""), std::string::npos) << page;
+        EXPECT_NE(page.find("fitToHeight=\"0\""), std::string::npos) << page;
+        EXPECT_EQ(page.find("fitToWidth="), std::string::npos) << "one page wide: " << page;
+        EXPECT_EQ(page.find("orientation=\"landscape\"") != std::string::npos, c.across) << page;
+        const int header = shell::kWorkbookHeaderRow + 1;  // as the spreadsheet counts rows
+        const std::string titles =
+            "Dades!$" + std::to_string(header) + ":$" + std::to_string(header);
+        EXPECT_NE(parts.at("xl/workbook.xml").find(">" + titles + "</definedName>"),
+                  std::string::npos)
+            << parts.at("xl/workbook.xml");
+        EXPECT_NE(sheet.find("<c r=\"" + std::string(c.lastColumn) + std::to_string(header) + "\""),
+                  std::string::npos)
+            << "the table's last column";
+
+        std::smatch anchor;
+        const std::string& drawing = parts.at("xl/drawings/drawing1.xml");
+        ASSERT_TRUE(std::regex_search(
+            drawing, anchor,
+            std::regex("<xdr:from><xdr:col>(\\d+)</xdr:col>.*?<xdr:row>(\\d+)</xdr:row>.*?"
+                       "<xdr:to><xdr:col>(\\d+)</xdr:col><xdr:colOff>(\\d+)</xdr:colOff>"
+                       "<xdr:row>(\\d+)</xdr:row>")));
+        EXPECT_EQ(anchor[1], "0");
+        EXPECT_EQ(anchor[2], "2");
+        const int lastColumn = c.lastColumn[0] - 'A';
+        const int toColumn = std::stoi(anchor[3]), toOffset = std::stoi(anchor[4]);
+        EXPECT_TRUE(toColumn <= lastColumn || (toColumn == lastColumn + 1 && toOffset == 0))
+            << "the chart reaches column " << toColumn;
+        EXPECT_LT(std::stoi(anchor[5]), shell::kWorkbookHeaderRow) << "the chart covers the table";
+
+        // One row every 0.1 s from 0 to the run's last tick.
+        const Sheet cells = ReadSheet(sheet);
+        const uint32_t elapsed = w.s.recorder.elapsedMs();
+        int rows = 0;
+        while (cells.numbers.count({shell::kWorkbookHeaderRow + 1 + rows, 1})) {
+            EXPECT_DOUBLE_EQ(cells.numbers.at({shell::kWorkbookHeaderRow + 1 + rows, 1}),
+                             rows / 10.0);
+            ++rows;
+        }
+        EXPECT_EQ(rows, int(elapsed / 100) + 1);
+    }
+}
+
+// Under a Catalan desktop, whose C library writes "0,1", the workbook's
+// numbers are still numbers: times, counts and the chart's line widths.
+TEST(Workbook, WritesItsNumbersWithAPointUnderACatalanLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "ca_ES.UTF-8")) GTEST_SKIP() << "no ca_ES.UTF-8 locale";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    EXPECT_STREQ(probe, "0,5") << "the locale writes a decimal comma";
+    LoadedWindow w;
+    bench::ChooseReaction(w.f, "NH3");
+    w.env.timers.watch(w.f.tmrRellotge);
+    for (int t = 0; t < 100; ++t) w.env.timers.advance(w.f.tmrRellotge.interval());
+    const std::string bytes = shell::WorkbookBytes(w.f, {2026, 3, 9, 10, 30, 0}, 100);
+    std::setlocale(LC_ALL, saved.c_str());
+    const std::map<std::string, std::string> parts = Unzip(bytes);
+    const Sheet sheet = ReadSheet(parts.at("xl/worksheets/sheet1.xml"));
+    EXPECT_DOUBLE_EQ(sheet.numbers.at({shell::kWorkbookHeaderRow + 2, 1}), 0.1);
+    for (const auto& [name, xml] : parts)
+        EXPECT_FALSE(std::regex_search(xml, std::regex(R"(<(v|c:v)>-?\d+,\d)"))) << name;
+    EXPECT_EQ(parts.at("xl/charts/chart1.xml").find("w=\"28575,"), std::string::npos);
+}
 
 TEST(Labels, NameTheSpeciesAsAStudentReadsThem) {
     ForcedLanguage catalan;  // the Catalan names

@@ -128,6 +128,22 @@ Copies of the reports are saved in the documents folder:
         <source>Imatges PNG (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>
+    <message>
+        <source>Cada pas de la simulació</source>
+        <translation>Every simulation step</translation>
+    </message>
+    <message>
+        <source>Una cada 0,1 s de l&apos;animació</source>
+        <translation>One every 0.1 s of animation</translation>
+    </message>
+    <message>
+        <source>Una cada 1 s de l&apos;animació</source>
+        <translation>One every 1 s of animation</translation>
+    </message>
+    <message>
+        <source>&amp;Files:</source>
+        <translation>&amp;Rows:</translation>
+    </message>
 </context>
 <context>
     <name>shell::Chrono</name>
@@ -606,23 +622,6 @@ Copies of the reports are saved in the documents folder:
         <translation>Help</translation>
     </message>
     <message>
-        <source>-- Eines &gt; Gràfic (Ctrl+G): 
-    Obre una finestra amb el nombre de 
-    partícules de cada espècie al llarg del 
-    temps. A Eix horitzontal es tria Temps 
-    de l&apos;animació (s) o Passos de la 
-    simulació; Tota la durada mostra la 
-    reacció sencera. Desa les dades… i Desa 
-    el gràfic… en guarden una còpia.</source>
-        <translation>-- Tools &gt; Chart (Ctrl+G): 
-    Opens a window with the number of
-    particles of each species over time.
-    Horizontal axis: Animation time (s) or
-    Simulation steps; Whole run shows the
-    entire run. Save data… and Save chart…
-    keep a copy.</translation>
-    </message>
-    <message>
         <source>-- Elaboració d&apos;informe (Word): 
     Conté un exemple de com es poden 
     contestar les preguntes o fer l&apos;informe de
@@ -682,6 +681,26 @@ Copies of the reports are saved in the documents folder:
     the same options. The stopwatch goes
     back to zero and, if it was running,
     starts counting again.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Gràfic (Ctrl+G): 
+    Mostra a la mateixa finestra el nombre de
+    partícules de cada espècie al llarg del 
+    temps; triat un altre cop, s&apos;amaga. A Eix
+    horitzontal es tria Temps de l&apos;animació
+    (s) o Passos de la simulació; Tota la
+    durada mostra la reacció sencera. Desa les
+    dades… (cada pas, o una fila cada 0,1 s o
+    1 s) i Desa el gràfic… en guarden una
+    còpia.</source>
+        <translation>-- Tools &gt; Chart (Ctrl+G): 
+    Shows, in the same window, the number of
+    particles of each species over time;
+    chosen again, it hides. Horizontal axis:
+    Animation time (s) or Simulation steps;
+    Whole run shows the entire run. Save
+    data… (every step, or one row every 0.1 s
+    or 1 s) and Save chart… keep a copy.</translation>
     </message>
 </context>
 <context>

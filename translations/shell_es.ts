@@ -128,6 +128,22 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <source>Imatges PNG (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Cada pas de la simulació</source>
+        <translation>Cada paso de la simulación</translation>
+    </message>
+    <message>
+        <source>Una cada 0,1 s de l&apos;animació</source>
+        <translation>Una cada 0,1 s de la animación</translation>
+    </message>
+    <message>
+        <source>Una cada 1 s de l&apos;animació</source>
+        <translation>Una cada 1 s de la animación</translation>
+    </message>
+    <message>
+        <source>&amp;Files:</source>
+        <translation>&amp;Filas:</translation>
+    </message>
 </context>
 <context>
     <name>shell::Chrono</name>
@@ -617,24 +633,6 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>-- Eines &gt; Gràfic (Ctrl+G): 
-    Obre una finestra amb el nombre de 
-    partícules de cada espècie al llarg del 
-    temps. A Eix horitzontal es tria Temps 
-    de l&apos;animació (s) o Passos de la 
-    simulació; Tota la durada mostra la 
-    reacció sencera. Desa les dades… i Desa 
-    el gràfic… en guarden una còpia.</source>
-        <translation>-- Herramientas &gt; Gráfico (Ctrl+G): 
-    Abre una ventana con el número de
-    partículas de cada especie a lo largo del
-    tiempo. En Eje horizontal se elige Tiempo
-    de la animación (s) o Pasos de la
-    simulación; Toda la duración muestra la
-    reacción entera. Guardar los datos… y
-    Guardar el gráfico… guardan una copia.</translation>
-    </message>
-    <message>
         <source>-- Elaboració d&apos;informe (Word): 
     Conté un exemple de com es poden 
     contestar les preguntes o fer l&apos;informe de
@@ -695,6 +693,28 @@ Las copias de los informes se guardan en la carpeta de documentos:
     elegida con las mismas opciones. El
     cronómetro vuelve a cero y, si estaba
     en marcha, vuelve a contar.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Gràfic (Ctrl+G): 
+    Mostra a la mateixa finestra el nombre de
+    partícules de cada espècie al llarg del 
+    temps; triat un altre cop, s&apos;amaga. A Eix
+    horitzontal es tria Temps de l&apos;animació
+    (s) o Passos de la simulació; Tota la
+    durada mostra la reacció sencera. Desa les
+    dades… (cada pas, o una fila cada 0,1 s o
+    1 s) i Desa el gràfic… en guarden una
+    còpia.</source>
+        <translation>-- Herramientas &gt; Gráfico (Ctrl+G): 
+    Muestra en la misma ventana el número de
+    partículas de cada especie a lo largo del
+    tiempo; elegido otra vez, se oculta. En Eje
+    horizontal se elige Tiempo de la animación
+    (s) o Pasos de la simulación; Toda la
+    duración muestra la reacción entera.
+    Guardar los datos… (cada paso, o una fila
+    cada 0,1 s o 1 s) y Guardar el gráfico…
+    guardan una copia.</translation>
     </message>
 </context>
 <context>

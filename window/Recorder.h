@@ -75,6 +75,24 @@ class Recorder {
         }
     }
 
+    // Calls f(tick, ms, counts) at every multiple of everyMs of animation
+    // time from 0 to the latest tick's (everyMs > 0): the moment itself, the
+    // last kept tick at or before it (0 before the first) and the counts in
+    // force then, from the log of changes, so they are exact however the
+    // ticks were thinned.
+    template <class F>
+    void forEachMoment(uint32_t everyMs, F&& f) const {
+        if (values_ == 0 || everyMs == 0) return;
+        int i = -1, c = 0;
+        for (uint64_t t = 0; t <= lastMs_; t += everyMs) {
+            while (i + 1 < rows() && ms_[size_t(i + 1)] <= t) ++i;
+            while (c + 1 < changes_ && log_[size_t(c + 1)].ms <= t) ++c;
+            const uint32_t tick = i < 0 ? 0 : tick_[size_t(i)];
+            f(tick < log_[size_t(c)].tick ? log_[size_t(c)].tick : tick, uint32_t(t),
+              log_[size_t(c)].values);
+        }
+    }
+
     // Bytes set aside for the storage.
     static constexpr size_t storageBytes() {
         return size_t(kTickCapacity + 1) * 2 * sizeof(uint32_t) +

@@ -668,8 +668,28 @@ class SaveDialog : public QFileDialog {
                QString (*derive)(QString, const QString&))
         : QFileDialog(parent, title, start, filters), derive_(derive) {
         setAcceptMode(QFileDialog::AcceptSave);
+        // Qt's own dialog, which takes a row of the program's below its own
+        // and looks the same on every desktop.
+        setOption(QFileDialog::DontUseNativeDialog);
     }
     QString path() const { return path_; }
+
+    // The rows to write, a choice under the type of file; every step first.
+    void addRowChoice() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid) return;
+        rows_ = new QComboBox(this);
+        rows_->setObjectName("rows");
+        for (const RowChoice& c : kRowChoices)
+            rows_->addItem(QCoreApplication::translate("shell::Chart", c.caption),
+                           QVariant::fromValue(c.everyMs));
+        auto* label = new QLabel(QCoreApplication::translate("shell::Chart", "&Files:"), this);
+        label->setBuddy(rows_);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(rows_, row, 1);
+    }
+    uint32_t everyMs() const { return rows_ ? rows_->currentData().toUInt() : 0; }
 
     void accept() override {
         const QStringList files = selectedFiles();
@@ -699,12 +719,14 @@ class SaveDialog : public QFileDialog {
         "%1 already exists.\nDo you want to replace it?";
     QString (*derive_)(QString, const QString&);
     QString path_;
+    QComboBox* rows_ = nullptr;
 };
 
 }  // namespace
 
 QString ChartPanel::ask(const QString& title, const QString& extension, const QString& filters,
-                        QString* chosen, QString (*derive)(QString, const QString&)) {
+                        QString* chosen, QString (*derive)(QString, const QString&),
+                        uint32_t* everyMs) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString name =
@@ -712,9 +734,11 @@ QString ChartPanel::ask(const QString& title, const QString& extension, const QS
     // The dialog asks before it lets a file be replaced, also one whose name it derives.
     SaveDialog dialog(this, title, QDir(folder).filePath(name), filters, derive);
     if (chosen && !chosen->isEmpty()) dialog.selectNameFilter(*chosen);
+    if (everyMs) dialog.addRowChoice();
     tk::scaleDialog(&dialog, saveData_);
     if (dialog.exec() != QDialog::Accepted || dialog.path().isEmpty()) return {};
     if (chosen) *chosen = dialog.selectedNameFilter();
+    if (everyMs) *everyMs = dialog.everyMs();
     return dialog.path();
 }
 
@@ -723,14 +747,15 @@ void ChartPanel::saveData() {
     const QString csv = QCoreApplication::translate("shell::Chart", "Dades CSV (*.csv)");
     const QString xlsx = QCoreApplication::translate("shell::Chart", "Llibre d'Excel (*.xlsx)");
     QString chosen = csv;
+    uint32_t everyMs = 0;
     // The type is the name's, or the chosen one's when the name still has the proposed ".csv".
     const QString path = ask(QCoreApplication::translate("shell::Chart", "Desa les dades"), "csv",
-                             csv + ";;" + xlsx, &chosen, DataPath);
+                             csv + ";;" + xlsx, &chosen, DataPath, &everyMs);
     if (path.isEmpty()) return;
     if (path.endsWith(".xlsx", Qt::CaseInsensitive))
-        SaveWorkbook(f_, path.toStdString(), Now());
+        SaveWorkbook(f_, path.toStdString(), Now(), everyMs);
     else
-        SaveData(f_, path.toStdString());
+        SaveData(f_, path.toStdString(), everyMs);
 }
 
 void ChartPanel::saveChart() {

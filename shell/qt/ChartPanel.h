@@ -94,9 +94,11 @@ class ChartPanel : public QWidget {
     void saveData();
     void saveChart();
     // The name to save under, after the dialog; derive, if given, makes the
-    // name written from the one accepted and the chosen filter.
+    // name written from the one accepted and the chosen filter; everyMs, if
+    // given, is the rows chosen in the dialog (shell::kRowChoices).
     QString ask(const QString& title, const QString& extension, const QString& filters,
-                QString* chosen, QString (*derive)(QString, const QString&) = nullptr);
+                QString* chosen, QString (*derive)(QString, const QString&) = nullptr,
+                uint32_t* everyMs = nullptr);
 
     Reaccions& f_;
     ChartModel model_;

@@ -617,8 +617,21 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
             const std::string path = rest();
             if (path.empty())
                 err << "csv needs a file\n";
-            else if (!shell::SaveData(f, path))
+            else if (!shell::SaveData(f, path, rowsEveryMs_))
                 err << "cannot write " << path << "\n";
+        } else if (cmd == "rows") {
+            // rows step|0.1|1: the rows of the next csv and xlsx, as the save
+            // dialog's choice: every step, or one every 0.1 s or 1 s.
+            const std::string choice = rest();
+            const std::pair<const char*, uint32_t> choices[] = {
+                {"step", 0}, {"0.1", 100}, {"1", 1000}};
+            bool known = false;
+            for (const auto& [name, ms] : choices)
+                if (choice == name) {
+                    rowsEveryMs_ = ms;
+                    known = true;
+                }
+            if (!known) err << "rows takes step, 0.1 or 1\n";
         } else if (cmd == "xlsx") {
             // xlsx PATH: the workbook "Desa les dades…" would write, dated now.
             const std::string path = rest();
@@ -627,7 +640,7 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
                                        now.time().hour(), now.time().minute(), now.time().second()};
             if (path.empty())
                 err << "xlsx needs a file\n";
-            else if (!shell::SaveWorkbook(f, path, when))
+            else if (!shell::SaveWorkbook(f, path, when, rowsEveryMs_))
                 err << "cannot write " << path << "\n";
         } else if (cmd == "chart") {
             chart(in, out, err);

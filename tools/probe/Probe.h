@@ -53,6 +53,9 @@ class Probe {
     tk::VirtualTimers timers_;
     shell::ControlPantalla startUp_;
     std::unique_ptr<window::Reaccions> main_;
+    // The rows csv and xlsx write, as chosen in "Desa les dades…": 0 every
+    // step, else one every so many milliseconds of animation time.
+    uint32_t rowsEveryMs_ = 0;
     // The main window's chart panel, made by "Eines > Gràfic" and owned by its view.
     shell::ChartPanel* chart_ = nullptr;
     std::vector<tk::Form*> forms_;
