@@ -49,7 +49,7 @@ Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l&apos;aul
 
 %1: %2.
 
-Install Brenova again or tell whoever looks after the classroom&apos;s computers.</translation>
+Reinstall Brenova or tell whoever looks after the classroom&apos;s computers.</translation>
     </message>
 </context>
 <context>

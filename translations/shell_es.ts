@@ -211,7 +211,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>Torneu a instal·lar Brenova o aviseu qui té cura dels ordinadors de l&apos;aula.</source>
-        <translation>Vuelva a instalar Brenova o avise a quien cuida de los ordenadores del aula.</translation>
+        <translation>Vuelva a instalar Brenova o avise a quien se ocupa de los ordenadores del aula.</translation>
     </message>
     <message>
         <source>el fitxer no hi és</source>
@@ -299,7 +299,7 @@ Las copias de los informes se guardan en la carpeta de documentos:
     </message>
     <message>
         <source>Aviseu qui té cura dels ordinadors de l&apos;aula.</source>
-        <translation>Avise a quien cuida de los ordenadores del aula.</translation>
+        <translation>Avise a quien se ocupa de los ordenadores del aula.</translation>
     </message>
     <message>
         <source>No s&apos;ha pogut treure l&apos;enllaç %1 que ocupa el lloc de les anotacions.</source>
