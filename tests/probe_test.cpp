@@ -100,6 +100,36 @@ TEST_F(Probe, VersionIsTheBuildsRelease) {
     EXPECT_EQ(r.lines, QStringList{BRENOVA_VERSION}) << r.errors.toStdString();
 }
 
+// --help lists the options and every command with its synopsis; each command
+// it lists is one the probe runs, and the README names each of them.
+TEST_F(Probe, HelpListsEveryCommandItRuns) {
+    QProcess p;
+    p.start(BRENOVA_PROBE, {"--help"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString help = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* option : {"--width TWIPS", "--count-file PATH", "--seed N", "--lang"})
+        EXPECT_TRUE(help.contains(option)) << option;
+    const qsizetype at = help.indexOf("Commands:");
+    ASSERT_GE(at, 0) << help.toStdString();
+    QStringList names;
+    for (const QString& line : help.mid(at).split('\n').mid(1))
+        if (!line.trimmed().isEmpty()) names << line.trimmed().section(' ', 0, 0);
+    for (const char* known : {"menu", "tick", "dump", "csv", "chart", "quit"})
+        EXPECT_TRUE(names.contains(known)) << known;
+    // A listed command runs (with nothing to act on it may complain, but
+    // it is never unknown); "quit" ends the probe.
+    names.removeAll("quit");
+    ProbeRun r = runProbe({}, names.join("\n") + "\n");
+    EXPECT_FALSE(r.errors.contains("unknown command")) << r.errors.toStdString();
+    EXPECT_EQ(runProbe({}, "quit\nversion\n").lines, QStringList{});
+    QFile readme(QString(BRENOVA_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    for (const QString& name : names)
+        EXPECT_TRUE(text.contains("`" + name)) << name.toStdString() << " is not in the README";
+}
+
 // The probe speaks the language of --lang, else of the environment, as the
 // simulator does, and refuses a language it does not have.
 TEST_F(Probe, TakesTheLanguageOfItsOptionOrTheEnvironment) {

@@ -528,12 +528,247 @@ QJsonObject Probe::dump(const std::vector<std::string>& names) {
     return o;
 }
 
+const std::vector<Probe::Command>& Probe::commands() {
+    static const std::vector<Command> table = {
+        {"quit", "quit   ends the probe, as the end of its input does", nullptr},
+        {"menu",
+         "menu NAME | menu CAPTION > CAPTION   a menu item by its name or its path of captions",
+         [](Probe&, Call& call) {
+             window::Reaccions& f = call.f;
+             std::string path = call.rest();
+             bool enabled = false;
+             const tk::MenuItem* m = findItem(f.menuBar, path, "", enabled);
+             if (!m) {
+                 call.err << "no menu item " << path << "\n";
+             } else if (!enabled) {
+                 call.err << "menu item " << path << " is disabled\n";
+             } else if (m->onClick) {
+                 m->onClick();
+             }
+         }},
+        {"advance",
+         "advance MS   the timers fire on time; the animation runs the ticks the clock owes",
+         [](Probe& self, Call& call) {
+             long ms = 0;
+             call.in >> ms;
+             self.timers_.advance(ms);
+         }},
+        {"stall", "stall MS   the clock moves on and no timer fires, as on a busy machine",
+         [](Probe& self, Call& call) {
+             long ms = 0;
+             call.in >> ms;
+             self.timers_.stall(ms);
+         }},
+        {"tick", "tick N   N ticks, the clock standing",
+         [](Probe&, Call& call) {
+             window::Reaccions& f = call.f;
+             long n = 1;
+             call.in >> n;
+             for (long i = 0; i < n && f.tmrRellotge.enabled(); ++i)
+                 if (f.tmrRellotge.onTick) f.tmrRellotge.onTick();
+         }},
+        {"click", "click X Y   a click in the container at X Y twips",
+         [](Probe&, Call& call) {
+             window::Reaccions& f = call.f;
+             float x = 0, y = 0;
+             call.in >> x >> y;
+             if (f.Caja->onMouseDown) f.Caja->onMouseDown(tk::MouseButton::Left, 0, x, y);
+         }},
+        {"scroll", "scroll V   the speed control set to V",
+         [](Probe&, Call& call) {
+             window::Reaccions& f = call.f;
+             int v = 0;
+             call.in >> v;
+             f.VScrollVel->setValue(v);
+         }},
+        {"button", "button NAME   a button pressed",
+         [](Probe& self, Call& call) {
+             std::string name = call.rest();
+             tk::Control* c = nullptr;
+             for (tk::Form* form : self.forms_)
+                 if (!c) c = form->findControl(name);
+             if (!c || c->kind != tk::Kind::Button)
+                 call.err << "no button " << name << "\n";
+             else if (!static_cast<tk::Button*>(c)->enabled)
+                 call.err << "button " << name << " is disabled\n";
+             else if (c->onClick)
+                 c->onClick();
+         }},
+        {"key", "key NAME   a key by its Qt name (key Space, key Ctrl+R) to the window on top",
+         [](Probe& self, Call& call) {
+             // To the window on top, as a key pressed on the keyboard goes.
+             std::string name = call.rest();
+             std::string key = tk::keyName(name);
+             tk::Form* top = nullptr;
+             for (tk::Form* form : self.forms_)
+                 if (form->visible && form->loaded) top = form;
+             if (key.empty())
+                 call.err << "no key " << name << "\n";
+             else if (top && !top->pressKey(key))
+                 call.err << "key " << key << " does nothing in " << top->name << "\n";
+         }},
+        {"dump",
+         "dump [NAME ...]   one line of JSON: the state, or the parts named (series, pace, a "
+         "control)",
+         [](Probe& self, Call& call) {
+             std::vector<std::string> names;
+             std::string n;
+             while (call.in >> n) names.push_back(n);
+             call.out
+                 << QJsonDocument(self.dump(names)).toJson(QJsonDocument::Compact).toStdString()
+                 << "\n";
+         }},
+        {"shot", "shot WIDTH HEIGHT FILE [FORM]   the window rendered at that size as a PNG",
+         [](Probe& self, Call& call) {
+             // shot WIDTH HEIGHT FILE [FORM]: the window rendered as a person would see it.
+             int w = 0, h = 0;
+             std::string file, formName;
+             call.in >> w >> h >> file >> formName;
+             if (!self.viewAt(w, h, formName).grab().save(QString::fromStdString(file)))
+                 call.err << "cannot write " << file << "\n";
+         }},
+        {"csv", "csv PATH   the run's data file, as \"Desa les dades...\" writes it",
+         [](Probe& self, Call& call) {
+             window::Reaccions& f = call.f;
+             // csv PATH: the file "Desa les dades…" would write.
+             const std::string path = call.rest();
+             if (path.empty())
+                 call.err << "csv needs a file\n";
+             else if (!shell::SaveData(f, path, self.rowsEveryMs_))
+                 call.err << "cannot write " << path << "\n";
+         }},
+        {"rows",
+         "rows step|0.1|1   the rows of the next csv and xlsx: every step, or one every 0.1 s or 1 "
+         "s",
+         [](Probe& self, Call& call) {
+             // rows step|0.1|1: the rows of the next csv and xlsx, as the save
+             // dialog's choice: every step, or one every 0.1 s or 1 s.
+             const std::string choice = call.rest();
+             const std::pair<const char*, uint32_t> choices[] = {
+                 {"step", 0}, {"0.1", 100}, {"1", 1000}};
+             bool known = false;
+             for (const auto& [name, ms] : choices)
+                 if (choice == name) {
+                     self.rowsEveryMs_ = ms;
+                     known = true;
+                 }
+             if (!known) call.err << "rows takes step, 0.1 or 1\n";
+         }},
+        {"xlsx", "xlsx PATH   the same data as a workbook with its chart",
+         [](Probe& self, Call& call) {
+             window::Reaccions& f = call.f;
+             // xlsx PATH: the workbook "Desa les dades…" would write, dated now.
+             const std::string path = call.rest();
+             const QDateTime now = QDateTime::currentDateTime();
+             const shell::DateTime when{now.date().year(),   now.date().month(),
+                                        now.date().day(),    now.time().hour(),
+                                        now.time().minute(), now.time().second()};
+             if (path.empty())
+                 call.err << "xlsx needs a file\n";
+             else if (!shell::SaveWorkbook(f, path, when, self.rowsEveryMs_))
+                 call.err << "cannot write " << path << "\n";
+         }},
+        {"chart",
+         "chart dump | axis time|steps | whole on|off | shot W H FILE | picture FILE   the chart "
+         "panel",
+         [](Probe& self, Call& call) { self.chart(call.in, call.out, call.err); }},
+        {"version", "version   the release the programs print for --version",
+         [](Probe&, Call& call) {
+             // version: the release the programs print for --version.
+             call.out << tk::programVersion() << "\n";
+         }},
+        {"lines",
+         "lines NAME   a control's text laid out in lines at the design size, and whether it fits",
+         [](Probe& self, Call& call) {
+             // lines NAME: a control's text laid out at the design size, as the view paints it.
+             std::string name = call.rest();
+             tk::Control* c = nullptr;
+             for (tk::Form* form : self.forms_)
+                 if (auto* r = dynamic_cast<window::Reaccions*>(form))
+                     r->forEachControl([&](tk::Control& k) {
+                         if (!c && (k.fullName() == name || (k.index <= 0 && k.name == name)))
+                             c = &k;
+                     });
+                 else if (!c)
+                     c = form->findControl(name);
+             tk::TextPlacement at;
+             if (!c || !tk::textPlacement(*c, at)) {
+                 call.err << "no text of " << name << "\n";
+             } else {
+                 const tk::TextLayout l =
+                     tk::layoutText(c->font, *at.text, at.width, at.align, at.wrap);
+                 QJsonArray lines;
+                 for (const tk::TextLine& line : l.lines) {
+                     lines.append(
+                         QJsonObject{{"text", qs(at.text->substr(line.start, line.length))},
+                                     {"x", line.x},
+                                     {"y", line.y},
+                                     {"width", line.width}});
+                 }
+                 QJsonObject o{{"area", QJsonArray{at.left, at.top, at.width, at.height}},
+                               {"lineHeight", l.lineHeight},
+                               {"lines", lines},
+                               {"fits", tk::textFits(l, at)}};
+                 call.out << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() << "\n";
+             }
+         }},
+        {"texts",
+         "texts WIDTH HEIGHT [FORM]   every text that picture shows: its box and its em in pixels",
+         [](Probe& self, Call& call) {
+             // texts WIDTH HEIGHT [FORM]: every text the window shows when shot at that size,
+             // the menu bar's included: its box and its em in pixels of the picture.
+             int w = 0, h = 0;
+             std::string formName;
+             call.in >> w >> h >> formName;
+             tk::FormWindow& view = self.viewAt(w, h, formName);
+             const double k = view.scale();
+             const QPoint canvasAt = view.canvas()->mapTo(&view, QPoint(0, 0));
+             QJsonArray texts;
+             auto add = [&](const QString& text, const QRectF& box, double em) {
+                 texts.append(
+                     QJsonObject{{"text", text},
+                                 {"box", QJsonArray{box.x(), box.y(), box.width(), box.height()}},
+                                 {"em", em}});
+             };
+             std::function<void(const tk::Container&)> walk = [&](const tk::Container& box) {
+                 for (tk::Control* c : box.children()) {
+                     if (!c->visible) continue;
+                     tk::TextPlacement at;
+                     if (tk::textPlacement(*c, at) && !at.text->empty())
+                         add(qs(*at.text), view.canvas()->controlRect(*c).translated(canvasAt),
+                             tk::designEm(c->font) * k);
+                     if (c->kind == tk::Kind::PictureBox) walk(*static_cast<tk::PictureBox*>(c));
+                 }
+             };
+             walk(view.form());
+             if (auto* bar = view.findChild<QMenuBar*>(); bar && bar->isVisible())
+                 for (QAction* a : bar->actions())
+                     add(QString(a->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))),
+                         QRectF(bar->actionGeometry(a).translated(bar->mapTo(&view, QPoint(0, 0)))),
+                         QFontInfo(bar->font()).pixelSize());
+             call.out << QJsonDocument(texts).toJson(QJsonDocument::Compact).toStdString() << "\n";
+         }},
+        {"pixel", "pixel X Y   the colour of the container at X Y twips",
+         [](Probe&, Call& call) {
+             window::Reaccions& f = call.f;
+             float x = 0, y = 0;
+             call.in >> x >> y;
+             tk::Rgb c = f.Caja->point(x, y);
+             call.out << "[" << c.r << ", " << c.g << ", " << c.b << "]\n";
+         }},
+    };
+    return table;
+}
+
 bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
     std::istringstream in(line);
     std::string cmd;
     in >> cmd;
     if (cmd.empty() || cmd[0] == '#') return true;
-    if (cmd == "quit") return false;
+    const Command* command = nullptr;
+    for (const Command& k : commands())
+        if (cmd == k.name) command = &k;
+    if (command && !command->run) return false;
     if (!main_) {
         err << "the main window is not open\n";
         return true;
@@ -546,176 +781,9 @@ bool Probe::run(const std::string& line, std::ostream& out, std::ostream& err) {
         return a == std::string::npos ? std::string() : r.substr(a);
     };
     try {
-        if (cmd == "menu") {
-            std::string path = rest();
-            bool enabled = false;
-            const tk::MenuItem* m = findItem(f.menuBar, path, "", enabled);
-            if (!m) {
-                err << "no menu item " << path << "\n";
-            } else if (!enabled) {
-                err << "menu item " << path << " is disabled\n";
-            } else if (m->onClick) {
-                m->onClick();
-            }
-        } else if (cmd == "advance") {
-            long ms = 0;
-            in >> ms;
-            timers_.advance(ms);
-        } else if (cmd == "stall") {
-            long ms = 0;
-            in >> ms;
-            timers_.stall(ms);
-        } else if (cmd == "tick") {
-            long n = 1;
-            in >> n;
-            for (long i = 0; i < n && f.tmrRellotge.enabled(); ++i)
-                if (f.tmrRellotge.onTick) f.tmrRellotge.onTick();
-        } else if (cmd == "click") {
-            float x = 0, y = 0;
-            in >> x >> y;
-            if (f.Caja->onMouseDown) f.Caja->onMouseDown(tk::MouseButton::Left, 0, x, y);
-        } else if (cmd == "scroll") {
-            int v = 0;
-            in >> v;
-            f.VScrollVel->setValue(v);
-        } else if (cmd == "button") {
-            std::string name = rest();
-            tk::Control* c = nullptr;
-            for (tk::Form* form : forms_)
-                if (!c) c = form->findControl(name);
-            if (!c || c->kind != tk::Kind::Button)
-                err << "no button " << name << "\n";
-            else if (!static_cast<tk::Button*>(c)->enabled)
-                err << "button " << name << " is disabled\n";
-            else if (c->onClick)
-                c->onClick();
-        } else if (cmd == "key") {
-            // To the window on top, as a key pressed on the keyboard goes.
-            std::string name = rest();
-            std::string key = tk::keyName(name);
-            tk::Form* top = nullptr;
-            for (tk::Form* form : forms_)
-                if (form->visible && form->loaded) top = form;
-            if (key.empty())
-                err << "no key " << name << "\n";
-            else if (top && !top->pressKey(key))
-                err << "key " << key << " does nothing in " << top->name << "\n";
-        } else if (cmd == "dump") {
-            std::vector<std::string> names;
-            std::string n;
-            while (in >> n) names.push_back(n);
-            out << QJsonDocument(dump(names)).toJson(QJsonDocument::Compact).toStdString() << "\n";
-        } else if (cmd == "shot") {
-            // shot WIDTH HEIGHT FILE [FORM]: the window rendered as a person would see it.
-            int w = 0, h = 0;
-            std::string file, formName;
-            in >> w >> h >> file >> formName;
-            if (!viewAt(w, h, formName).grab().save(QString::fromStdString(file)))
-                err << "cannot write " << file << "\n";
-        } else if (cmd == "csv") {
-            // csv PATH: the file "Desa les dades…" would write.
-            const std::string path = rest();
-            if (path.empty())
-                err << "csv needs a file\n";
-            else if (!shell::SaveData(f, path, rowsEveryMs_))
-                err << "cannot write " << path << "\n";
-        } else if (cmd == "rows") {
-            // rows step|0.1|1: the rows of the next csv and xlsx, as the save
-            // dialog's choice: every step, or one every 0.1 s or 1 s.
-            const std::string choice = rest();
-            const std::pair<const char*, uint32_t> choices[] = {
-                {"step", 0}, {"0.1", 100}, {"1", 1000}};
-            bool known = false;
-            for (const auto& [name, ms] : choices)
-                if (choice == name) {
-                    rowsEveryMs_ = ms;
-                    known = true;
-                }
-            if (!known) err << "rows takes step, 0.1 or 1\n";
-        } else if (cmd == "xlsx") {
-            // xlsx PATH: the workbook "Desa les dades…" would write, dated now.
-            const std::string path = rest();
-            const QDateTime now = QDateTime::currentDateTime();
-            const shell::DateTime when{now.date().year(), now.date().month(),  now.date().day(),
-                                       now.time().hour(), now.time().minute(), now.time().second()};
-            if (path.empty())
-                err << "xlsx needs a file\n";
-            else if (!shell::SaveWorkbook(f, path, when, rowsEveryMs_))
-                err << "cannot write " << path << "\n";
-        } else if (cmd == "chart") {
-            chart(in, out, err);
-        } else if (cmd == "version") {
-            // version: the release the programs print for --version.
-            out << tk::programVersion() << "\n";
-        } else if (cmd == "lines") {
-            // lines NAME: a control's text laid out at the design size, as the view paints it.
-            std::string name = rest();
-            tk::Control* c = nullptr;
-            for (tk::Form* form : forms_)
-                if (auto* r = dynamic_cast<window::Reaccions*>(form))
-                    r->forEachControl([&](tk::Control& k) {
-                        if (!c && (k.fullName() == name || (k.index <= 0 && k.name == name)))
-                            c = &k;
-                    });
-                else if (!c)
-                    c = form->findControl(name);
-            tk::TextPlacement at;
-            if (!c || !tk::textPlacement(*c, at)) {
-                err << "no text of " << name << "\n";
-            } else {
-                const tk::TextLayout l =
-                    tk::layoutText(c->font, *at.text, at.width, at.align, at.wrap);
-                QJsonArray lines;
-                for (const tk::TextLine& line : l.lines) {
-                    lines.append(QJsonObject{{"text", qs(at.text->substr(line.start, line.length))},
-                                             {"x", line.x},
-                                             {"y", line.y},
-                                             {"width", line.width}});
-                }
-                QJsonObject o{{"area", QJsonArray{at.left, at.top, at.width, at.height}},
-                              {"lineHeight", l.lineHeight},
-                              {"lines", lines},
-                              {"fits", tk::textFits(l, at)}};
-                out << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() << "\n";
-            }
-        } else if (cmd == "texts") {
-            // texts WIDTH HEIGHT [FORM]: every text the window shows when shot at that size,
-            // the menu bar's included: its box and its em in pixels of the picture.
-            int w = 0, h = 0;
-            std::string formName;
-            in >> w >> h >> formName;
-            tk::FormWindow& view = viewAt(w, h, formName);
-            const double k = view.scale();
-            const QPoint canvasAt = view.canvas()->mapTo(&view, QPoint(0, 0));
-            QJsonArray texts;
-            auto add = [&](const QString& text, const QRectF& box, double em) {
-                texts.append(
-                    QJsonObject{{"text", text},
-                                {"box", QJsonArray{box.x(), box.y(), box.width(), box.height()}},
-                                {"em", em}});
-            };
-            std::function<void(const tk::Container&)> walk = [&](const tk::Container& box) {
-                for (tk::Control* c : box.children()) {
-                    if (!c->visible) continue;
-                    tk::TextPlacement at;
-                    if (tk::textPlacement(*c, at) && !at.text->empty())
-                        add(qs(*at.text), view.canvas()->controlRect(*c).translated(canvasAt),
-                            tk::designEm(c->font) * k);
-                    if (c->kind == tk::Kind::PictureBox) walk(*static_cast<tk::PictureBox*>(c));
-                }
-            };
-            walk(view.form());
-            if (auto* bar = view.findChild<QMenuBar*>(); bar && bar->isVisible())
-                for (QAction* a : bar->actions())
-                    add(QString(a->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))),
-                        QRectF(bar->actionGeometry(a).translated(bar->mapTo(&view, QPoint(0, 0)))),
-                        QFontInfo(bar->font()).pixelSize());
-            out << QJsonDocument(texts).toJson(QJsonDocument::Compact).toStdString() << "\n";
-        } else if (cmd == "pixel") {
-            float x = 0, y = 0;
-            in >> x >> y;
-            tk::Rgb c = f.Caja->point(x, y);
-            out << "[" << c.r << ", " << c.g << ", " << c.b << "]\n";
+        if (command) {
+            Call call{f, in, out, err, rest};
+            command->run(*this, call);
         } else {
             err << "unknown command " << cmd << "\n";
         }

@@ -2,6 +2,7 @@
 // Drives the simulator headless: start-up, menus, time, ticks, clicks, dumps.
 #include <QJsonObject>
 #include <QJsonValue>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -30,6 +31,24 @@ struct Options {
 
 class Probe {
   public:
+    // What a command gets: the main window, the rest of its line and where
+    // it answers and complains.
+    struct Call {
+        window::Reaccions& f;
+        std::istream& in;
+        std::ostream& out;
+        std::ostream& err;
+        std::function<std::string()> rest;  // the rest of the line, leading blanks skipped
+    };
+    // The commands, each with its synopsis: what the probe runs and what
+    // --help lists.
+    struct Command {
+        const char* name;
+        const char* synopsis;
+        void (*run)(Probe& self, Call& call);  // none for "quit"
+    };
+    static const std::vector<Command>& commands();
+
     explicit Probe(const Options& o);
     ~Probe();
     // Runs one command line; answers on out, complaints on err. False on "quit".
