@@ -102,11 +102,18 @@ void ProjectAtom(window::Reaccions& f, AtomKind kind, const sim::i16& i, const s
                  const sim::f32& e) {
     sim::SimulationState& s = f.sim;
     KindTables t = tablesOf(s, kind);
+    // The projection's angle is the run's: its cosine and sine are worked out
+    // again only when it changes.
+    static double angle = 0, cosine = 1, sine = 0;
+    if (double(s.obliqueAngle) != angle) {
+        angle = double(s.obliqueAngle);
+        cosine = std::cos(angle);
+        sine = std::sin(angle);
+    }
     // Depth fraction: 0 at the front face, 1 where the centre meets the back.
     const sim::f32 depth = t.z[i] / (s.boxDepth - e) * s.obliqueLength;
-    const sim::f32 left = sim::f32(depth * std::cos(double(s.obliqueAngle)) + double(t.x[i] - r));
-    const sim::f32 top =
-        sim::f32(double(t.y[i] - r + s.backDy) - depth * std::sin(double(s.obliqueAngle)));
+    const sim::f32 left = sim::f32(depth * cosine + double(t.x[i] - r));
+    const sim::f32 top = sim::f32(double(t.y[i] - r + s.backDy) - depth * sine);
     t.left[i] = left;
     t.top[i] = top;
     shapesOf(f, kind)[i].move(left, top);

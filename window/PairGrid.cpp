@@ -12,18 +12,6 @@ PairGrid::PairGrid() {
     std::fill(std::begin(cellOf_), std::end(cellOf_), int16_t(0));
 }
 
-int PairGrid::axisCell(float v, float origin, int cells) const {
-    const float t = (v - origin) / cell_;
-    // Written so that a centre that is not a number goes to the first cell.
-    if (!(t >= 1)) return 0;
-    if (!(t < float(cells))) return cells - 1;
-    return int(t);
-}
-
-int PairGrid::cellOf(float x, float y, float z) const {
-    return (axisCell(z, z0_, nz_) * ny_ + axisCell(y, y0_, ny_)) * nx_ + axisCell(x, x0_, nx_);
-}
-
 void PairGrid::build(const float* x, const float* y, const float* z, int n, float x0, float y0,
                      float z0, float width, float height, float depth, float cell) {
     // Empty the cells the last build used, not the whole grid.
@@ -40,6 +28,7 @@ void PairGrid::build(const float* x, const float* y, const float* z, int n, floa
     // Too many cells for the storage: wider cells, the same for every axis.
     while (int64_t(count(extent[0])) * count(extent[1]) * count(extent[2]) > kMaxCells)
         cell_ *= 1.25f;
+    perCell_ = 1 / cell_;
     nx_ = count(extent[0]);
     ny_ = count(extent[1]);
     nz_ = count(extent[2]);

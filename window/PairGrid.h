@@ -70,13 +70,21 @@ class PairGrid {
     int16_t top[2] = {-1, -1};
 
   private:
-    int cellOf(float x, float y, float z) const;
-    int axisCell(float v, float origin, int cells) const;
+    int axisCell(float v, float origin, int cells) const {
+        const float t = (v - origin) * perCell_;
+        // Written so that a centre that is not a number goes to the first cell.
+        if (!(t >= 1)) return 0;
+        if (!(t < float(cells))) return cells - 1;
+        return int(t);
+    }
+    int cellOf(float x, float y, float z) const {
+        return (axisCell(z, z0_, nz_) * ny_ + axisCell(y, y0_, ny_)) * nx_ + axisCell(x, x0_, nx_);
+    }
 
     const float* x_ = nullptr;
     const float* y_ = nullptr;
     const float* z_ = nullptr;
-    float x0_ = 0, y0_ = 0, z0_ = 0, cell_ = 1;
+    float x0_ = 0, y0_ = 0, z0_ = 0, cell_ = 1, perCell_ = 1;
     int nx_ = 1, ny_ = 1, nz_ = 1;
     int bodies_ = 0;  // bodies filed
     bool live_ = false;
