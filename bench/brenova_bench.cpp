@@ -1,18 +1,23 @@
-// The simulator's costs against its budgets on one core: the tick of every
-// reaction at 81 and 400 particles, a frame of the main window (what changed
-// since the last) at 1920 x 1080, at 3840 x 2160 and at 1920 x 1080 on a
-// screen of twice the pixels (after one tick, and after the sixteen the
-// running program animates between frames), a whole repaint at 1920 x 1080,
-// one batch of the launcher's calibration at 400 circles, and the resident
-// memory of a 400-particle run; the frame at 1920 x 1080 again at 1 ms with the chart panel
-// shown and following the run, and one update of the chart panel itself. After
-// the usual report a table sets every figure beside its budget.
+// The simulator's costs against its budgets on one core, built as the
+// program is shipped: the tick of every reaction at 81 to 400 particles, a
+// frame of the main window (what changed since the last) at 1920 x 1080, at
+// 3840 x 2160 and at 1920 x 1080 on a screen of twice the pixels (after one
+// tick, and after the sixteen the running program animates between frames),
+// a whole repaint at 1920 x 1080, one batch of the launcher's calibration at
+// 400 circles, and the resident memory of 400-particle runs painted at
+// 1920 x 1080 and at 3840 x 2160; the frame at 1920 x 1080 again at 1 ms with
+// the chart panel shown and following the run, and one update of the chart
+// panel itself. After the usual report a table sets every figure beside its
+// budget, and a table of growth gives the tick and the frame of each
+// reaction at 81, 144, 196, 256, 324 and 400 particles with the power of the
+// particle count they grow by, fitted over those sizes, beside its budget.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QChartView>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -23,6 +28,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/Headless.h"
+#include "engine/Rules.h"
 #include "engine/Tick.h"
 #include "launcher/OptimBoles.h"
 #include "shell/qt/ChartPanel.h"
@@ -35,6 +41,31 @@ namespace {
 // reaction while it is going on, not a finished one).
 constexpr int kWarmUpTicks = 300;
 constexpr int kWindowTicks = 2000;
+
+// The particle counts of the growth table, and the most a tick or a frame
+// may grow by: the power of the particle count.
+constexpr int kGrowthSizes[] = {81, 144, 196, 256, 324, 400};
+constexpr double kGrowthBudget = 1.2;
+// The first ticks of a run, timed for the growth of the tick: runs of every
+// size compared at the same stage. Later on a small run has done more of its
+// reaction than a large one (the oxygen of FeO at 81 particles lies on the
+// plate by then, so fewer molecules move), which the steady tick's power
+// shows beside it.
+constexpr int kStartTicks = 300;
+constexpr int kStartIterations = 100 * kStartTicks;  // a hundred runs
+
+// The runs of the growth table: the first ticks (TickStart/FeO/81), the
+// steady tick (Tick/FeO/81) and the frame at 1920 x 1080 after one tick
+// (Repaint1920x1080/FeO/81).
+std::string GrowthName(const std::string& what, const std::string& code, int n) {
+    const std::string run = what == "Start"  ? "TickStart/"
+                            : what == "Tick" ? "Tick/"
+                                             : "Repaint1920x1080/";
+    // Google Benchmark names a run of a fixed count of iterations by it.
+    const std::string iterations =
+        what == "Start" ? "/iterations:" + std::to_string(kStartIterations) : "";
+    return run + code + "/" + std::to_string(n) + iterations;
+}
 
 // One figure of the closing table.
 struct Budget {
@@ -51,12 +82,15 @@ void AddBudget(const std::string& run, const Budget& b) {
     budgets().emplace(run, b);
 }
 
-void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
+// The ticks of a reaction at side x side particles: from warmUp ticks after
+// it was chosen, window ticks at a time.
+void TickBench(benchmark::State& st, const std::string& code, int16_t side, int warmUp,
+               int window) {
     bench::Services env;
     auto f = bench::LoadMainWindow(side);
     auto restart = [&] {
         bench::ChooseReaction(*f, code);
-        for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
+        for (int i = 0; i < warmUp; ++i) engine::AnimationTick(*f);
     };
     restart();
     if (f->sim.nMolecules == 0) {
@@ -68,7 +102,7 @@ void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
     int sinceStart = 0;
     bench::AllocationCount::start();
     for (auto _ : st) {
-        if (sinceStart == kWindowTicks) {
+        if (sinceStart == window) {
             st.PauseTiming();
             allocations += bench::AllocationCount::stop();
             restart();
@@ -94,9 +128,9 @@ void TickBench(benchmark::State& st, const std::string& code, int16_t side) {
 // With the chart panel shown, it follows the run ten times a second (every
 // sixth frame at 60 a second), and that frame paints it too.
 void RepaintBench(benchmark::State& st, const std::string& code, int width, int height,
-                  double ratio, bool whole, bool chart, int ticksPerFrame) {
+                  double ratio, bool whole, bool chart, int ticksPerFrame, int16_t side) {
     bench::Services env;
-    auto f = bench::LoadMainWindow(20);
+    auto f = bench::LoadMainWindow(side);
     bench::ChooseReaction(*f, code);
     for (int i = 0; i < kWarmUpTicks; ++i) engine::AnimationTick(*f);
     tk::FormWindow view(*f);
@@ -220,14 +254,16 @@ double StatusMegabytes(const char* field) {
 }
 
 // Resident memory of the simulator while each reaction runs at 400 particles
-// with its window painted at 1920 x 1080.
-void MemoryBench(benchmark::State& st) {
+// with its window painted at width x height. The peak is counted from the
+// start of the run (the kernel's peak set back to what is resident now).
+void MemoryBench(benchmark::State& st, int width, int height) {
+    std::ofstream("/proc/self/clear_refs") << "5";
     for (auto _ : st) {
         bench::Services env;
         auto f = bench::LoadMainWindow(20);
         tk::FormWindow view(*f);
-        view.resize(1920, 1080);
-        QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        view.resize(width, height);
+        QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
         double peakRss = 0;
         for (const char* code : bench::ReactionCodes()) {
             bench::ChooseReaction(*f, code);
@@ -290,12 +326,64 @@ class TableReporter : public benchmark::ConsoleReporter {
                              b.unit.c_str(), b.limit, b.unit.c_str(), ok ? "ok" : "OVER");
             }
         }
+        over += growthTable(out);
         std::fprintf(out, "%d figure(s) over budget\n", over);
         overBudget = over;
     }
     int overBudget = 0;
 
   private:
+    // The time of a run in milliseconds, or -1 where it did not run.
+    double millis(const std::string& name) const {
+        auto it = byName_.find(name);
+        if (it == byName_.end() || it->second.error_occurred) return -1;
+        return it->second.GetAdjustedRealTime() / toMillis(it->second.time_unit);
+    }
+    // The tick and the frame of each reaction at every size, and the power of
+    // the particle count each grows by: the slope of the least-squares line
+    // through the logarithms. Returns the powers over budget.
+    int growthTable(std::FILE* out) const {
+        std::fprintf(out, "\n%-26s", "growth (us)");
+        for (int n : kGrowthSizes) std::fprintf(out, " %8d", n);
+        std::fprintf(out, " %6s %6s  %s\n", "power", "budget", "verdict");
+        int over = 0;
+        for (const char* code : bench::ReactionCodes()) {
+            for (const char* what : {"Start", "Tick", "Frame"}) {
+                double sx = 0, sy = 0, sxx = 0, sxy = 0;
+                int k = 0;
+                const bool judged = what != std::string("Tick");
+                const std::string row = std::string(what == std::string("Start") ? "first ticks "
+                                                    : judged                     ? "frame "
+                                                                                 : "steady tick ") +
+                                        code;
+                std::fprintf(out, "%-26s", row.c_str());
+                for (int n : kGrowthSizes) {
+                    const double ms = millis(GrowthName(what, code, n));
+                    if (ms <= 0) {
+                        std::fprintf(out, " %8s", "-");
+                        continue;
+                    }
+                    std::fprintf(out, " %8.2f", ms * 1000);
+                    const double x = std::log(double(n)), y = std::log(ms);
+                    sx += x, sy += y, sxx += x * x, sxy += x * y;
+                    ++k;
+                }
+                if (k < 2) {
+                    std::fprintf(out, " %6s\n", "-");
+                    continue;
+                }
+                const double power = (k * sxy - sx * sy) / (k * sxx - sx * sx);
+                if (!judged) {
+                    std::fprintf(out, " %6.2f\n", power);
+                    continue;
+                }
+                const bool ok = power <= kGrowthBudget;
+                over += ok ? 0 : 1;
+                std::fprintf(out, " %6.2f %6.2f  %s\n", power, kGrowthBudget, ok ? "ok" : "OVER");
+            }
+        }
+        return over;
+    }
     // Units of a time unit in one millisecond.
     static double toMillis(benchmark::TimeUnit u) {
         switch (u) {
@@ -316,20 +404,34 @@ class TableReporter : public benchmark::ConsoleReporter {
 
 void RegisterAll() {
     // First, so the peak of resident memory is the simulator's alone.
-    benchmark::RegisterBenchmark("ResidentMemory/400", MemoryBench)
-        ->Iterations(1)
-        ->Repetitions(1)
-        ->Unit(benchmark::kMillisecond);
-    AddBudget("ResidentMemory/400/iterations:1/repeats:1",
-              {"resident memory, 400-particle runs", 150, "MB", "VmHWM_MB"});
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+        const std::string screen = std::to_string(w) + "x" + std::to_string(h);
+        const std::string name = "ResidentMemory/400/" + screen;
+        benchmark::RegisterBenchmark(name.c_str(), MemoryBench, w, h)
+            ->Iterations(1)
+            ->Repetitions(1)
+            ->Unit(benchmark::kMillisecond);
+        AddBudget(name + "/iterations:1/repeats:1",
+                  {"resident memory, 400 particles, " + screen, 150, "MB", "VmHWM_MB"});
+    }
     for (const char* code : bench::ReactionCodes()) {
-        for (int16_t side : {int16_t(9), int16_t(20)}) {
-            const std::string name =
-                std::string("Tick/") + code + "/" + std::to_string(side * side);
-            benchmark::RegisterBenchmark(name.c_str(), TickBench, std::string(code), side)
+        const bool solution = engine::RulesOf(code)->solution;
+        for (int n : kGrowthSizes) {
+            const int16_t side = int16_t(std::lround(std::sqrt(n)));
+            const std::string name = GrowthName("Tick", code, n);
+            benchmark::RegisterBenchmark(name.c_str(), TickBench, std::string(code), side,
+                                         kWarmUpTicks, kWindowTicks)
                 ->Unit(benchmark::kMicrosecond);
-            const std::string what = std::string(code) + " at " + std::to_string(side * side);
-            if (side == 20) AddBudget(name, {"tick " + what, 0.25, "ms", ""});
+            // The same stage of every run, whatever its size: the first ticks.
+            const std::string start = std::string("TickStart/") + code + "/" + std::to_string(n);
+            benchmark::RegisterBenchmark(start.c_str(), TickBench, std::string(code), side, 0,
+                                         kStartTicks)
+                ->Iterations(kStartIterations)
+                ->Unit(benchmark::kMicrosecond);
+            const std::string what = std::string(code) + " at " + std::to_string(n);
+            // The mercury oxide's solid stays in its pair tests.
+            const double budget = std::string(code) == "HgO" ? 0.08 : solution ? 0.25 : 0.06;
+            if (n == 400) AddBudget(name, {"tick " + what, budget, "ms", ""});
             AddBudget(name, {"allocations a tick, " + what, 0, "", "allocs/tick"});
         }
     }
@@ -353,7 +455,7 @@ void RegisterAll() {
         for (const char* code : bench::ReactionCodes()) {
             const std::string name = std::string("Repaint") + s.name + "/" + code + "/400";
             benchmark::RegisterBenchmark(name.c_str(), RepaintBench, std::string(code), s.width,
-                                         s.height, s.ratio, s.whole, false, s.ticks)
+                                         s.height, s.ratio, s.whole, false, s.ticks, int16_t(20))
                 ->Unit(benchmark::kMillisecond);
             const std::string screen = s.whole ? s.name + 5 : s.ticks > 1 ? s.name + 12 : s.name;
             AddBudget(name, {std::string(s.whole ? "whole repaint " : "repaint ") + code +
@@ -361,10 +463,20 @@ void RegisterAll() {
                              4, "ms", ""});
         }
     }
+    // The frame of the growth table at the smaller counts (400 is above).
+    for (const char* code : bench::ReactionCodes()) {
+        for (int n : kGrowthSizes) {
+            if (n == 400) continue;
+            const int16_t side = int16_t(std::lround(std::sqrt(n)));
+            benchmark::RegisterBenchmark(GrowthName("Frame", code, n).c_str(), RepaintBench,
+                                         std::string(code), 1920, 1080, 1.0, false, false, 1, side)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     for (const char* code : bench::ReactionCodes()) {
         const std::string frame = std::string("RepaintWithChart1920x1080/") + code + "/400";
         benchmark::RegisterBenchmark(frame.c_str(), RepaintBench, std::string(code), 1920, 1080,
-                                     1.0, false, true, 16)
+                                     1.0, false, true, 16, int16_t(20))
             ->Unit(benchmark::kMillisecond);
         AddBudget(frame,
                   {std::string("repaint ") + code + " at 400, chart panel, 16 ticks", 4, "ms", ""});

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the bench preset and runs the benchmarks from the ready folder (so
+# Builds the bench preset (the shipped build's flags: -O2 and the package's
+# hardening) and runs the benchmarks from the ready folder (so
 # the pictures load as in the running program), then the test that a tick
 # allocates nothing. The benchmark ends with a table of every figure (the
 # median of five repetitions) beside its budget; extra arguments go to Google
