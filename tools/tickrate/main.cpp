@@ -10,8 +10,10 @@
 // (QApplication::exec, ended by a timer), at a speed of MS ms a tick (1
 // unless given), for S seconds (3) after a short settling, for every reaction
 // or one; with --chart the chart panel shows in the main window. It
-// reports ticks a second against 1000 / MS, frames a second and the share of
-// one core the process used.
+// reports ticks a second against 1000 / MS, frames a second, the share of
+// one core the process used, and when the warning that the machine cannot
+// keep the speed first showed (ms after the reaction was chosen) with the
+// rate it gave last.
 //
 // brenova-tickrate --first-frame [--size WxH]: the time from the start of the
 // process and of main() to the first painted window (the start-up window), to
@@ -42,6 +44,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Tick.h"
 #include "reactions/Catalogue.h"
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
@@ -80,14 +83,30 @@ struct PaintMeter : QObject {
 // The ticks between the first and the last timeout of a measurement, and
 // when those came: a rate from them has no error of a tick more or less in
 // the window, which at 100 ms a tick would be 5 % in two seconds.
+// It also notes when the warning that the machine cannot keep the speed
+// first showed after the reaction was chosen, and the rate it last gave.
 struct TickSpan {
     const window::Reaccions* f = nullptr;
     bool on = false;
     double firstMs = 0, lastMs = 0;
     uint32_t firstTicks = 0, lastTicks = 0;
+    double chosenMs = 0, warnedMs = -1;
+    int says = -1;
+    void chosen() {
+        chosenMs = steadyMs();
+        warnedMs = -1;
+        says = -1;
+    }
     void timeout() {
-        if (!on || !f) return;
+        if (!f) return;
         const double now = steadyMs();
+        char warning[engine::kPaceTextSize];
+        engine::PaceWarning(*f, warning);
+        if (warning[0]) {
+            if (warnedMs < 0) warnedMs = now - chosenMs;
+            says = f->sim.pacer.ticksPerSecond();
+        }
+        if (!on) return;
         if (firstMs == 0) {
             firstMs = now;
             firstTicks = f->sim.recorder.ticks();
@@ -305,9 +324,9 @@ int main(int argc, char** argv) {
     const double ratio = view.devicePixelRatioF();
     const char* loop = o.mode == Options::Loop ? "event loop" : "spinning";
     std::printf(
-        "%-14s %8s %9s %9s %7s %9s %6s   (%d particles, %s, %dx%d at ratio %g: %ldx%ld device "
-        "pixels%s)\n",
-        "reaction", "interval", "target/s", "ticks/s", "off", "frames/s", "cpu",
+        "%-14s %8s %9s %9s %7s %9s %6s %9s %6s   (%d particles, %s, %dx%d at ratio %g: %ldx%ld "
+        "device pixels%s)\n",
+        "reaction", "interval", "target/s", "ticks/s", "off", "frames/s", "cpu", "warned", "says",
         int(profile.nCalibrated), loop, view.width(), view.height(), ratio,
         std::lround(view.width() * ratio), std::lround(view.height() * ratio),
         o.chart ? ", chart panel shown" : "");
@@ -315,6 +334,7 @@ int main(int argc, char** argv) {
         if (!o.reaction.empty() && o.reaction != r.code) continue;
         choose(f, reactions::MenuItemOf(f, r.code));
         f.VScrollVel->setValue(o.mode == Options::Loop ? o.interval : 1);
+        span.chosen();
         tk::FormWindow::refreshAll();
         if (o.mode == Options::Loop) runLoop(300);  // the first frames, then measure
         span.start();
@@ -330,9 +350,15 @@ int main(int argc, char** argv) {
         span.on = false;
         const double ticks = span.perSecond();
         const double target = 1000.0 / f.tmrRellotge.interval();
-        std::printf("%-14s %5d ms %9.1f %9.1f %6.2f%% %9.1f %5.0f%%\n", f.sim.reactionCode.c_str(),
-                    f.tmrRellotge.interval(), target, ticks, (ticks - target) * 100 / target,
-                    (paints.paints - paints0) * 1000.0 / ms, (cpuMs() - cpu0) * 100 / ms);
+        // When the speed warning first showed, in ms after the reaction was
+        // chosen, and the rate it gave last: "-" where it never showed.
+        char warned[16] = "-", says[16] = "-";
+        if (span.warnedMs >= 0) std::snprintf(warned, sizeof warned, "%.0f", span.warnedMs);
+        if (span.says >= 0) std::snprintf(says, sizeof says, "%d", span.says);
+        std::printf("%-14s %5d ms %9.1f %9.1f %6.2f%% %9.1f %5.0f%% %9s %6s\n",
+                    f.sim.reactionCode.c_str(), f.tmrRellotge.interval(), target, ticks,
+                    (ticks - target) * 100 / target, (paints.paints - paints0) * 1000.0 / ms,
+                    (cpuMs() - cpu0) * 100 / ms, warned, says);
         std::fflush(stdout);
     }
     return 0;
