@@ -148,7 +148,7 @@ bool keepsWithNext(const QTextBlock& block) {
     const bool beforeTable = !block.textList() &&
                              qobject_cast<QTextTable*>(next.document()->frameAt(next.position())) &&
                              !QTextCursor(block).currentTable();
-    return (beforeTable && block.layout()->lineCount() <= 2) ||
+    return (beforeTable && block.layout()->lineCount() <= 4) ||
            (block.layout()->lineCount() == 1 && holdsOnlyFigures(next));
 }
 
@@ -364,6 +364,53 @@ bool moveOneLoneLastStep(QTextDocument& doc) {
     return false;
 }
 
+// A figure right under a table (the table's data drawn as a graph) that
+// the page break sends to the next page takes the table along, with the
+// title and headings that introduce it, when they all fit on one page with
+// the figure and its caption. Returns false when no table needed it.
+bool moveOneTableToItsFigure(QTextDocument& doc) {
+    const double page = pageHeightPx(doc);
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        // The block that closes a table's frame holds nothing.
+        const QTextBlock closing = doc.findBlock(table->lastPosition() + 1);
+        QTextBlock figure = closing;
+        if (figure.isValid() && figure.text().isEmpty()) figure = figure.next();
+        if (!figure.isValid() || !holdsOnlyFigures(figure)) continue;
+        const QRectF box = layout->frameBoundingRect(table);
+        if (firstLinePage(doc, figure) <= pageAt(doc, box.bottom() - 1)) continue;
+        // The run of blocks that introduce the table moves with it.
+        QTextBlock start = doc.findBlock(table->firstPosition()).previous();
+        if (!start.isValid() || !keepsWithNext(start)) continue;
+        while (start.previous().isValid() && keepsWithNext(start.previous()))
+            start = start.previous();
+        const double top = layout->blockBoundingRect(start).top();
+        if (pageAt(doc, top + 1) != pageAt(doc, box.bottom() - 1)) continue;
+        double need = box.bottom() - top + layout->blockBoundingRect(figure).height();
+        if (figure.next().isValid()) need += layout->blockBoundingRect(figure.next()).height();
+        if (need > page * 0.9) continue;
+        // What the layout put between them to move the figure alone goes;
+        // the table moves too, unless it already starts its page.
+        bool moved = false;
+        for (QTextBlock b = closing; b.isValid() && b.position() <= figure.position();
+             b = b.next()) {
+            QTextBlockFormat format = b.blockFormat();
+            if (!clearMovedBreak(format)) continue;
+            QTextCursor(b).setBlockFormat(format);
+            moved = true;
+        }
+        if (!breaksBefore(start.blockFormat())) {
+            QTextCursor(start).setBlockFormat(withBreak(start.blockFormat()));
+            joinWithNext(doc, start);
+            moved = true;
+        }
+        if (moved) return true;
+    }
+    return false;
+}
+
 // Moves one badly placed piece to the next page: a heading, a title or a
 // figure left alone at the foot of a page, a short table cut in two, a
 // table row cut by a page break, a list's last step alone at the top of a
@@ -388,7 +435,11 @@ bool moveOneToNextPage(QTextDocument& doc) {
                                      !holdsOnlyFigures(third) && !breaksBefore(third.blockFormat())
                                  ? firstLinePage(doc, third)
                                  : firstLinePage(doc, next);
-        if (nextPage <= lastLinePage(doc, block)) continue;
+        // It moves when what it introduces starts a later page, or when it
+        // runs over a page break itself.
+        if (nextPage <= lastLinePage(doc, block) &&
+            firstLinePage(doc, block) == lastLinePage(doc, block))
+            continue;
         if (breaksBefore(block.blockFormat())) continue;
         QTextCursor(block).setBlockFormat(withBreak(block.blockFormat()));
         joinWithNext(doc, block);
@@ -409,7 +460,7 @@ bool moveOneToNextPage(QTextDocument& doc) {
     for (QTextFrame* frame : doc.rootFrame()->childFrames())
         if (auto* table = qobject_cast<QTextTable*>(frame))
             if (moveOneRowToNextPage(doc, table)) return true;
-    return moveOneLoneLastStep(doc) || moveOneShortEnding(doc);
+    return moveOneTableToItsFigure(doc) || moveOneLoneLastStep(doc) || moveOneShortEnding(doc);
 }
 
 // Splits one paragraph that runs over a page break into two blocks, one on
@@ -477,9 +528,43 @@ bool repeatOneBreakingHyphen(QTextDocument& doc) {
     return false;
 }
 
+bool isEmptyCell(const QTextTableCell& cell) {
+    QTextCursor text = cell.firstCursorPosition();
+    text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return text.selectedText().trimmed().isEmpty();
+}
+
+// A table whose rows leave the first cell empty under the one that names
+// their group (a menu and its commands): the row that starts a page gets
+// its group's name, so the page does not begin with an unnamed row. Returns
+// false when no row needed it.
+bool labelOneContinuedRow(QTextDocument& doc) {
+    finishLayout(doc);
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        const int header = table->format().headerRowCount();
+        for (int r = header + 1; r < table->rows(); ++r) {
+            const QTextTableCell cell = table->cellAt(r, 0);
+            if (cell.row() != r || cell.rowSpan() > 1 || !isEmptyCell(cell)) continue;
+            if (rowPages(doc, table, r).first <= rowPages(doc, table, r - 1).second) continue;
+            for (int k = r - 1; k >= header; --k) {
+                const QTextTableCell above = table->cellAt(k, 0);
+                if (above.row() != k || isEmptyCell(above)) continue;
+                QTextCursor source = above.firstCursorPosition();
+                source.setPosition(above.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cell.firstCursorPosition().insertFragment(source.selection());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void settlePages(QTextDocument& doc) {
     for (int pass = 0; pass < 1000; ++pass)
-        if (!repeatOneBreakingHyphen(doc) && !moveOneToNextPage(doc) && !splitOneAtPageBreak(doc))
+        if (!repeatOneBreakingHyphen(doc) && !moveOneToNextPage(doc) && !splitOneAtPageBreak(doc) &&
+            !labelOneContinuedRow(doc))
             return;
     throw Error(QStringLiteral("page layout does not settle"));
 }

@@ -247,6 +247,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "pas quatre delta",
                  {"pas tres"},
                  ""},
+        KeepCase{"ATableAndTheFigureUnderIt",
+                 "<p class=\"titol-taula\">Taula alfa.</p><table class=\"dades\" "
+                 "width=\"100%\" border=\"1\"><tr><th>Temps</th><th>Valor</th></tr>"
+                 "<tr><td>u</td><td>1</td></tr><tr><td>dos</td><td>2</td></tr>"
+                 "<tr><td>tres</td><td>3</td></tr><tr><td>darrera fila</td><td>4</td></tr>"
+                 "</table><p class=\"figura\"><img src=\"fig:trajectoria?amplada=120\"></p>"
+                 "<p class=\"peu\">Figura beta, les dades de la taula.</p><p>Text final.</p>",
+                 "Figura beta",
+                 {"Taula alfa", "darrera fila"},
+                 ""},
+        KeepCase{"ATableTitleOfThreeLines",
+                 "<p class=\"titol-taula\">Taula zeta. Un títol de taula prou llarg per ocupar "
+                 "tres línies senceres Un títol de taula prou llarg per ocupar tres línies "
+                 "senceres Un títol de taula prou llarg per ocupar tres línies senceres Un títol "
+                 "de taula prou llarg per ocupar tres línies senceres Un títol de taula prou llarg "
+                 "per ocupar tres línies senceres.</p><table class=\"dades\" width=\"100%\" "
+                 "border=\"1\"><tr><td>primera dada eta</td><td>u</td></tr></table>"
+                 "<p>Text final.</p>",
+                 "primera dada eta",
+                 {"Taula zeta", "tres línies senceres"},
+                 ""},
         KeepCase{"AConclusionThatEndsAPart",
                  "<h3>Preguntes</h3><ol><li>Pregunta u.</li><li>Pregunta dos.</li>"
                  "<li>Pregunta tres.</li><li>Pregunta quatre.</li></ol><h3>Conclusió</h3>"
@@ -310,6 +331,50 @@ TEST_F(LineBreaks, RepeatAHyphenAndKeepACountersPairWhole) {
         }
     }
     ASSERT_GT(hyphenBreaks, 0) << "no line of the fixture ends at the hyphen";
+}
+
+}  // namespace
+
+namespace {
+
+class ContinuedTables : public GeneratesDocuments {};
+
+// A table of groups, a name in the first cell over rows that leave it
+// empty, run over a page break at every row in turn: the row that starts
+// the next page names its group.
+TEST_F(ContinuedTables, NameTheGroupOfTheRowThatStartsAPage) {
+    const QStringList groups{QStringLiteral("alfa"), QStringLiteral("beta"),
+                             QStringLiteral("gamma")};
+    QString rows;
+    for (const QString& group : groups)
+        for (int i = 0; i < 12; ++i)
+            rows += QStringLiteral("<tr><td>%1</td><td>fila %2</td><td>efecte</td></tr>")
+                        .arg(i == 0 ? group : QString(), group);
+    int continued = 0;
+    for (int lines = 0; lines < 40; lines += 3) {
+        QString filler;
+        for (int i = 0; i < lines; ++i) filler += QStringLiteral("<p>farciment</p>");
+        const QString html = QStringLiteral(
+                                 "<html><head><title>Prova</title></head><body><h1>Taula</h1>%1"
+                                 "<table class=\"dades\" width=\"100%\" cellspacing=\"0\" "
+                                 "cellpadding=\"4\" border=\"1\"><tr><th>Menú</th><th>Ordre</th>"
+                                 "<th>Efecte</th></tr>%2</table></body></html>")
+                                 .arg(filler, rows);
+        QList<Words> pages;
+        ASSERT_NO_THROW(
+            pages = pageWords(generate(QStringLiteral("book"), QStringLiteral("estil-llibre.css"),
+                                       html, QStringLiteral("grups.pdf"))));
+        for (qsizetype p = 1; p < pages.size(); ++p) {
+            const Words& page = pages[p];
+            const qsizetype first = page.indexOf(QStringLiteral("fila"));
+            if (first < 1 || first + 1 >= page.size()) continue;
+            ++continued;
+            EXPECT_EQ(page[first - 1], page[first + 1])
+                << "page " << p + 1 << " starts with a row of " << qPrintable(page[first + 1])
+                << " that does not name it, " << lines << " lines above";
+        }
+    }
+    ASSERT_GT(continued, 0) << "the fixture no longer runs over a page";
 }
 
 }  // namespace
