@@ -1225,6 +1225,42 @@ TEST(ReportTemplates, ExampleSumsStayWholeInLibreOffice) {
             << "the sum \"" << qPrintable(s) << "\" is cut";
 }
 
+// The blank form, as LibreOffice prints it: the parts a student fills in
+// before the data on the first page, the data, observations and answers on
+// the second, and the conclusion whole, with its three parts, on the last.
+TEST(ReportTemplates, BlankFormKeepsEachPageToItsParts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess office;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("ca_ES.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ca_ES.UTF-8"));
+    office.setProcessEnvironment(env);
+    office.start(
+        QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("profile"),
+         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+         QStringLiteral("--outdir"), dir.path(), kModels + QStringLiteral("/InformFitxa.odt")});
+    ASSERT_TRUE(office.waitForFinished(180000));
+    ASSERT_EQ(office.exitCode(), 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {dir.filePath(QStringLiteral("InformFitxa.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    QStringList pages =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    while (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), 3) << "LibreOffice prints the form on " << pages.size() << " pages";
+    const std::vector<std::pair<int, const char*>> parts = {
+        {0, "1. Predicció"}, {0, "2. Objectiu"},     {0, "3. Procediment"},
+        {1, "4. Dades"},     {1, "5. Observacions"}, {1, "6. Respostes a les preguntes"},
+        {2, "7. Conclusió"}, {2, "Afirmació."},      {2, "Proves."},
+        {2, "Raonament."}};
+    for (const auto& [page, words] : parts)
+        EXPECT_TRUE(pages[page].contains(QString::fromUtf8(words)))
+            << "\"" << words << "\" is not on page " << page + 1;
+}
+
 TEST(ReportTemplates, BlankFormStartsWithAnEmptyLineAndTheExampleWithTheTitle) {
     const QStringList form =
         paragraphs(entryData(readZip(readDocument("InformFitxa.odt")), "content.xml"));
