@@ -262,6 +262,16 @@ std::string OpenNotes() {
                      {notes.toStdString(), tk::describeWriteError(error).toStdString()}),
                 Tr(kFolderRemedy));
     }
+    // What lies at the notes' name is handed to the editor only if it is
+    // notes: a regular file, readable, of a length an editor opens.
+    const std::string problem = ShippedProblem(notes);
+    if (!problem.empty())
+        return FailureText(
+            Fill(translate("shell::Documents", "No s'han pogut obrir les anotacions (%1): %2."),
+                 {notes.toStdString(), problem}),
+            translate("shell::Documents",
+                      "Traieu-lo d'aquest lloc i torneu-ho a provar: Brenova en farà unes de "
+                      "noves."));
     auto failure = [notes] { return OpenFailure(kNotesTitle, notes, kTextEditor); };
     if (!Open(notes, failure)) return failure();
     return {};

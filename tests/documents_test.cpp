@@ -21,6 +21,7 @@
 #include <QTextDocumentWriter>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "shell/StartUp.h"
 #include "shell/Wiring.h"
@@ -623,6 +624,42 @@ TEST_F(Documents, NotesInPlaceOfALinkAreMadeAnew) {
 // The notes folder shared with others (writable by them, without the
 // sticky bit): whatever lies there could be another user's, so the notes do
 // not open, and the message says why.
+// What lies at the notes' name and is no notes (a pipe, a folder, a file too
+// long for an editor) is not handed to the editor: the message names it and
+// says what it is.
+TEST_F(Documents, NotesThatAreNoFileToEditDoNotOpen) {
+    const QString notes =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Dades.txt";
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        const char* problem;
+    } cases[] = {
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(notes).constData(), 0600) == 0; },
+         "no és un fitxer normal"},
+        {"a folder", [&] { return QDir().mkpath(notes + "/dins"); }, "no és un fitxer normal"},
+        {"a 3 GB file",
+         [&] {
+             QFile f(notes);
+             return f.open(QIODevice::WriteOnly) && f.resize(qint64(3) << 30);
+         },
+         "és massa gran"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(notes).removeRecursively();
+        QFile::remove(notes);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(notes).absolutePath()));
+        ASSERT_TRUE(c.make());
+        env.desktop.messages.clear();
+        env.desktop.opened.clear();
+        f.menu.ArxiuText->onClick();
+        EXPECT_TRUE(env.desktop.opened.empty());
+        EXPECT_TRUE(OneFailure(env.desktop.messages, {notes.toStdString(), c.problem}));
+    }
+    QFile::remove(notes);
+}
+
 TEST_F(Documents, NotesInAFolderOthersCanWriteDoNotOpen) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_TRUE(QDir().mkpath(folder));

@@ -337,6 +337,14 @@ Copies of the reports are saved in the documents folder:
         <source>Documents en català</source>
         <translation>Documents in Catalan</translation>
     </message>
+    <message>
+        <source>No s&apos;han pogut obrir les anotacions (%1): %2.</source>
+        <translation>The notes could not be opened (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Traieu-lo d&apos;aquest lloc i torneu-ho a provar: Brenova en farà unes de noves.</source>
+        <translation>Move it out of the way and try again: Brenova will make new notes.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Failure</name>

@@ -337,6 +337,14 @@ Las copias de los informes se guardan en la carpeta de documentos:
         <source>Documents en català</source>
         <translation>Documentos en catalán</translation>
     </message>
+    <message>
+        <source>No s&apos;han pogut obrir les anotacions (%1): %2.</source>
+        <translation>No se han podido abrir las anotaciones (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Traieu-lo d&apos;aquest lloc i torneu-ho a provar: Brenova en farà unes de noves.</source>
+        <translation>Ponga lo que hay en otro lugar y vuelva a intentarlo: Brenova creará unas nuevas.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Failure</name>
