@@ -70,13 +70,13 @@ AxisScale NiceAxis(long value, bool roomAbove, int most) {
         }
 }
 
-AxisRange NiceRange(double value) {
+AxisRange NiceRange(double value, int most) {
     double power = 0.001;
     for (int decimals = 3;; power *= 10, decimals = std::max(0, decimals - 1))
         for (int k : {1, 2, 5}) {
             const double step = k * power;
             const double n = std::max(1.0, std::ceil(value / step - 1e-9));
-            if (n <= 8) return {n * step, int(n), decimals};
+            if (n <= std::max(1, most)) return {n * step, int(n), decimals};
         }
 }
 

@@ -57,8 +57,8 @@ struct AxisRange {
     int decimals = 0;
 };
 // The axis of a value: a step of 1, 2 or 5 times a power of ten (from a
-// thousandth), at most eight of them, ending at or just above the value.
-AxisRange NiceRange(double value);
+// thousandth), at most eight (or `most`) of them, ending at or just above the value.
+AxisRange NiceRange(double value, int most = 8);
 
 class ChartModel {
   public:

@@ -264,6 +264,40 @@ TEST(ChartPanel, EveryKeyOfTheWindowWorksInThePanelAndTabGoesThrough) {
             << NameOf(w) << " is not reached by Tab";
 }
 
+// The time axis's labels whole at long runs: after 10, 100 and 1000 seconds
+// of animation, over the whole run, on the screens where the panel is
+// narrowest and widest, no label the chart draws is shortened.
+TEST(ChartPanel, TheTimeLabelsAreWholeAtLongRuns) {
+    for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[4]}) {
+        SCOPED_TRACE(screen.name);
+        OnScreen s(screen, "HI", 81);
+        s.chart->wholeRunBox()->setChecked(true);
+        // The slowest speed: 100 ms of animation a tick.
+        s.w.f.VScrollVel->setValue(100);
+        s.w.env.timers.watch(s.w.f.tmrRellotge);
+        int64_t ran = 0;
+        for (int64_t seconds : {10, 100, 1000}) {
+            SCOPED_TRACE(std::to_string(seconds) + " s");
+            for (; ran < seconds * 1000; ran += 100) s.w.env.timers.advance(100);
+            s.w.env.clock.nowMs += shell::ChartModel::kMinIntervalMs;
+            s.chart->refresh();
+            QApplication::processEvents();
+            QChart* chart = s.chart->view()->chart();
+            const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+            ASSERT_NE(x, nullptr);
+            EXPECT_GE(x->max(), seconds);
+            QStringList drawn;
+            for (QGraphicsItem* item : chart->scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                    drawn << text->toPlainText();
+            EXPECT_GE(drawn.size(), x->tickCount()) << drawn.join(" ").toStdString();
+            for (const QString& t : drawn)
+                EXPECT_FALSE(t.contains("...") || t.contains(QChar(0x2026)))
+                    << "\"" << t.toStdString() << "\" among " << drawn.join(" ").toStdString();
+        }
+    }
+}
+
 // Hidden again, the window is as it was before the panel showed: the same
 // pixels.
 TEST(ChartPanel, HiddenTheWindowIsAsBefore) {

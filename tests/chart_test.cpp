@@ -552,13 +552,17 @@ TEST(Chart, TheAxisRangeFollowsTheLastChange) {
         }
     }
     // The axis ends at a round value at or just past it, with the decimals it needs.
+    // Fewer steps where asked (a narrow plot), still round.
     const struct {
-        double value, max;
+        double value;
+        int most;
+        double max;
         int intervals, decimals;
-    } ranges[] = {
-        {480, 500, 5, 0}, {24, 25, 5, 0}, {0.35, 0.35, 7, 2}, {1, 1, 5, 1}, {70, 70, 7, 0}};
+    } ranges[] = {{480, 8, 500, 5, 0},   {24, 8, 25, 5, 0},   {0.35, 8, 0.35, 7, 2},
+                  {1, 8, 1, 5, 1},       {70, 8, 70, 7, 0},   {1000, 4, 1000, 2, 0},
+                  {1000, 1, 1000, 1, 0}, {130, 3, 150, 3, 0}, {130, 2, 200, 2, 0}};
     for (const auto& c : ranges) {
-        const shell::AxisRange a = shell::NiceRange(c.value);
+        const shell::AxisRange a = shell::NiceRange(c.value, c.most);
         EXPECT_DOUBLE_EQ(a.max, c.max) << c.value;
         EXPECT_EQ(a.intervals, c.intervals) << c.value;
         EXPECT_EQ(a.decimals, c.decimals) << c.value;
@@ -689,7 +693,12 @@ TEST(Chart, TheTimeAxisCountsInRoundStepsFromZero) {
                 for (int i = 0; i < 3; ++i) w.env.timers.advance(w.f.tmrRellotge.interval());
                 w.env.clock.nowMs += ChartModel::kMinIntervalMs;
                 window.refresh();
-                const shell::AxisRange x = shell::NiceRange(window.model().rangeEnd());
+                // Round steps up to the range's end, as many as leave every label whole.
+                const shell::AxisRange x = window.xRange();
+                const shell::AxisRange nice =
+                    shell::NiceRange(window.model().rangeEnd(), x.intervals);
+                EXPECT_EQ(x.max, nice.max);
+                EXPECT_EQ(x.intervals, nice.intervals);
                 QStringList want;
                 for (int i = 0; i <= x.intervals; ++i)
                     want << locale.toString(i * x.max / x.intervals, 'f', x.decimals);

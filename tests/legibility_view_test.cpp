@@ -50,40 +50,42 @@ TEST(Legibility, EveryTextAt1366x768HasCapHeightOrLineHeightEnough) {
 }
 
 // The labels at the ends of the speed bar lie whole in their boxes and under
-// no other control that shows, in every reaction on every profile.
+// no other control that shows, in every reaction on every profile, at the
+// least count and at 400 particles, where the container is widest.
 TEST(Legibility, TheSpeedBarLabelsAreWholeInEveryReaction) {
     for (tk::Language language :
          {tk::Language::Catalan, tk::Language::Spanish, tk::Language::English})
-        for (float scale : {1.0f, 1.125f, 0.78125f}) {
-            for (const char* code : bench::ReactionCodes()) {
-                SCOPED_TRACE(std::string(code) + " at " + std::to_string(scale) + " in " +
-                             tk::languageCode(language));
-                ForcedLanguage forced(language);
-                LoadedWindow w(scale);
-                window::Reaccions& f = w.f;
-                bench::ChooseReaction(f, code);
-                f.menu.EinesVel->onClick();
-                f.menu.EinesCrono->onClick();
-                for (tk::Label* l : {f.lblVelRapid, f.lblVelLent, f.lblVelocitat}) {
-                    ASSERT_TRUE(l->visible);
-                    tk::TextPlacement at;
-                    ASSERT_TRUE(tk::textPlacement(*l, at));
-                    const tk::TextLayout lay =
-                        tk::layoutText(l->font, *at.text, at.width, at.align, at.wrap);
-                    EXPECT_TRUE(tk::textFits(lay, at)) << l->name;
-                    for (tk::Control* c : f.children()) {
-                        if (c == l || !c->visible) continue;
-                        const bool over =
-                            l->left < c->left + c->width && c->left < l->left + l->width &&
-                            l->top < c->top + c->height && c->top < l->top + l->height;
-                        // Labels lie beneath the windowed controls: one over it would cut it.
-                        EXPECT_FALSE(over && c->kind != tk::Kind::Label &&
-                                     c->kind != tk::Kind::Shape)
-                            << l->name << " under " << c->fullName();
+        for (float scale : {1.0f, 1.125f, 0.78125f})
+            for (int count : {81, 400})
+                for (const char* code : bench::ReactionCodes()) {
+                    SCOPED_TRACE(std::string(code) + " at " + std::to_string(scale) + ", " +
+                                 std::to_string(count) + " particles, in " +
+                                 tk::languageCode(language));
+                    ForcedLanguage forced(language);
+                    LoadedWindow w(scale, count);
+                    window::Reaccions& f = w.f;
+                    bench::ChooseReaction(f, code);
+                    f.menu.EinesVel->onClick();
+                    f.menu.EinesCrono->onClick();
+                    for (tk::Label* l : {f.lblVelRapid, f.lblVelLent, f.lblVelocitat}) {
+                        ASSERT_TRUE(l->visible);
+                        tk::TextPlacement at;
+                        ASSERT_TRUE(tk::textPlacement(*l, at));
+                        const tk::TextLayout lay =
+                            tk::layoutText(l->font, *at.text, at.width, at.align, at.wrap);
+                        EXPECT_TRUE(tk::textFits(lay, at)) << l->name;
+                        for (tk::Control* c : f.children()) {
+                            if (c == l || !c->visible) continue;
+                            const bool over =
+                                l->left < c->left + c->width && c->left < l->left + l->width &&
+                                l->top < c->top + c->height && c->top < l->top + l->height;
+                            // Labels lie beneath the windowed controls: one over it would cut it.
+                            EXPECT_FALSE(over && c->kind != tk::Kind::Label &&
+                                         c->kind != tk::Kind::Shape)
+                                << l->name << " under " << c->fullName();
+                        }
                     }
                 }
-            }
-        }
 }
 
 // The smallest particles are drawn at least 6 pixels across with their fill

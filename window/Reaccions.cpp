@@ -552,6 +552,31 @@ void Reaccions::showTimeControls() {
     lblPausa->setFontSize(12 * s);
     picPausa->visible = run && frozen;
     if (picPausa->visible) picPausa->zOrder(0);
+    placeSpeedLabels();
+}
+
+void Reaccions::placeSpeedLabels() {
+    const float s = sim.screenScale;
+    // The bar and its end labels as designed: the labels beside its ends,
+    // ending where it begins.
+    const float barLeft = 10400 * s, barTop = 5600 * s, barWidth = 375 * s, barHeight = 2000 * s;
+    const float labelWidth = 1100 * s, labelHeight = 240 * s, gap = 60 * s;
+    const bool beside = !Caja || Caja->left + Caja->width + gap <= barLeft - labelWidth - gap;
+    if (beside) {
+        VScrollVel->move(barLeft, barTop, barWidth, barHeight);
+        lblVelRapid->move(barLeft - labelWidth - gap, barTop, labelWidth, labelHeight);
+        lblVelLent->move(barLeft - labelWidth - gap, barTop + barHeight - labelHeight, labelWidth,
+                         labelHeight);
+    } else {
+        // The container reaches the labels' place (its widest runs): the
+        // labels go over and under the bar, which keeps the rest of its length.
+        const float centre = barLeft + barWidth / 2 - labelWidth / 2;
+        VScrollVel->move(barLeft, barTop + labelHeight, barWidth, barHeight - 2 * labelHeight);
+        lblVelRapid->move(centre, barTop, labelWidth, labelHeight);
+        lblVelLent->move(centre, barTop + barHeight - labelHeight, labelWidth, labelHeight);
+    }
+    for (tk::Label* l : {lblVelRapid, lblVelLent})
+        l->alignment = beside ? tk::Align::Right : tk::Align::Center;
 }
 
 void Reaccions::showSpeedBar(bool shown) {

@@ -106,6 +106,8 @@ class Reaccions : public tk::Form {
     // while a reaction is chosen, under the container as it now lies; the
     // pause button and the sign follow the animation timer.
     void showTimeControls();
+    // The speed bar's end labels where the container leaves them room.
+    void placeSpeedLabels();
 
     // Form fields shared by the layout, the container drawing and the shell.
     float layoutHeight = 9700;

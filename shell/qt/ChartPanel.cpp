@@ -298,8 +298,20 @@ void ChartPanel::draw() {
         }
         was = now;
     }
-    const AxisRange x = NiceRange(model_.rangeEnd());
-    if (x.max != axisEnd_ || model_.maxCount() != axisCount_) {
+    // As many steps along the horizontal axis as leave every label whole: the
+    // chart shortens a label wider than the axis' width over the number of
+    // labels, less its padding and the text's own margins.
+    const double along = chart_->plotArea().width();
+    const QFontMetricsF labels(axisX_->labelsFont());
+    auto whole = [&](const AxisRange& r) {
+        const QString widest = chart_->locale().toString(r.max, 'f', r.decimals);
+        return along <= 0 || along / (r.intervals + 1) >= labels.horizontalAdvance(widest) + 24;
+    };
+    AxisRange x = NiceRange(model_.rangeEnd());
+    while (x.intervals > 1 && !whole(x)) x = NiceRange(model_.rangeEnd(), x.intervals - 1);
+    xRange_ = x;
+    if (x.max != axisEnd_ || x.intervals + 1 != axisX_->tickCount() ||
+        model_.maxCount() != axisCount_) {
         axisEnd_ = x.max;
         axisCount_ = model_.maxCount();
         // Room above the highest line, so it does not run along the frame;

@@ -46,6 +46,8 @@ class ChartPanel : public QWidget {
     // The same at once, whatever the time (the probe reads the window between updates).
     void catchUp();
     const ChartModel& model() const { return model_; }
+    // The horizontal axis as drawn: its end, steps and decimals.
+    const AxisRange& xRange() const { return xRange_; }
     const std::vector<QLineSeries*>& series() const { return series_; }
     QTableWidget* table() const { return table_; }
     QLabel* warning() const { return warning_; }
@@ -129,6 +131,7 @@ class ChartPanel : public QWidget {
     double penWidth_ = 2;
     QFont legendFont_;
     double axisEnd_ = -1;
+    AxisRange xRange_;
     int axisCount_ = -1;
     int legendColumns_ = 2;
     QSize fitted_;
