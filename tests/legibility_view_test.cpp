@@ -141,4 +141,62 @@ TEST(Legibility, SmallParticlesAndMarksAreDrawnLargeEnough) {
     EXPECT_EQ(plain->width, 45) << "the model keeps its size";
 }
 
+// Under the floor the smaller of two particles stays the smaller, by as much
+// as a reader sees: an NH3's H beside its N, H2 beside N2, H+ beside Zn2+, at
+// the sizes they have on a 1024x768 and a 1366x768 screen (an H of 51.8
+// twips, an N of 103.6, at 0.0645 and 0.0576 pixels a twip), measured from
+// the rendered pixels.
+TEST(Legibility, SmallParticlesKeepTheirOrderOfSize) {
+    TestEnv env;
+    tk::Form form("small");
+    std::vector<std::unique_ptr<tk::Control>> store;
+    form.viewWidth = 15 * 200;
+    form.viewHeight = 15 * 100;
+    auto& box = form.make<tk::PictureBox>(store, &form, "box");
+    box.move(0, 0, 15 * 200, 15 * 100);
+    box.backColor = tk::Rgb(255, 255, 200);
+    const tk::Rgb fill(255, 100, 0);
+    tk::FormWindow view(form);
+    view.resize(200, 100);
+    const struct {
+        const char* screen;
+        double small, large;  // pixels across, as the model has them
+    } pairs[] = {{"1024x768", 51.8 * 0.0645, 103.6 * 0.0645},
+                 {"1366x768", 51.8 * 0.0576, 103.6 * 0.0576}};
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(c.screen);
+        tk::Shape* circles[2];
+        for (int i = 0; i < 2; ++i) {
+            auto& shape =
+                form.make<tk::Shape>(store, &box, std::string("c") + c.screen + std::to_string(i));
+            const float d = float((i == 0 ? c.small : c.large) * 15);
+            shape.move(15 * (50 + 100 * i) - d / 2, 15 * 50 - d / 2, d, d);
+            shape.fillColor = fill;
+            shape.borderColor = tk::Rgb(0, 0, 255);
+            circles[i] = &shape;
+        }
+        view.layout()->activate();
+        view.sync();
+        QImage img(view.canvas()->size(), QImage::Format_RGB32);
+        view.canvas()->render(&img);
+        auto width = [&](const tk::Shape& s) {
+            const int y = int((s.top + s.height / 2) / 15), cx = int((s.left + s.width / 2) / 15);
+            auto away = [&](QColor p) {
+                const tk::Rgb b = box.backColor;
+                return std::abs(p.red() - b.r) + std::abs(p.green() - b.g) +
+                           std::abs(p.blue() - b.b) >=
+                       90;
+            };
+            int from = cx, to = cx;
+            while (from > 0 && away(img.pixelColor(from - 1, y))) --from;
+            while (to < img.width() - 1 && away(img.pixelColor(to + 1, y))) ++to;
+            return to - from + 1;
+        };
+        const int small = width(*circles[0]), large = width(*circles[1]);
+        EXPECT_GE(small, 6);
+        EXPECT_GE(large - small, 2) << small << " and " << large << " px across";
+        for (tk::Shape* shape : circles) shape->visible = false;
+    }
+}
+
 }  // namespace

@@ -72,16 +72,23 @@ struct LastSprite {
 // quarter of its radius so the fill shows; a marked one (border of 2 or more)
 // gets a ring at least kMarkRing pixels wide around a fill that still shows,
 // edged in a dark line so a yellow ring stands out on a pale face too.
-constexpr double kMinCircle = 6, kMarkRing = 3;
+// Below kTrueCircle pixels the diameters are drawn on a line from kMinCircle
+// up to it, so the smaller of two particles stays the smaller (an NH3's H
+// beside its N, H2 beside N2) as the size legend teaches.
+constexpr double kMinCircle = 6, kTrueCircle = 12, kMarkRing = 3;
 bool isMarked(const Shape& s) {
     return s.borderVisible && s.borderWidth >= 2;
+}
+// The drawn diameter of a circle of d device pixels.
+double legibleDiameter(double d) {
+    return d >= kTrueCircle ? d : kMinCircle + d * (kTrueCircle - kMinCircle) / kTrueCircle;
 }
 QRectF legibleCircle(const Shape& s, const QRectF& r, double k, double dpr, double& bw) {
     const double minD = kMinCircle / dpr;
     auto around = [&r](double d) {
         return QRectF(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
     };
-    QRectF out = r.width() < minD ? around(minD) : r;
+    QRectF out = r.width() * dpr < kTrueCircle ? around(legibleDiameter(r.width() * dpr) / dpr) : r;
     bw = std::max(1.0, s.borderWidth * k * 15.0);
     if (isMarked(s)) {
         // The dark edge takes a pixel of it.
@@ -96,7 +103,7 @@ QRectF legibleCircle(const Shape& s, const QRectF& r, double k, double dpr, doub
 }  // namespace
 
 double circleReach(const Shape& s, double width) {
-    return std::max(0.0, (kMinCircle - width) / 2) + (isMarked(s) ? kMarkRing + 2 : 0);
+    return std::max(0.0, (legibleDiameter(width) - width) / 2) + (isMarked(s) ? kMarkRing + 2 : 0);
 }
 
 void drawCircleSprite(QPainter& p, const Shape& s, const QRectF& box, double k, double dpr) {
