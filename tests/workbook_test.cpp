@@ -193,6 +193,7 @@ TEST(Workbook, IsSetUpToPrintTheChartAboveATableAsWideAsThePage) {
         bool across;  // wider than an upright A4 page
         const char* lastColumn;
     } cases[] = {{"FeO", false, "E"}, {"NaClAgNO3", true, "I"}};
+    ForcedLanguage catalan;  // the sheet's Catalan name
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         LoadedWindow w;
