@@ -37,4 +37,8 @@ passed=$(cat "$logs"/shard-*.log | grep -c -E '^\[ +OK +\] Reactions' || true)
 failures=$(cat "$logs"/shard-*.log | grep -c -E '^\[ +FAILED +\] Reactions' || true)
 skipped=$(cat "$logs"/shard-*.log | grep -c -E '^\[ +SKIPPED +\] Reactions' || true)
 echo "Soak: $passed passed, $failures failed, $skipped skipped in $(( $(date +%s) - start )) s"
+# The chart panel over the form on every screen, language, reaction and
+# count (the suite runs the worst of them).
+if ! "$build/tests/brenova_tests" --gtest_filter='ChartPanel.CoversNoControlOfTheForm' \
+  > "$logs/panel.log" 2>&1; then failed=1; echo "the panel check failed: $logs/panel.log"; fi
 exit $failed
