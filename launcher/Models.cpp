@@ -342,8 +342,7 @@ void Models::ClearHighlights() {
 
 void Models::DeleteCountFile() {
     // A file already gone is what we want anyway.
-    std::error_code ec;
-    std::filesystem::remove(countFile, ec);
+    if (written) tk::removeIfSame(QString::fromStdString(countFile), *written);
 }
 
 void Models::Leave() {

@@ -9,6 +9,7 @@
 #include "engine/Numeric.h"
 #include "launcher/Swarm.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Files.h"
 
 namespace quilmara {
 
@@ -69,6 +70,9 @@ class Models : public tk::Form {
     sim::i16 nBalls = 100;
 
     std::string countFile;
+    // The count file as the calibration wrote it: only that file is deleted,
+    // never one another launcher wrote in its place since.
+    const tk::FileIdentity* written = nullptr;
 
   private:
     void buildControls();

@@ -59,7 +59,10 @@ void Optim_Boles::SaveCount() {
         return;
     }
     int error = 0;
-    if (WriteCountFile(countFile, tickTimeLimit, nCircles, &error)) return;
+    if (WriteCountFile(countFile, tickTimeLimit, nCircles, &error)) {
+        written = tk::identityOf(QString::fromStdString(countFile));
+        return;
+    }
     // The count of an earlier measurement must not stand in for this one:
     // without a file the simulator takes its default count.
     std::error_code ec;

@@ -10,6 +10,7 @@
 #include "engine/Numeric.h"
 #include "launcher/Swarm.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Files.h"
 
 namespace quilmara {
 
@@ -58,6 +59,8 @@ class Optim_Boles : public tk::Form {
     float loadStart = 0;   // when the measurement started, for the time left
 
     std::string countFile;
+    // The count file as this launcher wrote it; unknown until it has.
+    tk::FileIdentity written;
     // Shows the title window once the count is written; set by the program.
     std::function<void()> showModels;
 

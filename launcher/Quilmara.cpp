@@ -5,6 +5,7 @@ namespace quilmara {
 Quilmara::Quilmara(const std::string& countFile) {
     optim.countFile = countFile;
     models.countFile = countFile;
+    models.written = &optim.written;
     startUp.showCalibration = [this] {
         optim.load();
         optim.show();

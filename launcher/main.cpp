@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <cstdlib>
 
 #include "launcher/Quilmara.h"
 #include "toolkit/CountFile.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
                           "Llançador del simulador Brenova: mesura quantes partícules "
                           "mou l'ordinador amb fluïdesa i obre la finestra del títol.")};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
+    if (auto status = tk::refuseWithoutDisplay(argc, argv, info)) return *status;
     tk::ignoreFileSizeSignal();
     tk::settleRuntimeFolder();
     QApplication app(argc, argv);
@@ -107,8 +109,14 @@ int main(int argc, char** argv) {
                                     "quilmara::main", "el recompte de partícules no es desarà: %1")
                                     .arg(tk::privateFolder().problem)));
     quilmara::Quilmara launcher(countFile);
-    // Ended by a signal as by its own command: the count file goes.
+    // Ended by a signal as by its own command: the count file goes; and so
+    // it does when the toolkit ends the program (the display went away).
     tk::endOnSignals([&launcher] { launcher.models.DeleteCountFile(); });
+    static quilmara::Models* ending = nullptr;
+    ending = &launcher.models;
+    std::atexit([] {
+        if (ending) ending->DeleteCountFile();
+    });
     if (QScreen* s = QGuiApplication::primaryScreen())
         launcher.startUp.width = float(s->availableGeometry().width() * 15);
 
@@ -120,5 +128,7 @@ int main(int argc, char** argv) {
     TitleWindowEvents titleEvents(modelsView, launcher.models);
 
     launcher.start();
-    return app.exec();
+    const int status = app.exec();
+    ending = nullptr;
+    return status;
 }

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         "Brenova",
         QT_TRANSLATE_NOOP("tk::Program", "Simulador de reaccions químiques per a l'aula.")};
     if (auto status = tk::answerInformationOptions(argc, argv, info)) return *status;
+    if (auto status = tk::refuseWithoutDisplay(argc, argv, info)) return *status;
     tk::ignoreFileSizeSignal();
     tk::settleRuntimeFolder();
     QApplication app(argc, argv);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -123,6 +124,67 @@ TEST_F(RealPrograms, AFileSizeLimitFailsTheSaveNotTheProgram) {
         EXPECT_TRUE(ignored & (1ull << (SIGXFSZ - 1))) << "SigIgn " << std::hex << ignored;
         end(running);
     }
+}
+
+// Without a display, both programs say so in the interface's language and
+// end with status 1; the toolkit neither aborts nor speaks English.
+TEST_F(RealPrograms, WithoutADisplayTheProgramsSaySoInTheirLanguage) {
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    struct Case {
+        const char* language;
+        const char* said;
+    } cases[] = {{"ca", "no hi ha cap pantalla"}, {"en", "no display"}};
+    for (const QString& program : {kSimulator, QString(BRENOVA_APP_DIR) + "/Quilmara"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE((program + " " + c.language).toStdString());
+            QProcess p;
+            if (!start(p, program, {"--lang", c.language}))
+                GTEST_SKIP() << "the programs are not built";
+            ASSERT_TRUE(p.waitForFinished(20000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 1);
+            const QString said = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+            EXPECT_FALSE(said.contains("qt.qpa")) << said.toStdString();
+        }
+}
+
+// The display going away ends the launcher through the toolkit, not its own
+// command: the count file still goes.
+TEST_F(RealPrograms, TheLauncherRemovesTheCountFileWhenTheDisplayGoes) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "no Xvfb";
+    QProcess xvfb;
+    // It writes its display's number once it takes connections.
+    xvfb.start("Xvfb",
+               {":377", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted(10000));
+    QByteArray ready;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            xvfb.waitForReadyRead(100);
+            ready += xvfb.readAllStandardOutput();
+            return ready.contains('\n') || xvfb.state() == QProcess::NotRunning;
+        },
+        20000));
+    ASSERT_EQ(ready.trimmed(), "377") << xvfb.readAllStandardError().toStdString();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", ":377");
+    QProcess launcher;
+    if (!start(launcher, QString(BRENOVA_APP_DIR) + "/Quilmara")) {
+        xvfb.kill();
+        xvfb.waitForFinished();
+        GTEST_SKIP() << "the launcher is not built";
+    }
+    const QString countFile = runtime.path() + "/Optim_boles.txt";
+    // The calibration takes some twenty seconds at most.
+    EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(countFile); }, 60000));
+    xvfb.terminate();
+    xvfb.waitForFinished(10000);
+    EXPECT_TRUE(launcher.waitForFinished(20000));
+    EXPECT_FALSE(QFileInfo::exists(countFile));
+    end(launcher);
 }
 
 }  // namespace

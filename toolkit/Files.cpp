@@ -477,6 +477,19 @@ Creation createNewFile(const QString& path, const QByteArray& bytes, int* error)
     return Creation::Created;
 }
 
+FileIdentity identityOf(const QString& path) {
+    struct stat st;
+    if (::lstat(Native(path).constData(), &st) != 0) return {};
+    return {(unsigned long long)st.st_dev, (unsigned long long)st.st_ino};
+}
+
+bool removeIfSame(const QString& path, const FileIdentity& written) {
+    if (!written.known()) return false;
+    const FileIdentity now = identityOf(path);
+    if (now.device != written.device || now.inode != written.inode) return false;
+    return ::unlink(Native(path).constData()) == 0;
+}
+
 QString describeWriteError(int error) {
     switch (error) {
         case ENOSPC:

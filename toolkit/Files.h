@@ -78,6 +78,17 @@ void ignoreFileSizeSignal();
 // "hidden" once the file lies under its hidden name.
 extern void (*fileStepHook)(const char* step);
 
+// A file as it was written, told apart from one written later in its place
+// (each save makes a new file): its device and its inode; zero when none.
+struct FileIdentity {
+    unsigned long long device = 0, inode = 0;
+    bool known() const { return inode != 0; }
+};
+FileIdentity identityOf(const QString& path);
+// Removes the file at path only if it is still the one identified (never
+// what another program wrote there since); true when it was removed.
+bool removeIfSame(const QString& path, const FileIdentity& written);
+
 // The error of a name that another user's file holds in a folder with the
 // sticky bit, where this user cannot replace it.
 constexpr int kOtherUsersName = -1;

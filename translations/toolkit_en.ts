@@ -148,5 +148,9 @@
         <source>falta la família de lletra «%1» (paquet %2); alguns textos es poden veure mal ajustats.</source>
         <translation>the font family “%1” is missing (package %2); some texts may not fit well.</translation>
     </message>
+    <message>
+        <source>no hi ha cap pantalla on obrir les finestres (ni %1 ni %2 no en indiquen cap); obriu el programa des de l&apos;escriptori.</source>
+        <translation>there is no display to open the windows on (neither %1 nor %2 names one); start the program from the desktop.</translation>
+    </message>
 </context>
 </TS>

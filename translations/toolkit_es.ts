@@ -148,5 +148,9 @@
         <source>falta la família de lletra «%1» (paquet %2); alguns textos es poden veure mal ajustats.</source>
         <translation>falta la familia tipográfica «%1» (paquete %2); algunos textos pueden verse mal ajustados.</translation>
     </message>
+    <message>
+        <source>no hi ha cap pantalla on obrir les finestres (ni %1 ni %2 no en indiquen cap); obriu el programa des de l&apos;escriptori.</source>
+        <translation>no hay ninguna pantalla donde abrir las ventanas (ni %1 ni %2 indican ninguna); abra el programa desde el escritorio.</translation>
+    </message>
 </context>
 </TS>

@@ -399,6 +399,26 @@ TEST(QuilmaraRun, CountFileLivesUntilTheLauncherEnds) {
     }
 }
 
+// Two launchers of one user, the second started while the first shows its
+// title: the count file is the second's, and the first, ending, leaves it
+// to the simulator the second starts; the second removes it as it ends.
+TEST(QuilmaraRun, ALauncherEndingLeavesTheCountFileAnotherWrote) {
+    TempDir dir;
+    const std::string path = dir.file("Optim_boles.txt");
+    LauncherRun first(path);
+    first.env.timers.advance(30000);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    {
+        LauncherRun second(path, 20490);
+        second.env.timers.advance(30000);
+        ASSERT_TRUE(second.app.models.visible);
+        first.app.models.menu.OpcionsSortir->onClick();
+        EXPECT_EQ(readAll(path), " .07\r\n 400\r\n") << "the second launcher's count";
+        second.app.models.menu.OpcionsSortir->onClick();
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
 TEST(QuilmaraRun, ClosingTheCalibrationEndsTheLauncherWithoutAFile) {
     TempDir dir;
     std::string path = dir.file("Optim_boles.txt");

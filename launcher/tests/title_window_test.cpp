@@ -329,6 +329,9 @@ TEST_F(QuilmaraTitleWindow, HighlightsFollowTheMouse) {
 TEST_F(QuilmaraTitleWindow, MinimiseAndLeave) {
     load();
     testing::writeText(m.countFile, " .07\r\n 250\r\n");
+    // As the calibration wrote it: the file the launcher removes as it ends.
+    const tk::FileIdentity written = tk::identityOf(QString::fromStdString(m.countFile));
+    m.written = &written;
     m.menu.OpcionsMinim->onClick();
     EXPECT_EQ(m.windowState, tk::WindowState::Minimized);
     EXPECT_EQ(desktop.quitCode, -1);

@@ -97,6 +97,29 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
     return 0;
 }
 
+std::optional<int> refuseWithoutDisplay(int argc, char** argv, const ProgramInfo& info) {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = set("DISPLAY"), wayland = set("WAYLAND_DISPLAY");
+    const bool none = platform.isEmpty()               ? !x11 && !wayland
+                      : platform.startsWith("xcb")     ? !x11
+                      : platform.startsWith("wayland") ? !wayland
+                                                       : false;
+    if (!none) return std::nullopt;
+    QCoreApplication core(argc, argv);
+    installLanguage(argc, argv);
+    std::fprintf(stderr, "%s: %s\n", info.name,
+                 qUtf8Printable(QCoreApplication::translate(
+                                    "tk::Program",
+                                    "no hi ha cap pantalla on obrir les finestres (ni %1 ni %2 "
+                                    "no en indiquen cap); obriu el programa des de l'escriptori.")
+                                    .arg("DISPLAY", "WAYLAND_DISPLAY")));
+    return 1;
+}
+
 namespace {
 QString& spokenProgramName() {
     static QString name;

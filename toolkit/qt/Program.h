@@ -24,6 +24,12 @@ const char* programVersion();
 // --version. Returns the exit status when the program is to end at once.
 std::optional<int> answerInformationOptions(int argc, char** argv, const ProgramInfo& info);
 
+// Before the QApplication: where the window system the program would open
+// on names no display (no DISPLAY for X11, no WAYLAND_DISPLAY for Wayland),
+// says so on standard error in the interface's language and returns status 1,
+// instead of letting the toolkit abort in English.
+std::optional<int> refuseWithoutDisplay(int argc, char** argv, const ProgramInfo& info);
+
 // After the QApplication: the language of --lang, else the desktop's
 // (chooseLanguage), with its translators and Qt's installed.
 Language installLanguage(int argc, char** argv);
