@@ -70,10 +70,9 @@ const std::vector<Reaction>& Entries() {
              "En la formació de l'amoníac, intervenen 3 molècules d'hidrogen per cada 1 de "
              "nitrogen. "
              "En "
-             "aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una "
-             "d'hidrogen i "
-             "es troben dues més d'hidrogen en les proximitats. Així resulten dues molècules "
-             "d'amoníac."),
+             "aquest model, la reacció es produeix quan es troben tres molècules d'hidrogen en "
+             "les proximitats d'una de nitrogen, sense que calgui que xoquin. Així resulten dues "
+             "molècules d'amoníac."),
          QT_TRANSLATE_NOOP("reactions::Catalogue", "N2 + 3 H2 dona 2 NH3"),
          "N₂ + 3 H₂ → 2 NH₃",
          QT_TRANSLATE_NOOP("reactions::Catalogue",

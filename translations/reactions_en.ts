@@ -46,8 +46,8 @@
         <translation> and hydrogen. All three are gases</translation>
     </message>
     <message>
-        <source>En la formació de l&apos;amoníac, intervenen 3 molècules d&apos;hidrogen per cada 1 de nitrogen. En aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una d&apos;hidrogen i es troben dues més d&apos;hidrogen en les proximitats. Així resulten dues molècules d&apos;amoníac.</source>
-        <translation>In the formation of ammonia, 3 hydrogen molecules take part for every 1 of nitrogen. In this model, the reaction happens when a nitrogen molecule and a hydrogen molecule collide and two more hydrogen molecules are nearby. Two ammonia molecules result.</translation>
+        <source>En la formació de l&apos;amoníac, intervenen 3 molècules d&apos;hidrogen per cada 1 de nitrogen. En aquest model, la reacció es produeix quan es troben tres molècules d&apos;hidrogen en les proximitats d&apos;una de nitrogen, sense que calgui que xoquin. Així resulten dues molècules d&apos;amoníac.</source>
+        <translation>In the formation of ammonia, 3 hydrogen molecules take part for every 1 of nitrogen. In this model, the reaction happens when three hydrogen molecules come near a nitrogen molecule, without their having to collide. Two ammonia molecules result.</translation>
     </message>
     <message>
         <source>N2 + 3 H2 dona 2 NH3</source>

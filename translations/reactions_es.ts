@@ -46,8 +46,8 @@
         <translation> y el hidrógeno. Los tres en estado gaseoso</translation>
     </message>
     <message>
-        <source>En la formació de l&apos;amoníac, intervenen 3 molècules d&apos;hidrogen per cada 1 de nitrogen. En aquest model, la reacció es produeix quan xoquen una molècula de nitrogen i una d&apos;hidrogen i es troben dues més d&apos;hidrogen en les proximitats. Així resulten dues molècules d&apos;amoníac.</source>
-        <translation>En la formación del amoniaco intervienen 3 moléculas de hidrógeno por cada 1 de nitrógeno. En este modelo, la reacción se produce cuando chocan una molécula de nitrógeno y una de hidrógeno y hay otras dos de hidrógeno en las proximidades. Así resultan dos moléculas de amoniaco.</translation>
+        <source>En la formació de l&apos;amoníac, intervenen 3 molècules d&apos;hidrogen per cada 1 de nitrogen. En aquest model, la reacció es produeix quan es troben tres molècules d&apos;hidrogen en les proximitats d&apos;una de nitrogen, sense que calgui que xoquin. Així resulten dues molècules d&apos;amoníac.</source>
+        <translation>En la formación del amoniaco intervienen 3 moléculas de hidrógeno por cada 1 de nitrógeno. En este modelo, la reacción se produce cuando hay tres moléculas de hidrógeno en las proximidades de una de nitrógeno, sin que tengan que chocar. Así resultan dos moléculas de amoniaco.</translation>
     </message>
     <message>
         <source>N2 + 3 H2 dona 2 NH3</source>
