@@ -49,6 +49,14 @@ inline void ChooseReaction(window::Reaccions& f, const std::string& code) {
     ReactionItem(f, code)->onClick();
 }
 
+// The same at the hottest temperature with the activation energy: the
+// fastest bodies, the look-ahead of their meetings and the walls' new speeds.
+inline void ChooseReactionHottest(window::Reaccions& f, const std::string& code) {
+    ChooseReaction(f, code);
+    f.menu.EinesTemp[4]->onClick();
+    f.menu.EinesActivacio->onClick();
+}
+
 // Every reaction's code, in the catalogue's order.
 inline const std::vector<const char*>& ReactionCodes() {
     static const std::vector<const char*> codes = [] {

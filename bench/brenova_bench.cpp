@@ -84,12 +84,16 @@ void AddBudget(const std::string& run, const Budget& b) {
 
 // The ticks of a reaction at side x side particles: from warmUp ticks after
 // it was chosen, window ticks at a time.
+// With hottest, at the hottest temperature with the activation energy.
 void TickBench(benchmark::State& st, const std::string& code, int16_t side, int warmUp,
-               int window) {
+               int window, bool hottest) {
     bench::Services env;
     auto f = bench::LoadMainWindow(side);
     auto restart = [&] {
-        bench::ChooseReaction(*f, code);
+        if (hottest)
+            bench::ChooseReactionHottest(*f, code);
+        else
+            bench::ChooseReaction(*f, code);
         for (int i = 0; i < warmUp; ++i) engine::AnimationTick(*f);
     };
     restart();
@@ -420,12 +424,12 @@ void RegisterAll() {
             const int16_t side = int16_t(std::lround(std::sqrt(n)));
             const std::string name = GrowthName("Tick", code, n);
             benchmark::RegisterBenchmark(name.c_str(), TickBench, std::string(code), side,
-                                         kWarmUpTicks, kWindowTicks)
+                                         kWarmUpTicks, kWindowTicks, false)
                 ->Unit(benchmark::kMicrosecond);
             // The same stage of every run, whatever its size: the first ticks.
             const std::string start = std::string("TickStart/") + code + "/" + std::to_string(n);
             benchmark::RegisterBenchmark(start.c_str(), TickBench, std::string(code), side, 0,
-                                         kStartTicks)
+                                         kStartTicks, false)
                 ->Iterations(kStartIterations)
                 ->Unit(benchmark::kMicrosecond);
             const std::string what = std::string(code) + " at " + std::to_string(n);
@@ -434,6 +438,14 @@ void RegisterAll() {
             if (n == 400) AddBudget(name, {"tick " + what, budget, "ms", ""});
             AddBudget(name, {"allocations a tick, " + what, 0, "", "allocs/tick"});
         }
+        // At the hottest temperature with the activation energy.
+        const std::string hot = std::string("Tick/") + code + "/400/hottest";
+        benchmark::RegisterBenchmark(hot.c_str(), TickBench, std::string(code), int16_t(20),
+                                     kWarmUpTicks, kWindowTicks, true)
+            ->Unit(benchmark::kMicrosecond);
+        const std::string what = std::string(code) + " at 400, hottest";
+        AddBudget(hot, {"tick " + what, 0.25, "ms", ""});
+        AddBudget(hot, {"allocations a tick, " + what, 0, "", "allocs/tick"});
     }
     // The standard screen, a 4K projector and a 2x screen of the same device
     // pixels, painted as the running program paints a frame; and the whole

@@ -1,6 +1,7 @@
 // A tick allocates nothing: for every reaction at 81 and at 400 particles,
 // 1000 ticks after a warm-up go without a single call of operator new, the
-// ticks with reaction events and the recording of every tick included; nor
+// ticks with reaction events and the recording of every tick included, also
+// at the hottest temperature with the activation energy; nor
 // does a timeout that runs a batch of owed ticks, dropping some.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 struct Case {
     const char* code;
     int16_t side;
+    bool hottest;  // at the hottest temperature with the activation energy
 };
 
 class NoAllocation : public testing::TestWithParam<Case> {};
@@ -44,7 +46,10 @@ TEST(AllocationCounter, SeesAnAllocation) {
 TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
     bench::Services env;
     auto f = bench::LoadMainWindow(GetParam().side);
-    bench::ChooseReaction(*f, GetParam().code);
+    if (GetParam().hottest)
+        bench::ChooseReactionHottest(*f, GetParam().code);
+    else
+        bench::ChooseReaction(*f, GetParam().code);
     ASSERT_EQ(f->sim.reactionCode, GetParam().code);
     if (f->sim.nMolecules == 0) GTEST_SKIP() << GetParam().code << " creates no bodies yet";
     ASSERT_GT(f->sim.recorder.values(), 0) << "the run is not recorded";
@@ -85,7 +90,8 @@ TEST_P(NoAllocation, ThousandTicksAfterWarmUp) {
 }
 
 std::string Name(const testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.code) + "_" + std::to_string(info.param.side * info.param.side);
+    return std::string(info.param.code) + "_" + std::to_string(info.param.side * info.param.side) +
+           (info.param.hottest ? "_hottest" : "");
 }
 // A failure names its case as the test name does.
 void PrintTo(const Case& c, std::ostream* os) {
@@ -96,7 +102,8 @@ void PrintTo(const Case& c, std::ostream* os) {
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (int16_t side : {int16_t(9), int16_t(20)})
-        for (const char* code : bench::ReactionCodes()) cases.push_back({code, side});
+        for (const char* code : bench::ReactionCodes()) cases.push_back({code, side, false});
+    for (const char* code : bench::ReactionCodes()) cases.push_back({code, 20, true});
     return cases;
 }
 

@@ -2,6 +2,7 @@
 // the reaction steps are built from.
 #include "engine/Blocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -124,6 +125,36 @@ void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b)
     const double dx = s.posX[b] - s.posX[a];
     const double dz = s.posZ[b] - s.posZ[a];
     s.pairDistance = sim::f32(std::sqrt(dy * dy + dx * dx + dz * dz));
+}
+
+bool Meets(sim::SimulationState& s, const sim::i16& a, const sim::i16& b, float limit,
+           float reach) {
+    const sim::f32 ratio = s.contactRatio;
+    if (ratio > 0 && ratio <= limit) return true;
+    if (!(s.speedScale > 1) || !(ratio > 0)) return false;
+    // Farther than two top speeds beyond reach they cannot meet in a tick.
+    const double within = double(limit) * reach;
+    if (double(ratio) * reach > within + 2.0 * TopSpeed(s)) return false;
+    const bool aStill = s.isSolidBall[a] == sim::True, bStill = s.isSolidBall[b] == sim::True;
+    const double rx = double(s.posX[b]) - s.posX[a], ry = double(s.posY[b]) - s.posY[a],
+                 rz = double(s.posZ[b]) - s.posZ[a];
+    const double wx = (bStill ? 0.0 : s.velX[b]) - (aStill ? 0.0 : s.velX[a]);
+    const double wy = (bStill ? 0.0 : s.velY[b]) - (aStill ? 0.0 : s.velY[a]);
+    const double wz = (bStill ? 0.0 : s.velZ[b]) - (aStill ? 0.0 : s.velZ[a]);
+    const double rw = rx * wx + ry * wy + rz * wz, ww = wx * wx + wy * wy + wz * wz;
+    if (!(rw < 0)) return false;  // parting, or standing
+    const double t = std::min(1.0, -rw / ww);
+    const double cx = rx + wx * t, cy = ry + wy * t, cz = rz + wz * t;
+    if (cx * cx + cy * cy + cz * cz > within * within) return false;
+    // Still within reach at the tick's end, the next tick's test finds them.
+    const double ex = rx + wx, ey = ry + wy, ez = rz + wz;
+    if (ex * ex + ey * ey + ez * ez <= within * within) return false;
+    if (ratio > 1) s.contactRatio = 1;
+    return true;
+}
+
+float TopSpeed(const sim::SimulationState& s) {
+    return 100 * s.diameterRatio / 58 * s.speedScale * s.speedFactor;
 }
 
 void CollisionWithSolid(sim::SimulationState& s, const sim::i16& i, const sim::i16& j) {

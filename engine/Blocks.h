@@ -25,6 +25,21 @@ void ProjectAtom(window::Reaccions& f, AtomKind kind, const sim::i16& i, const s
                  const sim::f32& e);
 // Centre distance of molecules a and b, stored in pairDistance.
 void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b);
+// Whether molecules a and b, at s.contactRatio of the distance `reach`, meet
+// in this tick: today's test, a ratio in (0, limit]; above the ambient
+// temperature, where the fastest speeds outrun that test, also when their
+// centres would come within limit * reach during the tick and be past it at
+// its end, so that no later test would find them (a ball of a solid stands
+// still). A meeting found ahead sets contactRatio to at most 1, so the
+// response does not pull the molecules together.
+bool Meets(sim::SimulationState& s, const sim::i16& a, const sim::i16& b, float limit, float reach);
+// The top speed the urn gives at the run's temperature, in twips a tick.
+float TopSpeed(const sim::SimulationState& s);
+// How much farther than contact a pair test must look for Meets: two top
+// speeds above the ambient temperature, nothing at it.
+inline float Sweep(const sim::SimulationState& s) {
+    return s.speedScale > 1 ? 2 * TopSpeed(s) : 0.0f;
+}
 // Exchange of velocities and separation of molecule i from molecule j.
 void CollisionResponse(sim::SimulationState& s, const sim::i16& i, const sim::i16& j);
 // The same where j may be a ball of a solid that stands still (isSolidBall): then only i

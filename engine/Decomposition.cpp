@@ -3,6 +3,7 @@
 // off two mercury atoms and one oxygen molecule at a time (HgO).
 #include <cmath>
 
+#include "engine/Activation.h"
 #include "engine/Blocks.h"
 #include "engine/Events.h"
 #include "engine/Kinetics.h"
@@ -48,7 +49,9 @@ Pair Touch(window::Reaccions& f, const i16& p, const i16& j) {
     const float reach = s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j];
     const float dA = Distance(s.atomAX, s.atomAY, s.atomAZ, p, j);
     const float dB = Distance(s.atomBX, s.atomBY, s.atomBZ, p, j);
-    if (!(IsHydrogenIodide(f, j) && IsHydrogenIodide(f, p) && dA <= reach && dB <= reach)) {
+    // Without the energy along their line of centres they collide as well.
+    if (!(IsHydrogenIodide(f, j) && IsHydrogenIodide(f, p) && dA <= reach && dB <= reach) ||
+        !Activated(s, PairEnergy(s, p, j))) {
         CollisionResponse(s, p, j);
         return Pair::Moved;
     }
@@ -83,20 +86,22 @@ void EventHI(window::Reaccions& f, const i16& p) {
     const i16 n = s.nMolecules;
     // Two molecules touch at 0.9 of the sum of their atoms' radii, at most
     // four of the widest atom's.
-    const float near = Reach(0.9 * 4 * s.pairGrid.widest);
+    // Above the ambient temperature a pair may also meet in the tick ahead.
+    const float near = Reach(0.9 * 4 * s.pairGrid.widest) + Sweep(s);
     NearPairs(
         s, p, i16(p + 1), n, near, i16(n - 1), [](i16) { return true; },
         [&](i16 j) {
             PairDistance(s, p, j);
-            s.contactRatio =
-                s.pairDistance / (s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j]);
-            return s.contactRatio > 0 && s.contactRatio <= 0.9f;
+            const float reach = s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j];
+            s.contactRatio = s.pairDistance / reach;
+            return Meets(s, p, j, 0.9f, reach);
         },
         [&](i16 j) { return Touch(f, p, j); });
 }
 
 void EventHgO(window::Reaccions& f, const i16&) {
     sim::SimulationState& s = f.sim;
+    if (s.activationOn) s.encountersReacted += 1;
     // A release leaves the chronometer alone: it would otherwise restart at
     // every sixth tick and be useless while this reaction runs.
     s.tickCount = 0;

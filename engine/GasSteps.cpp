@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Activation.h"
 #include "engine/Blocks.h"
 #include "engine/Events.h"
+#include "engine/Kinetics.h"
 #include "engine/Numeric.h"
 #include "engine/Pairs.h"
 #include "engine/Steps.h"
@@ -57,6 +59,15 @@ void FeOWalls(window::Reaccions& f, const i16& a) {
     WallAxis(s.posZ[a], s.velZ[a], float(2 * rA), float(s.boxDepth - 2 * rA), s.bounced);
 }
 
+// After a bounce off a wall or the plate: a new axis, and with the
+// activation energy a new speed of the gas's distribution at the run's
+// temperature, so that the walls keep the gas at that temperature while
+// fast molecules are used up by the reaction.
+void AfterWall(sim::SimulationState& s, const i16& m) {
+    Reorient(s, m);
+    if (s.activationOn) RedrawSpeed(s, m);
+}
+
 // Screen place of a single atom drawn from its molecule's own centre, with
 // radius and extent r; the kind's centre tables are left alone.
 void ProjectFromCentre(sim::SimulationState& s, const i16& b, float r, float& left, float& top) {
@@ -72,7 +83,8 @@ void StepFeO(window::Reaccions& f) {
     const float rA = s.radiusA[0];
     const i16 n = s.nMolecules;
     // Two oxygen molecules touch at 0.9 of four atom radii.
-    const float reach = Reach(0.9 * 4 * rA);
+    // Above the ambient temperature a pair may also meet in the tick ahead.
+    const float reach = Reach(0.9 * 4 * rA) + Sweep(s);
     BuildPairGrid(s, reach);
     for (i16 a = 0; a < n; ++a) {
         if (s.molTable(a, 0) >= 2) continue;
@@ -82,7 +94,7 @@ void StepFeO(window::Reaccions& f) {
             [&](i16 b) {
                 PairDistance(s, a, b);
                 s.contactRatio = s.pairDistance / (4 * rA);
-                return s.contactRatio > 0 && s.contactRatio <= 0.9f;
+                return Meets(s, a, b, 0.9f, 4 * rA);
             },
             [&](i16 b) {
                 CollisionResponse(s, a, b);
@@ -90,7 +102,7 @@ void StepFeO(window::Reaccions& f) {
             });
         s.bounced = sim::False;
         FeOWalls(f, a);
-        if (s.bounced) Reorient(s, a);
+        if (s.bounced) AfterWall(s, a);
         Refile(s, a);
         if (s.molTable(a, 0) >= 2) continue;  // settled on the plate in this tick
 
@@ -125,7 +137,7 @@ void StepNH3(window::Reaccions& f) {
         s.bounced = sim::False;
         const float e = s.molRadius[a];
         WallStep(s, a, e, e, e, e, e, e);
-        if (s.bounced) Reorient(s, a);
+        if (s.bounced) AfterWall(s, a);
         Refile(s, a);
 
         const bool nitrogenSlot = s.nAtomA * 0.5 > double(a);
@@ -194,7 +206,7 @@ void StepHI(window::Reaccions& f) {
         // The radii are the molecule's own: they change when its atoms are exchanged.
         const float e = s.radiusA[i] + s.radiusB[i];
         WallStep(s, i, e, e, e, e, e, e);
-        if (s.bounced) Reorient(s, i);
+        if (s.bounced) AfterWall(s, i);
         Refile(s, i);
         PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.radiusB[i], e);
         ProjectAtom(f, AtomKind::A, i, s.radiusA[i], e);
@@ -208,8 +220,15 @@ void StepHI(window::Reaccions& f) {
 void StepHgO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     // One release of two mercury atoms and one oxygen molecule every sixth tick.
+    // With the activation energy the pace follows exp(-Ea / RT) instead.
     s.tickCount = i16(s.tickCount + 1);
-    if (s.tickCount > 5 && s.countHgGas < s.nAtomB) {
+    bool due = s.tickCount > 5;
+    if (s.activationOn) {
+        s.releaseOwed += ReleasesPerTick(s);
+        due = s.releaseOwed >= 1;
+    }
+    if (due && s.countHgGas < s.nAtomB) {
+        if (s.activationOn) s.releaseOwed -= 1;
         const i16 next = s.countHgGas;
         ReactionEvent(f, next);
     }
@@ -218,16 +237,18 @@ void StepHgO(window::Reaccions& f) {
     if (n <= 0) return;
     float widest = 0;
     for (i16 m = 0; m < n; ++m) widest = std::max(widest, s.molRadius[m]);
-    BuildPairGrid(s, Reach(2 * widest));
+    BuildPairGrid(s, Reach(2 * widest) + Sweep(s));
     for (i16 b = 0; b < n; ++b) {
         if (s.isSolidBall[b] != 0) continue;  // balls of the solid stay in the lattice
         // Against every molecule, itself and the balls of the solid included.
         NearPairs(
-            s, b, 0, n, Reach(s.molRadius[b] + widest), i16(n - 1), [](i16) { return true; },
+            s, b, 0, n, Reach(s.molRadius[b] + widest) + Sweep(s), i16(n - 1),
+            [](i16) { return true; },
             [&](i16 c) {
                 PairDistance(s, b, c);
-                s.contactRatio = s.pairDistance / (s.molRadius[c] + s.molRadius[b]);
-                return s.contactRatio > 0 && s.contactRatio <= 1;
+                const float contact = s.molRadius[c] + s.molRadius[b];
+                s.contactRatio = s.pairDistance / contact;
+                return Meets(s, b, c, 1, contact);
             },
             [&](i16 c) {
                 CollisionWithSolid(s, b, c);

@@ -1,6 +1,8 @@
 // Speeds from the urn, random axes, and the mixing of velocities between bodies.
 #include "engine/Kinetics.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,9 +15,12 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 }  // namespace
 
-void FillSpeedUrn(sim::SimulationState& s) {
-    // Five bands filled from both ends at once: the low values from cell 0 up,
-    // the high values from cell 499 down, giving a bell of 10..100.
+namespace {
+
+// The urn's five bands, filled from both ends at once: the low values from
+// cell 0 up, the high values from cell 499 down, giving a bell of 10..100.
+template <class Put>
+void FillBands(Put put) {
     const double lengths[5] = {500 / 50.0, 500 / 25.0, 500 / 12.5, 500 / 6.25, 500 / 5.0};
     const sim::i16 lowValues[5] = {10, 20, 30, 40, 50};
     const sim::i16 highValues[5] = {100, 90, 80, 70, 60};
@@ -23,10 +28,46 @@ void FillSpeedUrn(sim::SimulationState& s) {
     for (int band = 0; band < 5; ++band) {
         const sim::i16 last = sim::CInt(i + lengths[band] - 1);
         for (; i <= last; ++i) {
-            s.speedUrn[i] = lowValues[band];
-            s.speedUrn[499 - i] = highValues[band];
+            put(i, lowValues[band]);
+            put(sim::i16(499 - i), highValues[band]);
         }
     }
+}
+
+}  // namespace
+
+void FillSpeedUrn(sim::SimulationState& s) {
+    FillBands([&s](sim::i16 cell, sim::i16 value) { s.speedUrn[cell] = value; });
+}
+
+double UrnMeanSquare() {
+    static const double mean = [] {
+        double sum = 0;
+        int cells = 0;
+        FillBands([&](sim::i16, sim::i16 value) {
+            sum += double(value) * value;
+            ++cells;
+        });
+        return sum / cells;
+    }();
+    return mean;
+}
+
+void RedrawSpeed(sim::SimulationState& s, const sim::i16& m) {
+    static const auto cells = [] {
+        std::array<sim::i16, 500> c{};
+        FillBands([&c](sim::i16 cell, sim::i16 value) { c[size_t(cell)] = value; });
+        return c;
+    }();
+    const sim::i16 u = cells[size_t(std::min(499, int(sim::Int(tk::random().next() * 500))))];
+    const double speed = double(u) * s.diameterRatio / 58 * s.speedScale * s.speedFactor;
+    const double vx = s.velX[m], vy = s.velY[m], vz = s.velZ[m];
+    const double now = std::sqrt(vx * vx + vy * vy + vz * vz);
+    if (!(now > 0)) return;
+    const double k = speed / now;
+    s.velX[m] = sim::f32(vx * k);
+    s.velY[m] = sim::f32(vy * k);
+    s.velZ[m] = sim::f32(vz * k);
 }
 
 void SetAxisDirection(sim::SimulationState& s, const sim::i16& m, const sim::f32& angle1) {
@@ -62,7 +103,7 @@ void DrawSpeed(sim::SimulationState& s, const sim::i16& m) {
         s.urnDraws += 1;
         u = s.speedUrn[k];
     } while (u == 0 && s.urnDraws < 1000);
-    const sim::f32 speed = u * s.diameterRatio / 58;
+    const sim::f32 speed = u * s.diameterRatio / 58 * s.speedScale;
     s.speedUrn[k] = 0;
 
     // The velocity takes the axis cosines in one of their six orders.

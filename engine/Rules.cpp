@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Steps.h"
 
@@ -238,6 +239,13 @@ std::vector<Rules> MakeTable() {
                      {"Ba2+.dissolved", "Ions Ba(2+) (dsó)"}, {"Ba2+.solid", "Ions Ba(2+) (sol)"},
                      dissolvedC, precipitatedC, kPink, {0, 0, 1}),
                 nitrate({0, 0, 0, 1, 3})})));
+    // Activation energies in kJ/mol, chosen as docs/model.md says.
+    const std::pair<const char*, double> activation[] = {
+        {"FeO", 9},     {"NH3", 16},  {"HI", 10},        {"HgO", 13},
+        {"FeCuSO4", 9}, {"ZnHCl", 9}, {"NaClAgNO3", 10}, {"Na2SO4BaNO32", 12}};
+    for (const auto& [code, kj] : activation)
+        for (Rules& r : t)
+            if (std::string(r.code) == code) r.activationKJ = kj;
     return t;
 }
 

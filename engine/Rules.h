@@ -26,6 +26,8 @@ struct Rules {
     bool solution = false;          // ions in aqueous solution; otherwise gases and solids
     bool floorPrecipitate = false;  // a precipitate piles up on a grid over the floor
     bool countsTicks = false;       // its step counts ticks from the choice or restart (tickCount)
+    // The activation energy of its encounters in kJ/mol, where the option asks for it.
+    double activationKJ = 0;
     ReactionCounts counts;
 };
 

@@ -1,6 +1,7 @@
 // The reaction events in solution: copper plating out on iron, zinc
 // dissolving in acid with hydrogen formed, and an anion and a cation
 // precipitating together.
+#include "engine/Activation.h"
 #include "engine/Blocks.h"
 #include "engine/Events.h"
 #include "engine/Numeric.h"
@@ -33,6 +34,15 @@ i16 BareBallUnder(window::Reaccions& f, const i16& p) {
     return d;
 }
 
+// Whether ion p over a bare ball has the energy towards the plate to react;
+// without it, it bounces off.
+bool ActivatedOnPlate(sim::SimulationState& s, const i16& p) {
+    if (Activated(s, FloorEnergy(s, p))) return true;
+    s.velY[p] = -s.velY[p];
+    s.bounced = sim::True;
+    return false;
+}
+
 void Resize(tk::Shape& shape, f32 size) {
     shape.width = size;
     shape.height = size;
@@ -44,6 +54,7 @@ void EventFeCuSO4(window::Reaccions& f, const sim::i16& p) {
     sim::SimulationState& s = f.sim;
     const i16 d = BareBallUnder(f, p);
     if (d == NoCell) return;
+    if (!ActivatedOnPlate(s, p)) return;
 
     s.plateCellList[s.countCuAtoms] = d;
     s.countCuAtoms = i16(s.countCuAtoms + 1);
@@ -93,6 +104,7 @@ void EventZnHCl(window::Reaccions& f, const sim::i16& p) {
         if (s.contactRatio > 0 && s.contactRatio <= 100.0f) mate = j;
     }
     if (mate < 0) return;
+    if (!ActivatedOnPlate(s, p)) return;
 
     tk::Shape& ball = f.AtomB[d];
     tk::Shape& ion = f.AtomC[p];
@@ -139,6 +151,8 @@ void EventDoubleDisplacement(window::Reaccions& f, const sim::i16& p) {
         PairDistance(s, p, j);
         s.contactRatio = s.pairDistance / (s.molRadius[j] + s.molRadius[p]);
         if (!(s.contactRatio > 0 && s.contactRatio <= 1.0f)) continue;
+        // Ions in solution do not collide: a pair without the energy passes on.
+        if (!Activated(s, PairEnergy(s, p, j))) continue;
 
         // The cation is set against the anion, one anion radius to its right.
         s.atomCX[c] = s.atomBX[b] + s.radiusB[0];

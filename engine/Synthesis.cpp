@@ -3,6 +3,7 @@
 // ammonia molecules (NH3).
 #include <cmath>
 
+#include "engine/Activation.h"
 #include "engine/Blocks.h"
 #include "engine/Events.h"
 #include "engine/Numeric.h"
@@ -78,6 +79,12 @@ void EventFeO(window::Reaccions& f, const i16& p) {
     if (column < 0 || column > side - 1 || row < 0 || row > side - 1) d = kNoCell;
     if (d == kNoCell) return;
     if (IsOxide(f.AtomB[c]) || IsOxide(f.AtomB[d])) return;
+    // Without the energy towards the plate it bounces off.
+    if (!Activated(s, FloorEnergy(s, p))) {
+        s.velY[p] = -s.velY[p];
+        s.bounced = sim::True;
+        return;
+    }
 
     // Both balls become oxide, each carrying one of the molecule's atoms.
     const i16 o1 = s.molTable(p, 1), o2 = s.molTable(p, 2);
@@ -179,7 +186,9 @@ void EventNH3(window::Reaccions& f, const i16& p) {
             });
     }
 
-    if (k == 3) {
+    // The energy of the encounter: the nitrogen molecule's with each of the three.
+    if (k == 3 && Activated(s, PairEnergy(s, p, slot[0]) + PairEnergy(s, p, slot[1]) +
+                                   PairEnergy(s, p, slot[2]))) {
         // N2 + 3 H2 -> 2 NH3: p keeps one nitrogen atom and takes both atoms of
         // h1 and the first of h2; h0 takes the other nitrogen atom, keeps its
         // own two hydrogen atoms and takes the second atom of h2.
@@ -223,11 +232,11 @@ void EventNH3(window::Reaccions& f, const i16& p) {
     if (k >= 2) return;
 
     NearPairs(
-        s, p, i16(p + 1), n, Reach(0.9 * 2 * (s.molRadius[p] + grid.widest)), highest(1, inPlay),
-        inPlay,
+        s, p, i16(p + 1), n, Reach(0.9 * 2 * (s.molRadius[p] + grid.widest)) + Sweep(s),
+        highest(1, inPlay), inPlay,
         [&](i16 j) {
-            const float r = contact(j);
-            return r > 0 && r <= 0.9f;
+            contact(j);
+            return Meets(s, p, j, 0.9f, 2 * s.molRadius[j] + 2 * s.molRadius[p]);
         },
         [&](i16 j) {
             CollisionResponse(s, p, j);

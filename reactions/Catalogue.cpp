@@ -9,6 +9,7 @@
 #include "engine/Rules.h"
 #include "engine/Traces.h"
 #include "reactions/GasSetUp.h"
+#include "reactions/Options.h"
 #include "reactions/Population.h"
 #include "toolkit/Language.h"
 #include "window/Reaccions.h"
@@ -466,6 +467,7 @@ void RestoreInitialSituation(window::Reaccions& f) {
     m.EinesDisminuir->checked = false;
     m.EinesDiamPredet->checked = true;
     m.EinesDiam15->checked = false;
+    DefaultConditions(f);
 
     f.lblDS1->setCaption("");
     f.lblDS2->setCaption("");

@@ -10,6 +10,7 @@
 #include "reactions/Catalogue.h"
 #include "reactions/GasSetUp.h"
 #include "reactions/Legend.h"
+#include "reactions/Options.h"
 #include "reactions/PopulationFrame.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
@@ -214,6 +215,8 @@ void PopulationSetUp(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     // Counts of arrays the reaction does not use stay 0, so no scan reaches removed members.
     s.nAtomA = s.nAtomB = s.nAtomC = s.nAtomD = 0;
+    s.releaseOwed = 0;
+    s.encountersReacted = s.encountersTurnedBack = 0;
     if (const Reaction* r = Find(s.reactionCode)) r->setUp(f);
     // Seen at once, frozen or not: the first tick would otherwise be the first picture.
     if (const engine::Rules* rules = engine::RulesOf(s.reactionCode)) {
@@ -222,6 +225,7 @@ void PopulationSetUp(window::Reaccions& f) {
     }
     engine::StartCounters(f);
     ShowSpeciesLegend(f);
+    ShowConditions(f);
     // Every run is recorded from its start.
     engine::StartRecording(f);
     engine::ClearTraces(f);

@@ -548,6 +548,27 @@ const HelpItem kMoreHelp[] = {
                           "    Predeterminat, 1,5:1 o Afinar, amb \n"
                           "    (+) (Ctrl+A) i (-) (Ctrl+D).")},
     {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Eines > Temperatura: \n"
+                          "    Baixa: 273 K (0 °C)\n"
+                          "    Ambient: 298 K (25 °C), la predeterminada\n"
+                          "    Mitjana: 323 K (50 °C)\n"
+                          "    Alta: 348 K (75 °C)\n"
+                          "    Molt alta: 373 K (100 °C)\n"
+                          "    Les velocitats creixen com l'arrel de la \n"
+                          "    temperatura; la reacció torna a començar.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Eines > Energia d'activació: \n"
+                          "    Desactivada, el model de sempre. Activada, \n"
+                          "    un xoc només fa reaccionar si l'energia \n"
+                          "    al llarg de la línia dels centres arriba \n"
+                          "    a la de la reacció; si no, rebota.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
+                          "-- Eines > Catalitzador: \n"
+                          "    Amb l'energia d'activació, la rebaixa a \n"
+                          "    la meitat. No es gasta: cap comptador \n"
+                          "    no canvia per ell i el rètol de sota el \n"
+                          "    recipient el mostra fins al final.")},
+    {1, QT_TRANSLATE_NOOP("shell::Help",
                           "-- Eines > Gràfic (Ctrl+G): \n"
                           "    Mostra a la mateixa finestra el nombre de\n"
                           "    partícules de cada espècie al llarg del \n"

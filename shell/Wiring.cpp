@@ -64,6 +64,12 @@ void WireMainWindow(Reaccions& f) {
     on(m.EinesCrono, ChronoShow);
     on(m.EinesVel, engine::SpeedBarCommand);
     on(m.EinesGrafic, ChartCommand);
+    for (int i = 0; i < 5; ++i) {
+        const float kelvin = Reaccions::kTemperatures[i];
+        m.EinesTemp[i]->onClick = [&f, kelvin] { reactions::TemperatureCommand(f, kelvin); };
+    }
+    on(m.EinesActivacio, reactions::ActivationCommand);
+    on(m.EinesCatalitzador, reactions::CatalystCommand);
 
     reactions::AddReactionItems(f);
 
@@ -76,6 +82,7 @@ void WireMainWindow(Reaccions& f) {
         std::string out = container;
         const std::string title = f.lblDS1->caption + f.lblDS2->caption;
         if (!title.empty()) out += ": " + title;
+        if (f.lblCondicions->visible) out += ". " + f.lblCondicions->caption;
         for (const tk::TextBox* t : f.txt) {
             if (!t->visible || t->text.empty()) continue;
             std::string count = t->text;

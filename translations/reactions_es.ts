@@ -310,4 +310,19 @@
         <translation>Leyenda: </translation>
     </message>
 </context>
+<context>
+    <name>reactions::Options</name>
+    <message>
+        <source>%1 K (%2 °C)</source>
+        <translation>%1 K (%2 °C)</translation>
+    </message>
+    <message>
+        <source>energia d&apos;activació: %1 kJ/mol</source>
+        <translation>energía de activación: %1 kJ/mol</translation>
+    </message>
+    <message>
+        <source>amb catalitzador: %1 kJ/mol</source>
+        <translation>con catalizador: %1 kJ/mol</translation>
+    </message>
+</context>
 </TS>

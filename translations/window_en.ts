@@ -256,5 +256,41 @@
         <comment>label beside the bar</comment>
         <translation>Process speed</translation>
     </message>
+    <message>
+        <source>&amp;Temperatura</source>
+        <translation>&amp;Temperature</translation>
+    </message>
+    <message>
+        <source>&amp;Baixa: 273 K (0 °C)</source>
+        <translation>&amp;Low: 273 K (0 °C)</translation>
+    </message>
+    <message>
+        <source>Ambie&amp;nt: 298 K (25 °C)</source>
+        <translation>Ambie&amp;nt: 298 K (25 °C)</translation>
+    </message>
+    <message>
+        <source>&amp;Mitjana: 323 K (50 °C)</source>
+        <translation>&amp;Medium: 323 K (50 °C)</translation>
+    </message>
+    <message>
+        <source>&amp;Alta: 348 K (75 °C)</source>
+        <translation>&amp;High: 348 K (75 °C)</translation>
+    </message>
+    <message>
+        <source>M&amp;olt alta: 373 K (100 °C)</source>
+        <translation>&amp;Very high: 373 K (100 °C)</translation>
+    </message>
+    <message>
+        <source>&amp;Energia d&apos;activació</source>
+        <translation>&amp;Activation energy</translation>
+    </message>
+    <message>
+        <source>&amp;Catalitzador</source>
+        <translation>&amp;Catalyst</translation>
+    </message>
+    <message>
+        <source>El catalitzador actua sobre l&apos;energia d&apos;activació: activeu-la primer (Eines &gt; Energia d&apos;activació).</source>
+        <translation>The catalyst acts on the activation energy: turn it on first (Tools &gt; Activation energy).</translation>
+    </message>
 </context>
 </TS>

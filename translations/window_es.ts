@@ -256,5 +256,41 @@
         <comment>label beside the bar</comment>
         <translation>Velocidad</translation>
     </message>
+    <message>
+        <source>&amp;Temperatura</source>
+        <translation>&amp;Temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Baixa: 273 K (0 °C)</source>
+        <translation>&amp;Baja: 273 K (0 °C)</translation>
+    </message>
+    <message>
+        <source>Ambie&amp;nt: 298 K (25 °C)</source>
+        <translation>Ambie&amp;nte: 298 K (25 °C)</translation>
+    </message>
+    <message>
+        <source>&amp;Mitjana: 323 K (50 °C)</source>
+        <translation>&amp;Media: 323 K (50 °C)</translation>
+    </message>
+    <message>
+        <source>&amp;Alta: 348 K (75 °C)</source>
+        <translation>&amp;Alta: 348 K (75 °C)</translation>
+    </message>
+    <message>
+        <source>M&amp;olt alta: 373 K (100 °C)</source>
+        <translation>M&amp;uy alta: 373 K (100 °C)</translation>
+    </message>
+    <message>
+        <source>&amp;Energia d&apos;activació</source>
+        <translation>&amp;Energía de activación</translation>
+    </message>
+    <message>
+        <source>&amp;Catalitzador</source>
+        <translation>&amp;Catalizador</translation>
+    </message>
+    <message>
+        <source>El catalitzador actua sobre l&apos;energia d&apos;activació: activeu-la primer (Eines &gt; Energia d&apos;activació).</source>
+        <translation>El catalizador actúa sobre la energía de activación, que debe estar activada (Herramientas &gt; Energía de activación).</translation>
+    </message>
 </context>
 </TS>

@@ -263,6 +263,9 @@ void Reaccions::buildControls() {
     };
     lblDS1 = ds("lblDS1", 6600, 2055);
     lblDS2 = ds("lblDS2", 6960, 3000);
+    lblCondicions = ds("lblCondicions", 7320, 3000);
+    lblCondicions->caption.clear();
+    lblCondicions->visible = false;
 
     auto& prop = make<tk::Label>(store_, this, "lblPropietats");
     prop.move(8160, 5880, 3615, 2655);
@@ -340,6 +343,28 @@ void Reaccions::buildMenus() {
     m.EinesCrono = &m.Eines->add("EinesCrono", tk::translate("window::Reaccions", "Cronòmetre"));
     m.EinesVel =
         &m.Eines->add("EinesVel", tk::translate("window::Reaccions", "Velocitat del procés"));
+    m.EinesTemperatura =
+        &m.Eines->add("EinesTemperatura", tk::translate("window::Reaccions", "&Temperatura"));
+    const std::string levels[5] = {
+        tk::translate("window::Reaccions", "&Baixa: 273 K (0 °C)"),
+        tk::translate("window::Reaccions", "Ambie&nt: 298 K (25 °C)"),
+        tk::translate("window::Reaccions", "&Mitjana: 323 K (50 °C)"),
+        tk::translate("window::Reaccions", "&Alta: 348 K (75 °C)"),
+        tk::translate("window::Reaccions", "M&olt alta: 373 K (100 °C)")};
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "EinesTemp" + std::to_string(int(kTemperatures[i]));
+        m.EinesTemp[i] = &m.EinesTemperatura->add(name, levels[i]);
+        m.EinesTemp[i]->checked = kTemperatures[i] == sim.temperature;
+    }
+    m.EinesActivacio =
+        &m.Eines->add("EinesActivacio", tk::translate("window::Reaccions", "&Energia d'activació"));
+    m.EinesCatalitzador =
+        &m.Eines->add("EinesCatalitzador", tk::translate("window::Reaccions", "&Catalitzador"));
+    m.EinesCatalitzador->enabled = false;
+    m.EinesCatalitzador->disabledToolTip =
+        tk::translate("window::Reaccions",
+                      "El catalitzador actua sobre l'energia d'activació: activeu-la primer "
+                      "(Eines > Energia d'activació).");
     m.EinesGrafic = &m.Eines->add("EinesGrafic", tk::translate("window::Reaccions", "Gràfic"));
     m.EinesGrafic->shortcut = "Ctrl+G";
 
@@ -434,6 +459,8 @@ void Reaccions::LayoutStandard() {
     };
     label(lblDS1, Caja->left + 100, Caja->top + 8100, 2000, 240, 12);
     label(lblDS2, Caja->left + 100, Caja->top + 8400, 2000, 240, 12);
+    // Between the legend and the time controls.
+    label(lblCondicions, Caja->left + 100, 9840, 2000, 200, 9);
     label(lblPropietats, 10400, 7730, 4800, 3400, 13);
     lblPropietats->zOrder(1);
     label(lblVelocitat, 10120, 5000, 1000, 600, 10);
@@ -490,6 +517,7 @@ void Reaccions::LayoutForScreen() {
     };
     withFont(lblDS1);
     withFont(lblDS2);
+    withFont(lblCondicions);
     if (s < 1) {
         lblPropietats->left = 9800;
         lblPropietats->width = 5400;

@@ -78,6 +78,8 @@ class Reaccions : public tk::Form {
     tk::Label* lblVelLent = nullptr;
     tk::Label* lblDS1 = nullptr;
     tk::Label* lblDS2 = nullptr;
+    // Under the run's title, the conditions that differ from the default ones.
+    tk::Label* lblCondicions = nullptr;
     tk::Label* lblPropietats = nullptr;
     tk::TextBox* txt[5] = {};
     tk::Timer Crono{"Crono"};
@@ -93,12 +95,18 @@ class Reaccions : public tk::Form {
             *EinesDiametre, *EinesDiamPredet, *EinesDiam15, *EinesAfinar, *EinesAfinarMes,
             *EinesAfinarMenys, *EinesCrono, *EinesVel;
         tk::MenuItem* EinesGrafic;
+        // The run's conditions: a temperature of kTemperatures, the activation
+        // energy and the catalyst (only with the activation energy).
+        tk::MenuItem *EinesTemperatura, *EinesTemp[5], *EinesActivacio, *EinesCatalitzador;
         tk::MenuItem* AccionsTrajectories;
         // The family menus; the reactions' items in them are the catalogue's.
         tk::MenuItem *Sintesi, *Descom, *Despla, *DDespla;
         tk::MenuItem *Finestra, *FinPre, *FinTeo, *FinProp, *FinGuia, *FinQuant;
         tk::MenuItem* Ajuda;
     } menu{};
+
+    // The temperatures a run can go at, in kelvin, "ambient" the default.
+    static constexpr float kTemperatures[5] = {273, 298, 323, 348, 373};
 
     // Shows or hides the speed bar with its label and the texts at its ends.
     void showSpeedBar(bool shown);

@@ -34,6 +34,11 @@ struct SimulationState {
     f32 sizeFactor = 1, speedFactor = 0, bondFactor = 0.9f, layoutUnit = 10;
     f32 screenScale = 1;
     i16 screenNonStandard = False;
+    // The conditions a run goes at: its temperature in kelvin with the factor
+    // of every speed, sqrt(temperature / 298 K), and whether an encounter
+    // needs the reaction's activation energy, lowered by the catalyst.
+    f32 temperature = 298, speedScale = 1;
+    i16 activationOn = False, catalystOn = False;
 
     // Container and projection.
     f32 boxWidth = 0, boxHeight = 0, boxDepth = 0, boxLeftInset = 0, boxTopInset = 0;
@@ -83,6 +88,10 @@ struct SimulationState {
     f32 dirAngle1 = 0, dirAngle2 = 0, dirAngle2Low = 0, dirAngle2High = 0;
     f32 dirCos1 = 0, dirCos2 = 0, dirCos3 = 0;
     i16 tickCount = 0;
+    // With the activation energy: the share of a release of the oxide owed,
+    // and the encounters of the run that reacted and those turned back.
+    double releaseOwed = 0;
+    int32_t encountersReacted = 0, encountersTurnedBack = 0;
     I plateCellList{"plateCellList"};
     f32 oxideDiameter = 0;
     std::string propertiesText;

@@ -21,6 +21,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/Activation.h"
 #include "engine/Counting.h"
 #include "engine/Tick.h"
 #include "shell/Chart.h"
@@ -459,6 +460,19 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
         for (const engine::Species& s : engine::RecordedSpecies(f.sim.recordedCode))
             columns.append(qs(s.name));
         return QJsonObject{{"columns", columns}, {"rows", f.sim.recorder.rows()}};
+    }
+    if (name == "conditions") {
+        // The run's temperature and activation energy, and the encounters so far.
+        const sim::SimulationState& s = f.sim;
+        return QJsonObject{{"temperature", double(s.temperature)},
+                           {"speedScale", double(s.speedScale)},
+                           {"activation", s.activationOn != 0},
+                           {"catalyst", s.catalystOn != 0},
+                           {"activationKJ", engine::ActivationKJ(s)},
+                           {"threshold", engine::ActivationThreshold(s)},
+                           {"thermalEnergy", engine::ThermalEnergy(s)},
+                           {"reacted", int(s.encountersReacted)},
+                           {"turnedBack", int(s.encountersTurnedBack)}};
     }
     if (name == "pace") {
         // How the animation keeps to the clock, and what the window says of it.
