@@ -165,10 +165,25 @@ std::string ConditionsText(const sim::SimulationState& s) {
     return out;
 }
 
+std::string ConditionsTag(const sim::SimulationState& s) {
+    std::string out;
+    auto add = [&out](const std::string& piece) { out += (out.empty() ? "" : ", ") + piece; };
+    if (s.temperature != engine::kAmbientKelvin) add(Decimal(s.temperature) + " K");
+    if (s.activationOn) {
+        add(Fill(tk::translate("reactions::Options", "activació %1 kJ"),
+                 {Decimal(engine::ActivationKJ(s))}));
+        if (s.catalystOn) add(tk::translate("reactions::Options", "catalitzador"));
+    }
+    return out;
+}
+
 void ShowConditions(window::Reaccions& f) {
     const std::string text = f.sim.reactionCode.empty() ? std::string() : ConditionsText(f.sim);
     f.lblCondicions->setCaption(text);
     f.lblCondicions->visible = !text.empty();
+    // The recording starts with the run: its files say the run's conditions.
+    f.sim.recordedConditions = text;
+    f.sim.recordedConditionsTag = f.sim.reactionCode.empty() ? std::string() : ConditionsTag(f.sim);
 }
 
 void DefaultConditions(window::Reaccions& f) {

@@ -26,8 +26,11 @@ void CatalystCommand(window::Reaccions& f);
 // Writes the conditions that differ from the default ones under the run's
 // title ("348 K (75 °C) · energia d'activació: 9 kJ/mol"), or hides the line.
 void ShowConditions(window::Reaccions& f);
-// The same text, empty at the default conditions: the data files name it too.
+// The same text, empty at the default conditions: the workbook's title rows say it too.
 std::string ConditionsText(const sim::SimulationState& s);
+// A short form for a file name, without characters a file system may refuse
+// ("348 K, activació 9 kJ, catalitzador"); empty at the default conditions.
+std::string ConditionsTag(const sim::SimulationState& s);
 // Back to the default conditions: 298 K, no activation energy, no catalyst.
 void DefaultConditions(window::Reaccions& f);
 // "Reiniciar la reacció": the current reaction from its start, with the count

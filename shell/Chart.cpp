@@ -191,12 +191,13 @@ const RowChoice kRowChoices[3] = {
 };
 
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,
-                         const std::string& extension) {
+                         const std::string& extension, const std::string& conditions) {
     // No colons: the name must also be valid on the other desktops' file systems.
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
-    return "Brenova - " + reactionCode + " " + stamp + "." + extension;
+    const std::string runConditions = conditions.empty() ? "" : " " + conditions;
+    return "Brenova - " + reactionCode + runConditions + " " + stamp + "." + extension;
 }
 
 std::function<void(Reaccions&)> showChart;

@@ -156,12 +156,14 @@ extern const RowChoice kRowChoices[3];
 // at all is a failure.
 bool SaveBytes(const std::string& path, const std::string& bytes);
 
-// The name a save dialog proposes: "Brenova - <reaction> <date time>.<extension>".
+// The name a save dialog proposes: "Brenova - <reaction> <date time>.<extension>",
+// with the run's conditions after the reaction where they are not the default
+// ones ("Brenova - FeO 348 K, activació 9 kJ <date time>.csv").
 struct DateTime {
     int year, month, day, hour, minute, second;
 };
 std::string ProposedName(const std::string& reactionCode, const DateTime& when,
-                         const std::string& extension);
+                         const std::string& extension, const std::string& conditions = "");
 
 // "Eines > Gràfic" (Ctrl+G): shows the chart panel in the main window, or
 // hides it (set by the program; the probe and the tests set their own).

@@ -87,6 +87,12 @@ bool Write(const Reaccions& f, const DateTime& when, const std::string& path,
     lxw_datetime stamp{when.year, when.month,  when.day,
                        when.hour, when.minute, double(when.second)};
     worksheet_write_datetime(sheet, 1, 1, &stamp, date);
+    // The run's conditions, where they are not the default ones, beside the date.
+    if (!f.sim.recordedConditions.empty()) {
+        worksheet_write_string(sheet, 1, 2, translate("shell::Workbook", "Condicions:").c_str(),
+                               bold);
+        worksheet_write_string(sheet, 1, 3, f.sim.recordedConditions.c_str(), nullptr);
+    }
 
     const lxw_row_t header = kWorkbookHeaderRow;
     worksheet_write_string(sheet, header, 0, translate("shell::Workbook", "pas").c_str(), head);

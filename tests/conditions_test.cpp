@@ -13,6 +13,8 @@
 #include "engine/Steps.h"
 #include "reactions/Catalogue.h"
 #include "reactions/Options.h"
+#include "shell/Chart.h"
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "window/Reaccions.h"
 
@@ -341,5 +343,49 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"Na2SO4BaNO32", 8000,
                  [](const sim::SimulationState& s) -> long { return s.dissolvedB; }}),
     [](const ::testing::TestParamInfo<RateCase>& i) { return std::string(i.param.code); });
+
+// ---- What a student sees -------------------------------------------------
+
+// Under the run's title, the conditions that differ from the default ones,
+// and the same in the name a save dialog proposes; none at the default ones,
+// and none once back at the initial situation.
+TEST(Conditions, ShowUnderTheTitleAndInTheProposedFileName) {
+    ForcedLanguage catalan(tk::Language::Catalan);
+    struct Case {
+        int level;  // of kTemperatures
+        bool activation, catalyst;
+        const char *caption, *tag;
+    };
+    const Case cases[] = {
+        {1, false, false, "", ""},
+        {3, false, false, "348 K (75 °C)", "348 K"},
+        {0, false, false, "273 K (0 °C)", "273 K"},
+        {1, true, false, "energia d'activació: 10 kJ/mol", "activació 10 kJ"},
+        {4, true, true,
+         "373 K (100 °C) · energia d'activació: 10 kJ/mol · amb catalitzador: 5 kJ/mol",
+         "373 K, activació 5 kJ, catalitzador"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        LoadedWindow w;
+        reactions::MenuItemOf(w.f, "HI")->onClick();
+        w.f.menu.EinesTemp[c.level]->onClick();
+        if (c.activation) w.f.menu.EinesActivacio->onClick();
+        if (c.catalyst) w.f.menu.EinesCatalitzador->onClick();
+        EXPECT_EQ(w.f.lblCondicions->caption, c.caption);
+        EXPECT_EQ(w.f.lblCondicions->visible, *c.caption != 0);
+        EXPECT_EQ(
+            shell::ProposedName("HI", {2026, 3, 9, 8, 5, 7}, "csv", w.s.recordedConditionsTag),
+            std::string("Brenova - HI ") + c.tag + (*c.tag ? " " : "") + "2026-03-09 08.05.07.csv");
+        // The spoken description of the container says them too.
+        if (*c.caption)
+            EXPECT_NE(w.f.Caja->describe().find(c.caption), std::string::npos);
+        else
+            EXPECT_EQ(w.f.Caja->describe().find(" K ("), std::string::npos);
+        w.f.menu.AccionsInici->onClick();
+        EXPECT_FALSE(w.f.lblCondicions->visible);
+        EXPECT_EQ(w.s.recordedConditionsTag, c.tag) << "the recorded run's, kept";
+    }
+}
 
 }  // namespace

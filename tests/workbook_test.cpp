@@ -327,3 +327,33 @@ TEST(Labels, EveryLanguageNamesEverySpecies) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run at other conditions than the default ones says them in the title
+// rows, beside the date, and keeps saying them once back at the initial
+// situation; a default run leaves those cells empty.
+TEST(WorkbookOfARun, StatesTheConditionsOfItsRunInItsTitleRows) {
+    ForcedLanguage catalan(tk::Language::Catalan);
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        LoadedWindow w;
+        bench::ChooseReaction(w.f, "HI");
+        if (changed) {
+            w.f.menu.EinesTemp[3]->onClick();
+            w.f.menu.EinesActivacio->onClick();
+        }
+        for (int t = 0; t < 50; ++t) w.f.tmrRellotge.onTick();
+        w.f.menu.AccionsInici->onClick();
+        const Sheet sheet = ReadSheet(Unzip(shell::WorkbookBytes(w.f, {2026, 3, 9, 10, 30, 0}))
+                                          .at("xl/worksheets/sheet1.xml"));
+        if (!changed) {
+            EXPECT_EQ(sheet.texts.count({1, 2}), 0u);
+            continue;
+        }
+        EXPECT_EQ(sheet.texts.at({1, 2}), "Condicions:");
+        EXPECT_EQ(sheet.texts.at({1, 3}), "348 K (75 °C) · energia d'activació: 10 kJ/mol");
+    }
+}
+
+}  // namespace

@@ -322,5 +322,13 @@
         <source>amb catalitzador: %1 kJ/mol</source>
         <translation>with catalyst: %1 kJ/mol</translation>
     </message>
+    <message>
+        <source>catalitzador</source>
+        <translation>catalyst</translation>
+    </message>
+    <message>
+        <source>activació %1 kJ</source>
+        <translation>activation %1 kJ</translation>
+    </message>
 </context>
 </TS>

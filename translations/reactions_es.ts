@@ -324,5 +324,13 @@
         <source>amb catalitzador: %1 kJ/mol</source>
         <translation>con catalizador: %1 kJ/mol</translation>
     </message>
+    <message>
+        <source>catalitzador</source>
+        <translation>catalizador</translation>
+    </message>
+    <message>
+        <source>activació %1 kJ</source>
+        <translation>activación %1 kJ</translation>
+    </message>
 </context>
 </TS>

@@ -710,6 +710,48 @@ Copies of the reports are saved in the documents folder:
     data… (every step, or one row every 0.1 s
     or 1 s) and Save chart… keep a copy.</translation>
     </message>
+    <message>
+        <source>-- Eines &gt; Temperatura: 
+    Baixa: 273 K (0 °C)
+    Ambient: 298 K (25 °C), la predeterminada
+    Mitjana: 323 K (50 °C)
+    Alta: 348 K (75 °C)
+    Molt alta: 373 K (100 °C)
+    Les velocitats creixen com l&apos;arrel de la 
+    temperatura; la reacció torna a començar.</source>
+        <translation>-- Tools &gt; Temperature:
+    Low: 273 K (0 °C)
+    Ambient: 298 K (25 °C), the default
+    Medium: 323 K (50 °C)
+    High: 348 K (75 °C)
+    Very high: 373 K (100 °C)
+    Speeds grow as the square root of the
+    temperature; the reaction starts again.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Energia d&apos;activació: 
+    Desactivada, el model de sempre. Activada, 
+    un xoc només fa reaccionar si l&apos;energia 
+    al llarg de la línia dels centres arriba 
+    a la de la reacció; si no, rebota.</source>
+        <translation>-- Tools &gt; Activation energy:
+    Off, the usual model. On, a collision
+    makes particles react only if the energy
+    along the line of their centres reaches
+    the reaction's; otherwise they bounce.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Catalitzador: 
+    Amb l&apos;energia d&apos;activació, la rebaixa a 
+    la meitat. No es gasta: cap comptador 
+    no canvia per ell i el rètol de sota el 
+    recipient el mostra fins al final.</source>
+        <translation>-- Tools &gt; Catalyst:
+    With the activation energy, halves it.
+    It is not used up: no counter changes
+    for it, and the line under the container
+    shows it to the end.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Main</name>
@@ -916,6 +958,10 @@ Copies of the reports are saved in the documents folder:
     <message>
         <source>Dades</source>
         <translation>Data</translation>
+    </message>
+    <message>
+        <source>Condicions:</source>
+        <translation>Conditions:</translation>
     </message>
 </context>
 <context>

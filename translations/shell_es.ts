@@ -724,6 +724,49 @@ Las copias de los informes se guardan en la carpeta de documentos:
     cada 0,1 s o 1 s) y Guardar el gráfico…
     guardan una copia.</translation>
     </message>
+    <message>
+        <source>-- Eines &gt; Temperatura: 
+    Baixa: 273 K (0 °C)
+    Ambient: 298 K (25 °C), la predeterminada
+    Mitjana: 323 K (50 °C)
+    Alta: 348 K (75 °C)
+    Molt alta: 373 K (100 °C)
+    Les velocitats creixen com l&apos;arrel de la 
+    temperatura; la reacció torna a començar.</source>
+        <translation>-- Herramientas &gt; Temperatura:
+    Baja: 273 K (0 °C)
+    Ambiente: 298 K (25 °C), la predeterminada
+    Media: 323 K (50 °C)
+    Alta: 348 K (75 °C)
+    Muy alta: 373 K (100 °C)
+    Las velocidades crecen como la raíz de la
+    temperatura; la reacción vuelve a empezar.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Energia d&apos;activació: 
+    Desactivada, el model de sempre. Activada, 
+    un xoc només fa reaccionar si l&apos;energia 
+    al llarg de la línia dels centres arriba 
+    a la de la reacció; si no, rebota.</source>
+        <translation>-- Herramientas &gt; Energía de activación:
+    Desactivada, el modelo de siempre.
+    Activada, un choque solo hace reaccionar
+    si la energía a lo largo de la línea de
+    los centros llega a la de la reacción;
+    si no, rebota.</translation>
+    </message>
+    <message>
+        <source>-- Eines &gt; Catalitzador: 
+    Amb l&apos;energia d&apos;activació, la rebaixa a 
+    la meitat. No es gasta: cap comptador 
+    no canvia per ell i el rètol de sota el 
+    recipient el mostra fins al final.</source>
+        <translation>-- Herramientas &gt; Catalizador:
+    Con la energía de activación, la rebaja a
+    la mitad. No se gasta: ningún contador
+    cambia por él y el rótulo de debajo del
+    recipiente lo muestra hasta el final.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Main</name>
@@ -930,6 +973,10 @@ Las copias de los informes se guardan en la carpeta de documentos:
     <message>
         <source>Dades</source>
         <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Condicions:</source>
+        <translation>Condiciones:</translation>
     </message>
 </context>
 <context>

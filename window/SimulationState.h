@@ -111,6 +111,10 @@ struct SimulationState {
     // last run's, kept after the initial situation until the next run starts.
     sim::Recorder recorder;
     std::string recordedCode;
+    // The conditions of the recorded run where they differ from the default
+    // ones, as the caption says them and as a file name may (empty at the
+    // default conditions).
+    std::string recordedConditions, recordedConditionsTag;
     // How the animation timer's timeouts keep to the clock.
     sim::Pacer pacer;
     // The index of the gas steps' pair tests, rebuilt by each of their ticks.

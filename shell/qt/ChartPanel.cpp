@@ -741,8 +741,8 @@ QString ChartPanel::ask(const QString& title, const QString& extension, const QS
                         uint32_t* everyMs) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    const QString name =
-        QString::fromStdString(ProposedName(model_.reactionCode(), Now(), extension.toStdString()));
+    const QString name = QString::fromStdString(ProposedName(
+        model_.reactionCode(), Now(), extension.toStdString(), f_.sim.recordedConditionsTag));
     // The dialog asks before it lets a file be replaced, also one whose name it derives.
     SaveDialog dialog(this, title, QDir(folder).filePath(name), filters, derive);
     if (chosen && !chosen->isEmpty()) dialog.selectNameFilter(*chosen);

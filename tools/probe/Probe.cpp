@@ -472,7 +472,9 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
                            {"threshold", engine::ActivationThreshold(s)},
                            {"thermalEnergy", engine::ThermalEnergy(s)},
                            {"reacted", int(s.encountersReacted)},
-                           {"turnedBack", int(s.encountersTurnedBack)}};
+                           {"turnedBack", int(s.encountersTurnedBack)},
+                           {"recorded", qs(s.recordedConditions)},
+                           {"fileTag", qs(s.recordedConditionsTag)}};
     }
     if (name == "pace") {
         // How the animation keeps to the clock, and what the window says of it.
