@@ -24,7 +24,7 @@
 # build's, e.g. an older main's) each case is measured with both, one after
 # the other in the same run. Prints ticks and frames a second per reaction,
 # and when the speed warning showed (ms after the reaction was chosen) with
-# the rate it gave beside the rate measured.
+# the rate it gave beside the rate measured. NICE as above.
 set -euo pipefail
 
 # A cgroup with a quota of `share` per cent of one core; prints its folder.
@@ -67,18 +67,21 @@ slow() {
   trap 'for g in "${slow_groups[@]}"; do rmdir "$g" 2> /dev/null || true; done; rm -rf "$slow_runtime"' EXIT
   cat /proc/loadavg > "$out/loadavg.before"
   local share size which program group xvfb
+  local priority=()
+  [ -n "${NICE:-}" ] && priority=(nice -n "$NICE")
   for share in $shares; do
     group=$(make_quota "$share")
     slow_groups+=("$group")
     for size in $screens; do
-      taskset -c "$core" Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp 2> /dev/null &
+      "${priority[@]}" taskset -c "$core" Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp \
+        2> /dev/null &
       xvfb=$!
       sleep 0.5
       for which in new ${baseline:+main}; do
         program=$tickrate
         [ "$which" = main ] && program=$baseline
         DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
-          taskset -c "$core" sh -c 'echo $$ > "$1/cgroup.procs" && shift && exec "$@"' sh \
+          "${priority[@]}" taskset -c "$core" sh -c 'echo $$ > "$1/cgroup.procs" && shift && exec "$@"' sh \
           "$group" "$program" --loop --interval 1 --seconds "${SLOW_SECONDS:-4}" --size "$size" \
           > "$out/slow_${share}_${size}_${which}.txt" 2>&1 ||
           echo "failed" >> "$out/slow_${share}_${size}_${which}.txt"
@@ -119,6 +122,7 @@ slow() {
   echo "ticks/s and frames/s of this build, then of the baseline (main); warned: ms after the"
   echo "reaction was chosen until the speed warning showed; says: the rate it gave; off%: that"
   echo "rate against the measured one"
+  [ -n "${NICE:-}" ] && echo "niceness of Xvfb and the program: $NICE"
   echo "load average before: $(cat "$out/loadavg.before")"
   echo "load average after:  $(cat "$out/loadavg.after")"
 }
