@@ -28,19 +28,25 @@
 set -euo pipefail
 
 # A cgroup with a quota of `share` per cent of one core; prints its folder.
+# Periods of 10 ms, longer where the quota would be under the kernel's least
+# (1 ms).
 make_quota() {
-  local share=$1 name="brenova-pace.$$.$1" period=10000
-  local quota=$((period * share / 100))
+  local share=$1 name="brenova-pace.$$.$1" period=10000 quota
+  quota=$((period * share / 100))
+  if [ "$quota" -lt 1000 ]; then
+    quota=1000
+    period=$((100000 / share))
+  fi
   if grep -qw cpu /sys/fs/cgroup/cgroup.controllers 2> /dev/null; then
     grep -qw cpu /sys/fs/cgroup/cgroup.subtree_control ||
-      echo +cpu > /sys/fs/cgroup/cgroup.subtree_control
-    mkdir "/sys/fs/cgroup/$name"
-    echo "$quota $period" > "/sys/fs/cgroup/$name/cpu.max"
+      echo +cpu > /sys/fs/cgroup/cgroup.subtree_control || return 1
+    mkdir "/sys/fs/cgroup/$name" || return 1
+    echo "$quota $period" > "/sys/fs/cgroup/$name/cpu.max" || return 1
     echo "/sys/fs/cgroup/$name"
   elif [ -d /sys/fs/cgroup/cpu ]; then
-    mkdir "/sys/fs/cgroup/cpu/$name"
-    echo "$period" > "/sys/fs/cgroup/cpu/$name/cpu.cfs_period_us"
-    echo "$quota" > "/sys/fs/cgroup/cpu/$name/cpu.cfs_quota_us"
+    mkdir "/sys/fs/cgroup/cpu/$name" || return 1
+    echo "$period" > "/sys/fs/cgroup/cpu/$name/cpu.cfs_period_us" || return 1
+    echo "$quota" > "/sys/fs/cgroup/cpu/$name/cpu.cfs_quota_us" || return 1
     echo "/sys/fs/cgroup/cpu/$name"
   else
     echo "no cgroup with a cpu controller to hold the program to a share of a core" >&2
@@ -70,7 +76,7 @@ slow() {
   local priority=()
   [ -n "${NICE:-}" ] && priority=(nice -n "$NICE")
   for share in $shares; do
-    group=$(make_quota "$share")
+    group=$(make_quota "$share") || { echo "cannot make a quota of $share % of a core" >&2; exit 1; }
     slow_groups+=("$group")
     for size in $screens; do
       "${priority[@]}" taskset -c "$core" Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp \

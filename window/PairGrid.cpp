@@ -9,7 +9,7 @@ namespace sim {
 PairGrid::PairGrid() {
     std::fill(std::begin(head_), std::end(head_), int16_t(-1));
     std::fill(std::begin(next_), std::end(next_), int16_t(-1));
-    std::fill(std::begin(cellOf_), std::end(cellOf_), int16_t(0));
+    std::fill(std::begin(cellOf_), std::end(cellOf_), 0);
 }
 
 void PairGrid::build(const float* x, const float* y, const float* z, int n, float x0, float y0,
@@ -36,7 +36,7 @@ void PairGrid::build(const float* x, const float* y, const float* z, int n, floa
     // Filed in descending order, so each cell lists its bodies in ascending order.
     for (int i = bodies_ - 1; i >= 0; --i) {
         const int c = cellOf(x[i], y[i], z[i]);
-        cellOf_[i] = int16_t(c);
+        cellOf_[i] = c;
         next_[i] = head_[c];
         head_[c] = int16_t(i);
     }
@@ -51,7 +51,7 @@ void PairGrid::move(int i, float x, float y, float z) {
     int16_t* link = &head_[old];
     while (*link != i) link = &next_[*link];
     *link = next_[i];
-    cellOf_[i] = int16_t(c);
+    cellOf_[i] = c;
     next_[i] = head_[c];
     head_[c] = int16_t(i);
 }

@@ -36,8 +36,9 @@ class BodySet {
 
 class PairGrid {
   public:
-    static constexpr int kMaxCells = 16384;
+    static constexpr int kMaxCells = 65536;
     static constexpr int kMaxBodies = BodySet::kBodies;
+    static_assert(kMaxBodies <= INT16_MAX, "a body index is kept in 16 bits");
 
     PairGrid();
 
@@ -90,7 +91,7 @@ class PairGrid {
     bool live_ = false;
     int16_t head_[kMaxCells];     // the first body of a cell, -1 for none
     int16_t next_[kMaxBodies];    // the next body of the same cell
-    int16_t cellOf_[kMaxBodies];  // where each body is filed
+    int32_t cellOf_[kMaxBodies];  // where each body is filed
 };
 
 }  // namespace sim
