@@ -156,9 +156,9 @@ TEST_F(RealPrograms, WithoutADisplayTheProgramsSaySoInTheirLanguage) {
 TEST_F(RealPrograms, TheLauncherRemovesTheCountFileWhenTheDisplayGoes) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "no Xvfb";
     QProcess xvfb;
-    // It writes its display's number once it takes connections.
-    xvfb.start("Xvfb",
-               {":377", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // It takes a free display and writes its number once it takes connections,
+    // so runs of the suite side by side do not share one.
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb.waitForStarted(10000));
     QByteArray ready;
     ASSERT_TRUE(WaitFor(
@@ -168,9 +168,11 @@ TEST_F(RealPrograms, TheLauncherRemovesTheCountFileWhenTheDisplayGoes) {
             return ready.contains('\n') || xvfb.state() == QProcess::NotRunning;
         },
         20000));
-    ASSERT_EQ(ready.trimmed(), "377") << xvfb.readAllStandardError().toStdString();
+    bool number = false;
+    ready.trimmed().toInt(&number);
+    ASSERT_TRUE(number) << xvfb.readAllStandardError().toStdString();
     env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", ":377");
+    env.insert("DISPLAY", ":" + QString::fromLatin1(ready.trimmed()));
     QProcess launcher;
     if (!start(launcher, QString(BRENOVA_APP_DIR) + "/Quilmara")) {
         xvfb.kill();
