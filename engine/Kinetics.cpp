@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Numeric.h"
+#include "toolkit/AxisOrder.h"
 #include "toolkit/Services.h"
 
 namespace engine {
@@ -107,31 +108,10 @@ void DrawSpeed(sim::SimulationState& s, const sim::i16& m) {
     s.speedUrn[k] = 0;
 
     // The velocity takes the axis cosines in one of their six orders.
-    const sim::f32 c1 = s.dirCos1, c2 = s.dirCos2, c3 = s.dirCos3;
-    sim::f32 vx, vy, vz;
-    switch (sim::Int(tk::random().next() * 6 + 1)) {
-        case 1:
-            vx = c1, vy = c2, vz = c3;
-            break;
-        case 2:
-            vx = c1, vy = c3, vz = c2;
-            break;
-        case 3:
-            vx = c2, vy = c1, vz = c3;
-            break;
-        case 4:
-            vx = c2, vy = c3, vz = c1;
-            break;
-        case 5:
-            vx = c3, vy = c1, vz = c2;
-            break;
-        default:
-            vx = c3, vy = c2, vz = c1;
-            break;
-    }
-    s.velX[m] = speed * s.speedFactor * vx;
-    s.velY[m] = speed * s.speedFactor * vy;
-    s.velZ[m] = speed * s.speedFactor * vz;
+    const tk::Axes v = tk::DrawAxisOrder(s.dirCos1, s.dirCos2, s.dirCos3);
+    s.velX[m] = speed * s.speedFactor * v.x;
+    s.velY[m] = speed * s.speedFactor * v.y;
+    s.velZ[m] = speed * s.speedFactor * v.z;
 }
 
 void ShuffleList(sim::SimulationState& s, const sim::i16& n) {

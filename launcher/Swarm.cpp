@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "toolkit/AxisOrder.h"
 #include "toolkit/Services.h"
 
 namespace quilmara {
@@ -59,26 +60,8 @@ void Swarm::aim(sim::i16 i) {
     float rest = 1 - c1 * c1 - c2 * c2;
     float c3 = rest > 0 ? std::sqrt(rest) : 1;
     const float v = diameter;
-    switch (sim::Int(6 * tk::random().next() + 1)) {
-        case 1:
-            vx[i] = v * c1, vy[i] = v * c2, vz[i] = v * c3;
-            break;
-        case 2:
-            vx[i] = v * c1, vy[i] = v * c3, vz[i] = v * c2;
-            break;
-        case 3:
-            vx[i] = v * c2, vy[i] = v * c1, vz[i] = v * c3;
-            break;
-        case 4:
-            vx[i] = v * c2, vy[i] = v * c3, vz[i] = v * c1;
-            break;
-        case 5:
-            vx[i] = v * c3, vy[i] = v * c1, vz[i] = v * c2;
-            break;
-        default:
-            vx[i] = v * c3, vy[i] = v * c2, vz[i] = v * c1;
-            break;
-    }
+    const tk::Axes c = tk::DrawAxisOrder(c1, c2, c3);
+    vx[i] = v * c.x, vy[i] = v * c.y, vz[i] = v * c.z;
 }
 
 void Swarm::collide(sim::i16 p, sim::i16 n) {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "launcher/Swarm.h"
 #include "tests/Env.h"
 
 namespace {
@@ -145,6 +146,27 @@ TEST(Kinetics, DrawSpeedPicksTheOrderOfTheCosines) {
         EXPECT_FLOAT_EQ(s->velY[4], speed * 2 * c[orders[p - 1][1]]);
         EXPECT_FLOAT_EQ(s->velZ[4], speed * 2 * c[orders[p - 1][2]]);
         EXPECT_EQ(s->dirCosX[4], s->dirCos1);  // the axis keeps its own order
+    }
+}
+
+TEST(Kinetics, TheLaunchersSwarmTakesTheCosinesInTheSameOrders) {
+    // The same order draw gives a swarm body's velocity the order a body's speed gets.
+    const std::array<int, 3> orders[6] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                          {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int p = 1; p <= 6; ++p) {
+        Scripted t;
+        quilmara::Swarm swarm;
+        swarm.diameter = 3;
+        t.random.values = {50.0f / 180, 0.3f, (p - 0.5f) / 6};
+        swarm.aim(7);
+        SCOPED_TRACE(p);
+        const float a2 = 40 + 100 * 0.3f;
+        const float c1 = float(std::cos(50 * 3.14159265358979 / 180));
+        const float c2 = float(std::cos(a2 * 3.14159265358979 / 180));
+        const float c[3] = {c1, c2, std::sqrt(1 - c1 * c1 - c2 * c2)};
+        EXPECT_FLOAT_EQ(swarm.vx[7], 3 * c[orders[p - 1][0]]);
+        EXPECT_FLOAT_EQ(swarm.vy[7], 3 * c[orders[p - 1][1]]);
+        EXPECT_FLOAT_EQ(swarm.vz[7], 3 * c[orders[p - 1][2]]);
     }
 }
 
