@@ -32,45 +32,18 @@ void dress(tk::ControlArray<tk::Shape>& atoms, sim::F& radius, const char* tag, 
 
 }  // namespace
 
-void CAtom::Crea_AtomsA(window::Reaccions& Frm, const int16_t& Num) {
-    create(Frm.AtomA, Num);
-}
-void CAtom::Crea_AtomsB(window::Reaccions& Frm, const int16_t& Num) {
-    create(Frm.AtomB, Num);
-}
-void CAtom::Crea_AtomsC(window::Reaccions& Frm, const int16_t& Num) {
-    create(Frm.AtomC, Num);
-}
-void CAtom::Crea_AtomsD(window::Reaccions& Frm, const int16_t& Num) {
-    create(Frm.AtomD, Num);
+void CAtom::Crea_Atoms(window::Reaccions& Frm, sim::AtomKind kind, const int16_t& Num) {
+    create(Frm.atomShapes(kind), Num);
 }
 
-void CAtom::Propietats_AtomsA(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
-                              const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
-                              const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
-    dress(Frm.AtomA, Frm.sim.radiusA, "1", Dia, Num, tk::Rgb(cf1, cf2, cf3),
-          tk::Rgb(cc1, cc2, cc3));
-}
-
-void CAtom::Propietats_AtomsB(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
-                              const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
-                              const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
-    dress(Frm.AtomB, Frm.sim.radiusB, "2", Dia, Num, tk::Rgb(cf1, cf2, cf3),
-          tk::Rgb(cc1, cc2, cc3));
-}
-
-void CAtom::Propietats_AtomsC(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
-                              const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
-                              const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
-    dress(Frm.AtomC, Frm.sim.radiusC, "0", Dia, Num, tk::Rgb(cf1, cf2, cf3),
-          tk::Rgb(cc1, cc2, cc3));
-}
-
-void CAtom::Propietats_AtomsD(window::Reaccions& Frm, const float& Dia, const int16_t& Num,
-                              const int16_t& cf1, const int16_t& cf2, const int16_t& cf3,
-                              const int16_t& cc1, const int16_t& cc2, const int16_t& cc3) {
-    dress(Frm.AtomD, Frm.sim.radiusD, "0", Dia, Num, tk::Rgb(cf1, cf2, cf3),
-          tk::Rgb(cc1, cc2, cc3));
+void CAtom::Propietats_Atoms(window::Reaccions& Frm, sim::AtomKind kind, const float& Dia,
+                             const int16_t& Num, const int16_t& cf1, const int16_t& cf2,
+                             const int16_t& cf3, const int16_t& cc1, const int16_t& cc2,
+                             const int16_t& cc3) {
+    // The state tag each kind's atoms carry.
+    static constexpr const char* kTags[sim::AtomKinds] = {"1", "2", "0", "0"};
+    dress(Frm.atomShapes(kind), Frm.sim.atoms[kind].radius, kTags[int(kind)], Dia, Num,
+          tk::Rgb(cf1, cf2, cf3), tk::Rgb(cc1, cc2, cc3));
 }
 
 }  // namespace drawing

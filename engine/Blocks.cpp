@@ -14,39 +14,6 @@ namespace engine {
 
 namespace {
 
-// Centre and screen tables of one kind of atom.
-struct KindTables {
-    sim::F &x, &y, &z, &left, &top;
-};
-
-KindTables tablesOf(sim::SimulationState& s, AtomKind kind) {
-    switch (kind) {
-        case AtomKind::A:
-            return {s.atomAX, s.atomAY, s.atomAZ, s.atomALeft, s.atomATop};
-        case AtomKind::B:
-            return {s.atomBX, s.atomBY, s.atomBZ, s.atomBLeft, s.atomBTop};
-        case AtomKind::C:
-            return {s.atomCX, s.atomCY, s.atomCZ, s.atomCLeft, s.atomCTop};
-        case AtomKind::D:
-            break;
-    }
-    return {s.atomDX, s.atomDY, s.atomDZ, s.atomDLeft, s.atomDTop};
-}
-
-tk::ControlArray<tk::Shape>& shapesOf(window::Reaccions& f, AtomKind kind) {
-    switch (kind) {
-        case AtomKind::A:
-            return f.AtomA;
-        case AtomKind::B:
-            return f.AtomB;
-        case AtomKind::C:
-            return f.AtomC;
-        case AtomKind::D:
-            break;
-    }
-    return f.AtomD;
-}
-
 // One axis of the wall step: reverse at a bound (tested before the move), move, clamp.
 void wallAxis(sim::SimulationState& s, sim::f32& p, sim::f32& v, sim::f32 lo, sim::f32 hi,
               bool trackBounce) {
@@ -86,8 +53,8 @@ void PlaceAtomPair(sim::SimulationState& s, const sim::i16& m, AtomKind kind1, c
     const sim::f32 k = s.bondFactor;
     // The axis has its y component counted upwards.
     const sim::f32 ux = s.dirCosX[m], uy = -s.dirCosY[m], uz = s.dirCosZ[m];
-    KindTables first = tablesOf(s, kind1);
-    KindTables second = tablesOf(s, kind2);
+    sim::AtomTables& first = s.atoms[kind1];
+    sim::AtomTables& second = s.atoms[kind2];
     const sim::f32 x1 = s.posX[m] - lead * k * ux;
     const sim::f32 y1 = s.posY[m] - lead * k * uy;
     const sim::f32 z1 = s.posZ[m] - lead * k * uz;
@@ -102,7 +69,7 @@ void PlaceAtomPair(sim::SimulationState& s, const sim::i16& m, AtomKind kind1, c
 void ProjectAtom(window::Reaccions& f, AtomKind kind, const sim::i16& i, const sim::f32& r,
                  const sim::f32& e) {
     sim::SimulationState& s = f.sim;
-    KindTables t = tablesOf(s, kind);
+    sim::AtomTables& t = s.atoms[kind];
     // The projection's angle is the run's: its cosine and sine are worked out
     // again only when it changes.
     static double angle = 0, cosine = 1, sine = 0;
@@ -117,7 +84,7 @@ void ProjectAtom(window::Reaccions& f, AtomKind kind, const sim::i16& i, const s
     const sim::f32 top = sim::f32(double(t.y[i] - r + s.backDy) - depth * sine);
     t.left[i] = left;
     t.top[i] = top;
-    shapesOf(f, kind)[i].move(left, top);
+    f.atomShapes(kind)[i].move(left, top);
 }
 
 void PairDistance(sim::SimulationState& s, const sim::i16& a, const sim::i16& b) {

@@ -8,7 +8,7 @@ class Reaccions;
 
 namespace engine {
 
-enum class AtomKind { A, B, C, D };
+using AtomKind = sim::AtomKind;
 
 // Wall step of molecule m with the margins its centre keeps from the walls;
 // sets `bounced` on a reversal when trackBounce is true.

@@ -39,16 +39,20 @@ void Dress(tk::Shape& to, float width, float height, tk::Rgb fill, const std::st
 // A new axis from the molecule's first angle less 90°, and its atoms placed on it.
 void TurnAndPlace(sim::SimulationState& s, const i16& m) {
     SetAxisDirection(s, m, s.axisAngle1[m] - 90);
-    PlaceAtomPair(s, m, AtomKind::A, m, AtomKind::B, m, s.radiusB[m], s.radiusA[m] + s.radiusB[m]);
+    PlaceAtomPair(s, m, AtomKind::A, m, AtomKind::B, m, s.atoms[AtomKind::B].radius[m],
+                  s.atoms[AtomKind::A].radius[m] + s.atoms[AtomKind::B].radius[m]);
 }
 
 // Molecules p and j are in contact: they exchange atoms only when both are
 // still HI and meet iodine to iodine and hydrogen to hydrogen; else they collide.
 Pair Touch(window::Reaccions& f, const i16& p, const i16& j) {
     sim::SimulationState& s = f.sim;
-    const float reach = s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j];
-    const float dA = Distance(s.atomAX, s.atomAY, s.atomAZ, p, j);
-    const float dB = Distance(s.atomBX, s.atomBY, s.atomBZ, p, j);
+    const float reach = s.atoms[AtomKind::A].radius[p] + s.atoms[AtomKind::B].radius[p] +
+                        s.atoms[AtomKind::A].radius[j] + s.atoms[AtomKind::B].radius[j];
+    const float dA =
+        Distance(s.atoms[AtomKind::A].x, s.atoms[AtomKind::A].y, s.atoms[AtomKind::A].z, p, j);
+    const float dB =
+        Distance(s.atoms[AtomKind::B].x, s.atoms[AtomKind::B].y, s.atoms[AtomKind::B].z, p, j);
     // Without the energy along their line of centres they collide as well.
     if (!(IsHydrogenIodide(f, j) && IsHydrogenIodide(f, p) && dA <= reach && dB <= reach) ||
         !Activated(s, PairEnergy(s, p, j))) {
@@ -61,15 +65,15 @@ Pair Touch(window::Reaccions& f, const i16& p, const i16& j) {
     tk::Shape& iodine = f.AtomA[j];
     const float keptWidth = hydrogen.width, keptHeight = hydrogen.height;
     const tk::Rgb keptFill = hydrogen.fillColor;
-    const float keptRadius = s.radiusB[p];
+    const float keptRadius = s.atoms[AtomKind::B].radius[p];
     const std::string keptTag = hydrogen.tag;  // one character: no allocation
 
     Dress(hydrogen, iodine.width, iodine.height, iodine.fillColor, iodine.tag);
-    s.radiusB[p] = s.radiusA[j];
+    s.atoms[AtomKind::B].radius[p] = s.atoms[AtomKind::A].radius[j];
     TurnAndPlace(s, p);
 
     Dress(iodine, keptWidth, keptHeight, keptFill, keptTag);
-    s.radiusA[j] = keptRadius;
+    s.atoms[AtomKind::A].radius[j] = keptRadius;
     TurnAndPlace(s, j);
 
     s.countHI = i16(s.countHI - 2);
@@ -92,7 +96,8 @@ void EventHI(window::Reaccions& f, const i16& p) {
         s, p, i16(p + 1), n, near, i16(n - 1), [](i16) { return true; },
         [&](i16 j) {
             PairDistance(s, p, j);
-            const float reach = s.radiusA[p] + s.radiusB[p] + s.radiusA[j] + s.radiusB[j];
+            const float reach = s.atoms[AtomKind::A].radius[p] + s.atoms[AtomKind::B].radius[p] +
+                                s.atoms[AtomKind::A].radius[j] + s.atoms[AtomKind::B].radius[j];
             s.contactRatio = s.pairDistance / reach;
             return Meets(s, p, j, 0.9f, reach);
         },
@@ -119,19 +124,20 @@ void EventHgO(window::Reaccions& f, const i16&) {
 
     // Two oxide ions become one oxygen molecule halfway between them.
     const i16 q = i16(sim::CInt(m / 2.0) + s.nAtomB);
-    s.radiusA[m] = float(s.baseDiameter * 0.5 * 0.74);
-    s.radiusA[m1] = s.radiusA[m];
+    s.atoms[AtomKind::A].radius[m] = float(s.baseDiameter * 0.5 * 0.74);
+    s.atoms[AtomKind::A].radius[m1] = s.atoms[AtomKind::A].radius[m];
     for (i16 a : {m, m1}) {
         tk::Shape& atom = f.AtomA[a];
-        atom.height = atom.width = 2 * s.radiusA[a];
+        atom.height = atom.width = 2 * s.atoms[AtomKind::A].radius[a];
         atom.fillColor = s.colorBlue;
     }
-    s.molRadius[q] = 2 * s.radiusA[m];
+    s.molRadius[q] = 2 * s.atoms[AtomKind::A].radius[m];
     s.isSolidBall[q] = 0;
     s.posX[q] = (s.posX[m1] + s.posX[m]) / 2;
     s.posY[q] = (s.posY[m1] + s.posY[m]) / 2;
     s.posZ[q] = (s.posZ[m1] + s.posZ[m]) / 2;
-    PlaceAtomPair(s, q, AtomKind::A, m, AtomKind::A, m1, s.radiusA[m1], s.molRadius[q]);
+    PlaceAtomPair(s, q, AtomKind::A, m, AtomKind::A, m1, s.atoms[AtomKind::A].radius[m1],
+                  s.molRadius[q]);
 
     s.countHgGas = i16(s.countHgGas + 2);
     s.countO2 = i16(s.countO2 + 1);

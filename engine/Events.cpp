@@ -27,9 +27,9 @@ void LayoutPlate(window::Reaccions& f, const sim::i16& n, const sim::f32& s, con
             st.plateZ[ball] = sim::f32(double(j * s * d) * 1.9 / 2 + st.latticeOriginZ);
             st.plateBallSize[ball] = sim::f32(double(d) * 1.9 / 2);
             const sim::f32 g = st.plateZ[ball] / (st.boxDepth - d) * st.obliqueLength;
-            st.atomBLeft[ball] =
+            st.atoms[sim::AtomKind::B].left[ball] =
                 sim::f32(g * std::cos(double(st.obliqueAngle)) + double(st.plateX[ball]));
-            st.atomBTop[ball] =
+            st.atoms[sim::AtomKind::B].top[ball] =
                 sim::f32(double(st.plateY[ball]) - g * std::sin(double(st.obliqueAngle)));
             ShowPlateBall(f, ball);
         }
@@ -40,8 +40,8 @@ void ShowPlateBall(window::Reaccions& f, const sim::i16& ball) {
     tk::Shape& shape = f.AtomB[ball];
     shape.height = f.sim.plateBallSize[ball];
     shape.width = f.sim.plateBallSize[ball];
-    shape.left = f.sim.atomBLeft[ball];
-    shape.top = f.sim.atomBTop[ball];
+    shape.left = f.sim.atoms[sim::AtomKind::B].left[ball];
+    shape.top = f.sim.atoms[sim::AtomKind::B].top[ball];
     // Sent to the back as it is shown, so deeper rows end up behind nearer ones.
     shape.zOrder(1);
     shape.visible = true;

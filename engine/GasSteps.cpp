@@ -41,7 +41,7 @@ void WallAxis(float& p, float& v, float lo, float hi, i16& bounced) {
 // event, which decides whether it reacts or bounces.
 void FeOWalls(window::Reaccions& f, const i16& a) {
     sim::SimulationState& s = f.sim;
-    const double rA = s.radiusA[0], ix = s.boxLeftInset, iy = s.boxTopInset;
+    const double rA = s.atoms[AtomKind::A].radius[0], ix = s.boxLeftInset, iy = s.boxTopInset;
     WallAxis(s.posX[a], s.velX[a], float(ix + 2 * rA), float(ix + s.boxWidth - 4 * rA), s.bounced);
 
     const float top = float(4 * rA + iy);
@@ -80,7 +80,7 @@ void ProjectFromCentre(sim::SimulationState& s, const i16& b, float r, float& le
 
 void StepFeO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
-    const float rA = s.radiusA[0];
+    const float rA = s.atoms[AtomKind::A].radius[0];
     const i16 n = s.nMolecules;
     // Two oxygen molecules touch at 0.9 of four atom radii.
     // Above the ambient temperature a pair may also meet in the tick ahead.
@@ -121,7 +121,7 @@ void StepFeO(window::Reaccions& f) {
 
 void StepNH3(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
-    const float rA = s.radiusA[0], rB = s.radiusB[0];
+    const float rA = s.atoms[AtomKind::A].radius[0], rB = s.atoms[AtomKind::B].radius[0];
     const i16 n = s.nMolecules;
     // The event measures the pairs, against the widest molecule of the pass.
     float widest = 0;
@@ -157,11 +157,11 @@ void StepNH3(window::Reaccions& f) {
         // An ammonia molecule: the N atom at the centre, the three H atoms
         // placed on the screen around the N shape.
         const i16 nAtom = s.molTable(a, 1);
-        s.atomAX[nAtom] = s.posX[a];
-        s.atomAY[nAtom] = s.posY[a];
-        s.atomAZ[nAtom] = s.posZ[a];
+        s.atoms[AtomKind::A].x[nAtom] = s.posX[a];
+        s.atoms[AtomKind::A].y[nAtom] = s.posY[a];
+        s.atoms[AtomKind::A].z[nAtom] = s.posZ[a];
         ProjectAtom(f, AtomKind::A, nAtom, rA, e);
-        const float left = s.atomALeft[nAtom], top = s.atomATop[nAtom];
+        const float left = s.atoms[AtomKind::A].left[nAtom], top = s.atoms[AtomKind::A].top[nAtom];
         const float hLeft[3] = {left - rB, left + 2 * rA - rB, left + rA - rB};
         const float hTop[3] = {top, top, top + 2 * rA - rB};
         tk::Shape& nShape = f.AtomA[nAtom];
@@ -169,8 +169,8 @@ void StepNH3(window::Reaccions& f) {
         nShape.visible = true;
         for (int c = 0; c < 3; ++c) {
             const i16 h = s.molTable(a, 2 + c);
-            s.atomBLeft[h] = hLeft[c];
-            s.atomBTop[h] = hTop[c];
+            s.atoms[AtomKind::B].left[h] = hLeft[c];
+            s.atoms[AtomKind::B].top[h] = hTop[c];
             tk::Shape& hShape = f.AtomB[h];
             hShape.move(hLeft[c], hTop[c]);
             hShape.zOrder(0);
@@ -197,20 +197,21 @@ void StepHI(window::Reaccions& f) {
     // The event measures the pairs. Exchanges of atoms only swap radii, so no
     // molecule grows beyond two of the widest atom.
     float widest = 0;
-    for (i16 m = 0; m < n; ++m) widest = std::max({widest, s.radiusA[m], s.radiusB[m]});
+    for (i16 m = 0; m < n; ++m)
+        widest = std::max({widest, s.atoms[AtomKind::A].radius[m], s.atoms[AtomKind::B].radius[m]});
     BuildPairGrid(s, Reach(0.9 * 4 * widest));
     s.pairGrid.widest = widest;
     for (i16 i = 0; i < n; ++i) {
         ReactionEvent(f, i);  // the exchange of atoms and this reaction's collisions
         s.bounced = sim::False;
         // The radii are the molecule's own: they change when its atoms are exchanged.
-        const float e = s.radiusA[i] + s.radiusB[i];
+        const float e = s.atoms[AtomKind::A].radius[i] + s.atoms[AtomKind::B].radius[i];
         WallStep(s, i, e, e, e, e, e, e);
         if (s.bounced) AfterWall(s, i);
         Refile(s, i);
-        PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.radiusB[i], e);
-        ProjectAtom(f, AtomKind::A, i, s.radiusA[i], e);
-        ProjectAtom(f, AtomKind::B, i, s.radiusB[i], e);
+        PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.atoms[AtomKind::B].radius[i], e);
+        ProjectAtom(f, AtomKind::A, i, s.atoms[AtomKind::A].radius[i], e);
+        ProjectAtom(f, AtomKind::B, i, s.atoms[AtomKind::B].radius[i], e);
         f.AtomA[i].visible = true;
         f.AtomB[i].visible = true;
     }
@@ -262,15 +263,16 @@ void StepHgO(window::Reaccions& f) {
 
         if (b >= s.nAtomB) {  // an oxygen molecule
             const i16 d = i16(2 * (b - s.nAtomB)), d1 = i16(d + 1);
-            PlaceAtomPair(s, b, AtomKind::A, d, AtomKind::A, d1, s.radiusA[d1], e);
-            ProjectAtom(f, AtomKind::A, d, s.radiusA[d], e);
+            PlaceAtomPair(s, b, AtomKind::A, d, AtomKind::A, d1, s.atoms[AtomKind::A].radius[d1],
+                          e);
+            ProjectAtom(f, AtomKind::A, d, s.atoms[AtomKind::A].radius[d], e);
             f.AtomA[d].visible = true;
-            ProjectAtom(f, AtomKind::A, d1, s.radiusA[d1], e);
+            ProjectAtom(f, AtomKind::A, d1, s.atoms[AtomKind::A].radius[d1], e);
             f.AtomA[d1].visible = true;
         } else {  // a mercury atom
-            ProjectFromCentre(s, b, e, s.atomBLeft[b], s.atomBTop[b]);
+            ProjectFromCentre(s, b, e, s.atoms[AtomKind::B].left[b], s.atoms[AtomKind::B].top[b]);
             tk::Shape& atom = f.AtomB[b];
-            atom.move(s.atomBLeft[b], s.atomBTop[b]);
+            atom.move(s.atoms[AtomKind::B].left[b], s.atoms[AtomKind::B].top[b]);
             atom.visible = true;
         }
     }
@@ -281,7 +283,7 @@ void StepHgO(window::Reaccions& f) {
 // leaves them: free molecules and atoms, none reacted yet.
 void DrawFeO(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
-    const float rA = s.radiusA[0];
+    const float rA = s.atoms[AtomKind::A].radius[0];
     for (i16 a = 0; a < s.nMolecules; ++a) {
         if (s.molTable(a, 0) >= 2) continue;
         const i16 k1 = s.molTable(a, 1), k2 = s.molTable(a, 2);
@@ -295,7 +297,7 @@ void DrawFeO(window::Reaccions& f) {
 
 void DrawNH3(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
-    const float rA = s.radiusA[0], rB = s.radiusB[0];
+    const float rA = s.atoms[AtomKind::A].radius[0], rB = s.atoms[AtomKind::B].radius[0];
     for (i16 a = 0; a < s.nMolecules; ++a) {
         if (s.molTable(a, 0) != 0) continue;
         const bool nitrogenSlot = s.nAtomA * 0.5 > double(a);
@@ -314,10 +316,10 @@ void DrawNH3(window::Reaccions& f) {
 void DrawHI(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     for (i16 i = 0; i < s.nMolecules; ++i) {
-        const float e = s.radiusA[i] + s.radiusB[i];
-        PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.radiusB[i], e);
-        ProjectAtom(f, AtomKind::A, i, s.radiusA[i], e);
-        ProjectAtom(f, AtomKind::B, i, s.radiusB[i], e);
+        const float e = s.atoms[AtomKind::A].radius[i] + s.atoms[AtomKind::B].radius[i];
+        PlaceAtomPair(s, i, AtomKind::A, i, AtomKind::B, i, s.atoms[AtomKind::B].radius[i], e);
+        ProjectAtom(f, AtomKind::A, i, s.atoms[AtomKind::A].radius[i], e);
+        ProjectAtom(f, AtomKind::B, i, s.atoms[AtomKind::B].radius[i], e);
         f.AtomA[i].visible = true;
         f.AtomB[i].visible = true;
     }
@@ -330,14 +332,15 @@ void DrawHgO(window::Reaccions& f) {
         const float e = s.molRadius[b];
         if (b >= s.nAtomB) {
             const i16 d = i16(2 * (b - s.nAtomB)), d1 = i16(d + 1);
-            PlaceAtomPair(s, b, AtomKind::A, d, AtomKind::A, d1, s.radiusA[d1], e);
-            ProjectAtom(f, AtomKind::A, d, s.radiusA[d], e);
-            ProjectAtom(f, AtomKind::A, d1, s.radiusA[d1], e);
+            PlaceAtomPair(s, b, AtomKind::A, d, AtomKind::A, d1, s.atoms[AtomKind::A].radius[d1],
+                          e);
+            ProjectAtom(f, AtomKind::A, d, s.atoms[AtomKind::A].radius[d], e);
+            ProjectAtom(f, AtomKind::A, d1, s.atoms[AtomKind::A].radius[d1], e);
             f.AtomA[d].visible = true;
             f.AtomA[d1].visible = true;
         } else {
-            ProjectFromCentre(s, b, e, s.atomBLeft[b], s.atomBTop[b]);
-            f.AtomB[b].move(s.atomBLeft[b], s.atomBTop[b]);
+            ProjectFromCentre(s, b, e, s.atoms[AtomKind::B].left[b], s.atoms[AtomKind::B].top[b]);
+            f.AtomB[b].move(s.atoms[AtomKind::B].left[b], s.atoms[AtomKind::B].top[b]);
             f.AtomB[b].visible = true;
         }
     }

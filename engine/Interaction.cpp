@@ -80,14 +80,11 @@ void CajaMouseDown(window::Reaccions& f, tk::MouseButton, int, float x, float y)
     if (!f.markingOn) return;
     const sim::SimulationState& s = f.sim;
     const tk::Rgb mark = MarkColour(f);
-    const KindHit kinds[4] = {
-        {f.AtomA, s.atomALeft, s.atomATop, s.radiusA, s.nAtomA},
-        {f.AtomB, s.atomBLeft, s.atomBTop, s.radiusB, s.nAtomB},
-        {f.AtomC, s.atomCLeft, s.atomCTop, s.radiusC, s.nAtomC},
-        {f.AtomD, s.atomDLeft, s.atomDTop, s.radiusD, s.nAtomD},
-    };
     // One click can toggle one member of each kind.
-    for (const KindHit& k : kinds) {
+    for (int kind = 0; kind < sim::AtomKinds; ++kind) {
+        const sim::AtomTables& t = s.atoms.kinds[kind];
+        const KindHit k{f.atomShapes(sim::AtomKind(kind)), t.left, t.top, t.radius,
+                        sim::AtomCount(s, sim::AtomKind(kind))};
         const int i = firstHit(k, x, y);
         if (i < 0) continue;
         tk::Shape& shape = k.shapes[i];

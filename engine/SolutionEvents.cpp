@@ -66,7 +66,7 @@ void EventFeCuSO4(window::Reaccions& f, const sim::i16& p) {
     ball.tag = "3";
     ion.tag = "3";
     ball.fillColor = kCopper;
-    s.atomBTop[d] = s.atomBTop[d] - s.plateBallSize[d] * 0.5f;
+    s.atoms[AtomKind::B].top[d] = s.atoms[AtomKind::B].top[d] - s.plateBallSize[d] * 0.5f;
 
     // Redraw the coated balls from the highest index to the lowest, so the
     // nearest ones end in front.
@@ -95,7 +95,7 @@ void EventZnHCl(window::Reaccions& f, const sim::i16& p) {
     if (d == NoCell) return;
 
     // Any other free hydrogen ion in the container will do; the last one found wins.
-    const f32 contact = 2 * s.radiusB[0];
+    const f32 contact = 2 * s.atoms[AtomKind::B].radius[0];
     i16 mate = -1;
     for (i16 j = 0; j < s.nAtomC; ++j) {
         if (j == p || f.AtomC[j].tag == "3") continue;
@@ -126,9 +126,9 @@ void EventZnHCl(window::Reaccions& f, const sim::i16& p) {
         atom->fillColor = f.Caja->backColor;
         Resize(*atom, s.baseDiameter * 0.37f);
     }
-    s.atomCX[mate] = s.atomCX[p];
-    s.atomCY[mate] = s.atomCY[p];
-    s.atomCZ[mate] = s.atomCZ[p];
+    s.atoms[AtomKind::C].x[mate] = s.atoms[AtomKind::C].x[p];
+    s.atoms[AtomKind::C].y[mate] = s.atoms[AtomKind::C].y[p];
+    s.atoms[AtomKind::C].z[mate] = s.atoms[AtomKind::C].z[p];
 
     s.countHplus = i16(s.countHplus - 2);
     s.countH2 = i16(s.countH2 + 1);
@@ -155,9 +155,9 @@ void EventDoubleDisplacement(window::Reaccions& f, const sim::i16& p) {
         if (!Activated(s, PairEnergy(s, p, j))) continue;
 
         // The cation is set against the anion, one anion radius to its right.
-        s.atomCX[c] = s.atomBX[b] + s.radiusB[0];
-        s.atomCY[c] = s.atomBY[b];
-        s.atomCZ[c] = s.atomBZ[b];
+        s.atoms[AtomKind::C].x[c] = s.atoms[AtomKind::B].x[b] + s.atoms[AtomKind::B].radius[0];
+        s.atoms[AtomKind::C].y[c] = s.atoms[AtomKind::B].y[b];
+        s.atoms[AtomKind::C].z[c] = s.atoms[AtomKind::B].z[b];
         f.AtomB[b].tag = "1";
         f.AtomC[c].tag = "1";
         s.molDone[p] = sim::True;

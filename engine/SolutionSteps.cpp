@@ -52,15 +52,15 @@ void DisplacementWalls(window::Reaccions& f, const i16& a) {
 // atom beside it, and disappears once it has left the liquid.
 void RiseBubble(window::Reaccions& f, const i16& a, const i16& k) {
     sim::SimulationState& s = f.sim;
-    const f32 rC = s.radiusC[0];
-    s.atomCY[a] = s.atomCY[a] - 2 * rC;
+    const f32 rC = s.atoms[AtomKind::C].radius[0];
+    s.atoms[AtomKind::C].y[a] = s.atoms[AtomKind::C].y[a] - 2 * rC;
     ProjectAtom(f, AtomKind::C, a, rC, rC);
     tk::Shape& ion = f.AtomC[a];
     ion.zOrder(0);
     tk::Shape& companion = f.AtomB[s.plateCellList[k]];
-    companion.move(s.atomCLeft[a] + 1.5f * rC, s.atomCTop[a]);
+    companion.move(s.atoms[AtomKind::C].left[a] + 1.5f * rC, s.atoms[AtomKind::C].top[a]);
     companion.zOrder(0);
-    const bool inLiquid = s.atomCY[a] > s.boxTopInset;
+    const bool inLiquid = s.atoms[AtomKind::C].y[a] > s.boxTopInset;
     ion.visible = inLiquid;
     companion.visible = inLiquid;
 }
@@ -68,28 +68,12 @@ void RiseBubble(window::Reaccions& f, const i16& a, const i16& k) {
 // Copies the centre of a free ion into its atom and draws it.
 void DrawFreeIon(window::Reaccions& f, const i16& a, AtomKind kind, const i16& i) {
     sim::SimulationState& s = f.sim;
-    sim::F* x = &s.atomAX;
-    sim::F* y = &s.atomAY;
-    sim::F* z = &s.atomAZ;
-    tk::ControlArray<tk::Shape>* shapes = &f.AtomA;
-    switch (kind) {
-        case AtomKind::A:
-            break;
-        case AtomKind::B:
-            x = &s.atomBX, y = &s.atomBY, z = &s.atomBZ, shapes = &f.AtomB;
-            break;
-        case AtomKind::C:
-            x = &s.atomCX, y = &s.atomCY, z = &s.atomCZ, shapes = &f.AtomC;
-            break;
-        case AtomKind::D:
-            x = &s.atomDX, y = &s.atomDY, z = &s.atomDZ, shapes = &f.AtomD;
-            break;
-    }
-    (*x)[i] = s.posX[a];
-    (*y)[i] = s.posY[a];
-    (*z)[i] = s.posZ[a];
+    sim::AtomTables& t = s.atoms[kind];
+    t.x[i] = s.posX[a];
+    t.y[i] = s.posY[a];
+    t.z[i] = s.posZ[a];
     ProjectAtom(f, kind, i, s.molRadius[a], s.molRadius[a]);
-    (*shapes)[i].visible = true;
+    f.atomShapes(kind)[i].visible = true;
 }
 
 // Lays a settled anion and its cation into the first free floor cell at or
@@ -112,8 +96,8 @@ void PlaceInCrystal(window::Reaccions& f, const i16& a) {
         s.floorCellI = i16(s.floorCellI + 1);
         if (s.floorCellI > last) s.floorCellI = 0;
     };
-    s.floorCellI = sim::Int(s.atomBX[b] / (2 * r));
-    s.floorCellJ = sim::Int(s.atomBZ[b] / (2 * r));
+    s.floorCellI = sim::Int(s.atoms[AtomKind::B].x[b] / (2 * r));
+    s.floorCellJ = sim::Int(s.atoms[AtomKind::B].z[b] / (2 * r));
     if (s.floorCellI > last) s.floorCellI = 0;
     if (s.floorCellJ > last) nextRow();
     s.urnDraws = 0;
@@ -127,20 +111,20 @@ void PlaceInCrystal(window::Reaccions& f, const i16& a) {
     // Layers alternate so that the crystal shows both kinds of ion on top.
     const f32 y = s.posY[a];
     if ((s.floorCellI * s.floorCellJ) % 4 == 0) {
-        s.atomBY[b] = y;
-        s.atomCY[c2] = y - 1.6f * r;
+        s.atoms[AtomKind::B].y[b] = y;
+        s.atoms[AtomKind::C].y[c2] = y - 1.6f * r;
     } else {
-        s.atomBY[b] = y - 1.6f * r;
-        s.atomCY[c2] = y;
+        s.atoms[AtomKind::B].y[b] = y - 1.6f * r;
+        s.atoms[AtomKind::C].y[c2] = y;
     }
-    s.atomBX[b] = f32(2 * s.floorCellI) * r + r;
-    s.atomBZ[b] = f32(2 * s.floorCellJ) * r + r;
+    s.atoms[AtomKind::B].x[b] = f32(2 * s.floorCellI) * r + r;
+    s.atoms[AtomKind::B].z[b] = f32(2 * s.floorCellJ) * r + r;
     ProjectAtom(f, AtomKind::B, b, r, r);
     f.AtomB[b].visible = true;
 
     s.settled[c] = sim::True;
-    s.atomCX[c2] = s.atomBX[b];
-    s.atomCZ[c2] = s.atomBZ[b];
+    s.atoms[AtomKind::C].x[c2] = s.atoms[AtomKind::B].x[b];
+    s.atoms[AtomKind::C].z[c2] = s.atoms[AtomKind::B].z[b];
     ProjectAtom(f, AtomKind::C, c2, s.molRadius[c], s.molRadius[c]);
     f.AtomC[c2].visible = true;
 
@@ -151,14 +135,14 @@ void PlaceInCrystal(window::Reaccions& f, const i16& a) {
 // the floor; an anion that arrives there takes its place in the crystal.
 void SinkIon(window::Reaccions& f, const i16& a) {
     sim::SimulationState& s = f.sim;
-    const f32 rB = s.radiusB[0];
+    const f32 rB = s.atoms[AtomKind::B].radius[0];
     const f32 floorY = s.boxHeight + s.boxTopInset;
     const i16 nA = s.nAtomA, nB = s.nAtomB, nC = s.nAtomC;
     const bool anion = a >= nA && a < nA + nB;
     const bool cation = a >= nA + nB && a < nA + nB + nC;
 
     if (floorY - 0.8f * rB > s.posY[a]) {
-        s.posY[a] = s.posY[a] + s.radiusC[0];
+        s.posY[a] = s.posY[a] + s.atoms[AtomKind::C].radius[0];
     } else if (s.settled[a] == 0) {
         s.posY[a] = floorY - rB;
         s.settled[a] = sim::True;
@@ -167,12 +151,12 @@ void SinkIon(window::Reaccions& f, const i16& a) {
     if (s.settled[a] != 0) return;
     if (anion) {
         const i16 b = i16(a - nA);
-        s.atomBY[b] = s.posY[a];
+        s.atoms[AtomKind::B].y[b] = s.posY[a];
         ProjectAtom(f, AtomKind::B, b, s.molRadius[a], s.molRadius[a]);
         f.AtomB[b].visible = true;
     } else if (cation) {
         const i16 c = i16(a - nA - nB);
-        s.atomCY[c] = s.posY[a];
+        s.atoms[AtomKind::C].y[c] = s.posY[a];
         ProjectAtom(f, AtomKind::C, c, s.molRadius[a], s.molRadius[a]);
         f.AtomC[c].visible = true;
     }
@@ -230,7 +214,7 @@ void StepDoubleDisplacement(window::Reaccions& f) {
 
 void RestackFloor(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
-    const f32 rB = s.radiusB[0];
+    const f32 rB = s.atoms[AtomKind::B].radius[0];
     const i16 slices = sim::Int(s.boxDepth / (2 * rB));
     // Front slice first; every later slice goes behind, so the front ends on top.
     for (i16 slice = 0; slice <= slices; ++slice) {
@@ -239,14 +223,14 @@ void RestackFloor(window::Reaccions& f) {
             const i16 m = s.settledList[j];
             if (m >= sim::Empty) continue;
             const i16 b = i16(m - s.nAtomA);
-            const f32 z = s.atomBZ[b];
+            const f32 z = s.atoms[AtomKind::B].z[b];
             if (!(front < z && z <= back)) continue;
             tk::Shape& anion = f.AtomB[b];
-            anion.move(s.atomBLeft[b], s.atomBTop[b]);
+            anion.move(s.atoms[AtomKind::B].left[b], s.atoms[AtomKind::B].top[b]);
             anion.zOrder(1);
             const i16 c = i16(s.partner[m] - s.nAtomA - s.nAtomB);
             tk::Shape& cation = f.AtomC[c];
-            cation.move(s.atomCLeft[c], s.atomCTop[c]);
+            cation.move(s.atoms[AtomKind::C].left[c], s.atoms[AtomKind::C].top[c]);
             cation.zOrder(1);
         }
     }

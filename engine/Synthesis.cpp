@@ -31,14 +31,16 @@ void TurnBallIntoOxide(window::Reaccions& f, const i16& k) {
     sim::SimulationState& s = f.sim;
     const double layers = k % 2 == 0 ? 0.5 : 1.5;
     s.plateY[k] = float(s.latticeOriginY - layers * s.oxideDiameter);
-    s.atomBLeft[k] = float(s.atomBLeft[k] + s.baseDiameter * 0.57 / 2.32);
-    s.atomBTop[k] = float(s.plateY[k] - s.plateZ[k] / (s.boxDepth - 2 * s.radiusB[0]) *
-                                            s.obliqueLength * std::sin(double(s.obliqueAngle)));
+    s.atoms[AtomKind::B].left[k] =
+        float(s.atoms[AtomKind::B].left[k] + s.baseDiameter * 0.57 / 2.32);
+    s.atoms[AtomKind::B].top[k] =
+        float(s.plateY[k] - s.plateZ[k] / (s.boxDepth - 2 * s.atoms[AtomKind::B].radius[0]) *
+                                s.obliqueLength * std::sin(double(s.obliqueAngle)));
     tk::Shape& ball = f.AtomB[k];
     ball.fillColor = s.colorOrange;
     ball.borderColor = s.colorBorder;
     ball.height = ball.width = float(s.baseDiameter * 0.83);
-    ball.move(s.atomBLeft[k], s.atomBTop[k]);
+    ball.move(s.atoms[AtomKind::B].left[k], s.atoms[AtomKind::B].top[k]);
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void EventFeO(window::Reaccions& f, const i16& p) {
     }
 
     // The plate cell under the molecule's first oxygen atom.
-    const double o = 2 * double(s.radiusA[0]) * std::cos(r);
+    const double o = 2 * double(s.atoms[AtomKind::A].radius[0]) * std::cos(r);
     const double shift = t > 0 ? -o : o;
     const float dx = s.posX[p] - s.latticeOriginX;
     const float dz = s.posZ[p] - s.latticeOriginZ;
@@ -102,19 +104,19 @@ void EventFeO(window::Reaccions& f, const i16& p) {
 
     // Each oxygen atom stands in the column of its own ball at the height of
     // the other ball.
-    const double depthSpan = s.boxDepth - 2 * s.radiusA[0];
+    const double depthSpan = s.boxDepth - 2 * s.atoms[AtomKind::A].radius[0];
     const double across = s.obliqueLength * std::cos(double(s.obliqueAngle));
     const double lift = s.baseDiameter * 0.57 / 2.32;
-    s.atomALeft[o1] = float(s.plateZ[c] / depthSpan * across + s.plateX[c]);
-    s.atomALeft[o2] = float(s.plateZ[d] / depthSpan * across + s.plateX[d]);
-    s.atomATop[o1] = float(s.atomBTop[d] - lift);
-    s.atomATop[o2] = float(s.atomBTop[c] - lift);
+    s.atoms[AtomKind::A].left[o1] = float(s.plateZ[c] / depthSpan * across + s.plateX[c]);
+    s.atoms[AtomKind::A].left[o2] = float(s.plateZ[d] / depthSpan * across + s.plateX[d]);
+    s.atoms[AtomKind::A].top[o1] = float(s.atoms[AtomKind::B].top[d] - lift);
+    s.atoms[AtomKind::A].top[o2] = float(s.atoms[AtomKind::B].top[c] - lift);
     for (i16 atom : {o1, o2}) {
         tk::Shape& shape = f.AtomA[atom];
         shape.fillColor = s.colorSky;
         shape.borderColor = s.colorBorder;
         shape.height = shape.width = float(s.baseDiameter * 1.4);
-        shape.move(s.atomALeft[atom], s.atomATop[atom]);
+        shape.move(s.atoms[AtomKind::A].left[atom], s.atoms[AtomKind::A].top[atom]);
     }
     RestackOxide(f);
 
@@ -135,11 +137,11 @@ void RestackOxide(window::Reaccions& f) {
             const i16 k = s.settledList[j];
             if (!(nearSide < s.plateZ[k] && s.plateZ[k] <= farSide)) continue;
             tk::Shape& ball = f.AtomB[k];
-            ball.move(s.atomBLeft[k], s.atomBTop[k]);
+            ball.move(s.atoms[AtomKind::B].left[k], s.atoms[AtomKind::B].top[k]);
             ball.zOrder(1);
             const i16 o = s.partner[k];
             tk::Shape& oxygen = f.AtomA[o];
-            oxygen.move(s.atomALeft[o], s.atomATop[o]);
+            oxygen.move(s.atoms[AtomKind::A].left[o], s.atoms[AtomKind::A].top[o]);
             oxygen.zOrder(1);
         }
     }
@@ -195,16 +197,16 @@ void EventNH3(window::Reaccions& f, const i16& p) {
         const i16 h0 = slot[0], h1 = slot[1], h2 = slot[2];
         const i16 secondN = s.molTable(p, 2);
         const i16 firstN = i16(2 * p);
-        const float extent = s.radiusA[0] + s.radiusB[0];
+        const float extent = s.atoms[AtomKind::A].radius[0] + s.atoms[AtomKind::B].radius[0];
 
         s.molTable(p, 0) = 1;
         s.molTable(p, 1) = firstN;
         s.molTable(p, 2) = s.molTable(h1, 1);
         s.molTable(p, 3) = s.molTable(h1, 2);
         s.molTable(p, 4) = s.molTable(h2, 1);
-        s.posX[p] = s.atomAX[firstN];
-        s.posY[p] = s.atomAY[firstN];
-        s.posZ[p] = s.atomAZ[firstN];
+        s.posX[p] = s.atoms[AtomKind::A].x[firstN];
+        s.posY[p] = s.atoms[AtomKind::A].y[firstN];
+        s.posZ[p] = s.atoms[AtomKind::A].z[firstN];
         s.molRadius[p] = extent;
 
         s.molTable(h0, 0) = 1;
@@ -212,9 +214,9 @@ void EventNH3(window::Reaccions& f, const i16& p) {
         s.molTable(h0, 2) = s.molTable(h0, 1);
         s.molTable(h0, 1) = secondN;
         s.molTable(h0, 4) = s.molTable(h2, 2);
-        s.posX[h0] = s.atomAX[secondN];
-        s.posY[h0] = s.atomAY[secondN];
-        s.posZ[h0] = s.atomAZ[secondN];
+        s.posX[h0] = s.atoms[AtomKind::A].x[secondN];
+        s.posY[h0] = s.atoms[AtomKind::A].y[secondN];
+        s.posZ[h0] = s.atoms[AtomKind::A].z[secondN];
         s.molRadius[h0] = extent;
 
         s.molTable(h1, 0) = 2;

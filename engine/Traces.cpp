@@ -8,13 +8,11 @@ namespace engine {
 namespace {
 
 tk::ControlArray<tk::Shape>& Kind(window::Reaccions& f, int kind) {
-    tk::ControlArray<tk::Shape>* kinds[4] = {&f.AtomA, &f.AtomB, &f.AtomC, &f.AtomD};
-    return *kinds[kind];
+    return f.atomShapes(sim::AtomKind(kind));
 }
 
 sim::i16 Count(const window::Reaccions& f, int kind) {
-    const sim::i16 counts[4] = {f.sim.nAtomA, f.sim.nAtomB, f.sim.nAtomC, f.sim.nAtomD};
-    return counts[kind];
+    return sim::AtomCount(f.sim, sim::AtomKind(kind));
 }
 
 // The shape a line follows, if it still exists and is marked.
@@ -52,8 +50,9 @@ void TracesHint(window::Reaccions& f) {
     bool marked = false;
     if (f.tracesOn && !f.sim.reactionCode.empty()) {
         const tk::Rgb mark = MarkColour(f);
-        for (const tk::ControlArray<tk::Shape>* kind : {&f.AtomA, &f.AtomB, &f.AtomC, &f.AtomD})
-            kind->forEach([&](const tk::Shape& s) { marked = marked || s.borderColor == mark; });
+        for (int kind = 0; kind < sim::AtomKinds; ++kind)
+            Kind(f, kind).forEach(
+                [&](const tk::Shape& s) { marked = marked || s.borderColor == mark; });
     }
     f.lblEstat->visible = f.tracesOn && !f.sim.reactionCode.empty() && !marked;
     f.lblEstat->setCaption(

@@ -34,7 +34,7 @@ void SetUpNH3(window::Reaccions& f) {
         s.molTable(p, 0) = 0;
         s.molTable(p, 1) = first;
         s.molTable(p, 2) = i16(first + 1);
-        const float r = nitrogen ? s.radiusA[0] : s.radiusB[0];
+        const float r = nitrogen ? s.atoms[AtomKind::A].radius[0] : s.atoms[AtomKind::B].radius[0];
         s.molRadius[p] = 2 * r;
         PlaceFreeBody(s, p, s.molRadius[p]);
         engine::PlaceAtomPair(s, p, kind, s.molTable(p, 1), kind, s.molTable(p, 2), r, 2 * r);
@@ -55,13 +55,14 @@ void SetUpHI(window::Reaccions& f) {
     MakeAtoms(f, AtomKind::B, s.nAtomB, float(s.baseDiameter * 0.37), s.colorOrange, s.colorBorder);
     PrepareBodies(f, sim::CInt(n / 2.0), 0.85f);
 
-    // Molecule p is AtomA(p) and AtomB(p): the iodine atom lies radiusB·f behind
-    // the centre, the hydrogen atom radiusA·f ahead of it.
+    // Molecule p is AtomA(p) and AtomB(p): the iodine atom lies atoms[AtomKind::B].radius·f behind
+    // the centre, the hydrogen atom atoms[AtomKind::A].radius·f ahead of it.
     for (i16 p = 0; p < s.nMolecules; ++p) {
         engine::DrawSpeed(s, p);
-        const float extent = s.radiusA[p] + s.radiusB[p];
+        const float extent = s.atoms[AtomKind::A].radius[p] + s.atoms[AtomKind::B].radius[p];
         PlaceFreeBody(s, p, extent);
-        engine::PlaceAtomPair(s, p, AtomKind::A, p, AtomKind::B, p, s.radiusB[p], extent);
+        engine::PlaceAtomPair(s, p, AtomKind::A, p, AtomKind::B, p, s.atoms[AtomKind::B].radius[p],
+                              extent);
     }
 
     s.countH2 = 0;
@@ -82,7 +83,7 @@ void SetUpFeO(window::Reaccions& f) {
     MakeAtoms(f, AtomKind::A, s.nAtomA, float(s.baseDiameter * 0.74), s.colorBlue, s.colorBorder);
     PrepareBodies(f, molecules, 0.9f);
 
-    const float r = s.radiusA[0];
+    const float r = s.atoms[AtomKind::A].radius[0];
     for (i16 p = 0; p < s.nMolecules; ++p) {
         s.molTable(p, 0) = 0;
         s.molTable(p, 1) = p;

@@ -106,7 +106,8 @@ void ShowSpeciesLegend(window::Reaccions& f) {
     const Reaction* r = Find(s.reactionCode);
     if (!r) return;
     const double d0 = s.baseDiameter;
-    const float radius[4] = {s.radiusA[0], s.radiusB[0], s.radiusC[0], s.radiusD[0]};
+    const float radius[4] = {s.atoms[AtomKind::A].radius[0], s.atoms[AtomKind::B].radius[0],
+                             s.atoms[AtomKind::C].radius[0], s.atoms[AtomKind::D].radius[0]};
     LegendWriter key(f);
     for (int n = 1; n <= r->legendSlots; ++n) {
         const LegendSlot& slot = r->legend[n - 1];

@@ -19,32 +19,11 @@ namespace reactions {
 
 namespace {
 
-// What belongs to one kind of atom: its shapes, centres and radii.
-struct KindParts {
-    tk::ControlArray<tk::Shape>& shapes;
-    sim::F &x, &y, &z, &radius;
-};
-
-KindParts partsOf(window::Reaccions& f, AtomKind kind) {
-    sim::SimulationState& s = f.sim;
-    switch (kind) {
-        case AtomKind::A:
-            return {f.AtomA, s.atomAX, s.atomAY, s.atomAZ, s.radiusA};
-        case AtomKind::B:
-            return {f.AtomB, s.atomBX, s.atomBY, s.atomBZ, s.radiusB};
-        case AtomKind::C:
-            return {f.AtomC, s.atomCX, s.atomCY, s.atomCZ, s.radiusC};
-        case AtomKind::D:
-            break;
-    }
-    return {f.AtomD, s.atomDX, s.atomDY, s.atomDZ, s.radiusD};
-}
-
 // One ion per body: bodies offset..offset+count-1 draw members 0..count-1 of the kind;
 // each gets its speed, its own radius as extent, a random place, and its atom the centre.
 void PlaceIons(window::Reaccions& f, AtomKind kind, sim::i16 offset, sim::i16 count) {
     sim::SimulationState& s = f.sim;
-    KindParts k = partsOf(f, kind);
+    sim::AtomTables& k = s.atoms[kind];
     for (sim::i16 i = 0; i < count; ++i) {
         const sim::i16 p = sim::i16(offset + i);
         engine::DrawSpeed(s, p);
@@ -136,45 +115,14 @@ void SetUpNa2SO4BaNO32(window::Reaccions& f) {
 }
 
 void CreateAtoms(window::Reaccions& f, AtomKind kind, sim::i16 count) {
-    drawing::CAtom maker;
-    switch (kind) {
-        case AtomKind::A:
-            maker.Crea_AtomsA(f, count);
-            break;
-        case AtomKind::B:
-            maker.Crea_AtomsB(f, count);
-            break;
-        case AtomKind::C:
-            maker.Crea_AtomsC(f, count);
-            break;
-        case AtomKind::D:
-            maker.Crea_AtomsD(f, count);
-            break;
-    }
+    drawing::CAtom().Crea_Atoms(f, kind, count);
 }
 
 void MakeAtoms(window::Reaccions& f, AtomKind kind, sim::i16 count, sim::f32 diameter, tk::Rgb fill,
                tk::Rgb border) {
     CreateAtoms(f, kind, count);
-    drawing::CAtom maker;
-    switch (kind) {
-        case AtomKind::A:
-            maker.Propietats_AtomsA(f, diameter, count, fill.r, fill.g, fill.b, border.r, border.g,
-                                    border.b);
-            break;
-        case AtomKind::B:
-            maker.Propietats_AtomsB(f, diameter, count, fill.r, fill.g, fill.b, border.r, border.g,
-                                    border.b);
-            break;
-        case AtomKind::C:
-            maker.Propietats_AtomsC(f, diameter, count, fill.r, fill.g, fill.b, border.r, border.g,
-                                    border.b);
-            break;
-        case AtomKind::D:
-            maker.Propietats_AtomsD(f, diameter, count, fill.r, fill.g, fill.b, border.r, border.g,
-                                    border.b);
-            break;
-    }
+    drawing::CAtom().Propietats_Atoms(f, kind, diameter, count, fill.r, fill.g, fill.b, border.r,
+                                      border.g, border.b);
 }
 
 void BuildMetalPlate(window::Reaccions& f) {
@@ -189,10 +137,10 @@ void BuildMetalPlate(window::Reaccions& f) {
     MakeAtoms(f, AtomKind::B, s.nAtomB, s.plateDiameter, kPlateFill, kPlateBorder);
 
     const sim::f32 w = s.boxWidth - side * s.plateDiameter;
-    s.latticeOriginX = w / 2 + (s.radiusB[0] * 0.5f + s.boxLeftInset);
-    s.latticeOriginY = s.backDy + s.boxTopInset + s.boxHeight - 2 * s.radiusB[0];
+    s.latticeOriginX = w / 2 + (s.atoms[AtomKind::B].radius[0] * 0.5f + s.boxLeftInset);
+    s.latticeOriginY = s.backDy + s.boxTopInset + s.boxHeight - 2 * s.atoms[AtomKind::B].radius[0];
     s.latticeOriginZ = w / 4;
-    engine::LayoutPlate(f, s.plateSide, 1.0f, 2 * s.radiusB[0]);
+    engine::LayoutPlate(f, s.plateSide, 1.0f, 2 * s.atoms[AtomKind::B].radius[0]);
 }
 
 void PrepareBodies(window::Reaccions& f, sim::i16 nMolecules, sim::f32 bondFactor) {

@@ -38,8 +38,8 @@ void SetUpHgO(window::Reaccions& f) {
 
     const float dn = float(s.baseDiameter * 1.4);  // oxide ion
     const float dp = float(s.baseDiameter * 1.1);  // mercury ion
-    s.radiusA[0] = dn / 2;
-    s.radiusB[0] = dp / 2;
+    s.atoms[AtomKind::A].radius[0] = dn / 2;
+    s.atoms[AtomKind::B].radius[0] = dp / 2;
     // The smaller ion counts at least 0.414 of the oxide ion.
     const float e = float(0.414 * dn) > dp ? float(0.414 * dn) : dp;
     s.moleculeSize = (dn + e) / 2;

@@ -21,14 +21,14 @@ struct Atoms : ::testing::Test {
 }  // namespace
 
 TEST_F(Atoms, CreationCountsMemberZeroWhileItIsAlone) {
-    maker.Crea_AtomsA(f, 1);
+    maker.Crea_Atoms(f, sim::AtomKind::A, 1);
     EXPECT_EQ(f.AtomA.ubound(), 0);
-    maker.Crea_AtomsA(f, 0);
+    maker.Crea_Atoms(f, sim::AtomKind::A, 0);
     EXPECT_EQ(f.AtomA.ubound(), 0);
 
-    maker.Crea_AtomsA(f, 5);
+    maker.Crea_Atoms(f, sim::AtomKind::A, 5);
     EXPECT_EQ(f.AtomA.ubound(), 4);
-    maker.Crea_AtomsA(f, 5);
+    maker.Crea_Atoms(f, sim::AtomKind::A, 5);
     EXPECT_EQ(f.AtomA.ubound(), 9);
     for (int i = 1; i <= 9; ++i) {
         const tk::Shape& a = f.AtomA[i];
@@ -39,18 +39,18 @@ TEST_F(Atoms, CreationCountsMemberZeroWhileItIsAlone) {
     }
     EXPECT_FALSE(f.AtomA.exists(10));
 
-    maker.Crea_AtomsD(f, -3);
+    maker.Crea_Atoms(f, sim::AtomKind::D, -3);
     EXPECT_EQ(f.AtomD.ubound(), 0);
 }
 
 TEST_F(Atoms, DressingSetsSizeRadiusColoursAndTagOfTheCountOnly) {
-    maker.Crea_AtomsB(f, 4);
-    f.sim.radiusB[3] = 99;
+    maker.Crea_Atoms(f, sim::AtomKind::B, 4);
+    f.sim.atoms[sim::AtomKind::B].radius[3] = 99;
     f.AtomB[1].move(120, 340);
-    maker.Propietats_AtomsB(f, 52, 3, 10, 20, 30, 40, 50, 60);
+    maker.Propietats_Atoms(f, sim::AtomKind::B, 52, 3, 10, 20, 30, 40, 50, 60);
     for (int i = 0; i < 3; ++i) {
         const tk::Shape& b = f.AtomB[i];
-        EXPECT_EQ(f.sim.radiusB[i], 26) << i;
+        EXPECT_EQ(f.sim.atoms[sim::AtomKind::B].radius[i], 26) << i;
         EXPECT_EQ(b.width, 52);
         EXPECT_EQ(b.height, 52);
         EXPECT_EQ(b.fillColor, tk::Rgb(10, 20, 30));
@@ -58,7 +58,7 @@ TEST_F(Atoms, DressingSetsSizeRadiusColoursAndTagOfTheCountOnly) {
         EXPECT_EQ(b.borderWidth, 1);
         EXPECT_EQ(b.tag, "2");
     }
-    EXPECT_EQ(f.sim.radiusB[3], 99);
+    EXPECT_EQ(f.sim.atoms[sim::AtomKind::B].radius[3], 99);
     EXPECT_EQ(f.AtomB[3].width, 150);  // the design size of member 0
     // Position and visibility are left as they were.
     EXPECT_EQ(f.AtomB[1].left, 120);
@@ -67,19 +67,19 @@ TEST_F(Atoms, DressingSetsSizeRadiusColoursAndTagOfTheCountOnly) {
 }
 
 TEST_F(Atoms, EachArrayHasItsOwnTagAndRadiusTable) {
-    maker.Propietats_AtomsA(f, 10, 1, 0, 0, 0, 0, 0, 0);
-    maker.Propietats_AtomsB(f, 20, 1, 0, 0, 0, 0, 0, 0);
-    maker.Propietats_AtomsC(f, 30, 1, 0, 0, 0, 0, 0, 0);
-    maker.Propietats_AtomsD(f, 40, 1, 0, 0, 0, 0, 0, 0);
+    maker.Propietats_Atoms(f, sim::AtomKind::A, 10, 1, 0, 0, 0, 0, 0, 0);
+    maker.Propietats_Atoms(f, sim::AtomKind::B, 20, 1, 0, 0, 0, 0, 0, 0);
+    maker.Propietats_Atoms(f, sim::AtomKind::C, 30, 1, 0, 0, 0, 0, 0, 0);
+    maker.Propietats_Atoms(f, sim::AtomKind::D, 40, 1, 0, 0, 0, 0, 0, 0);
     struct Case {
         tk::ControlArray<tk::Shape>& atoms;
         sim::F& radius;
         const char* tag;
         float r;
-    } cases[] = {{f.AtomA, f.sim.radiusA, "1", 5},
-                 {f.AtomB, f.sim.radiusB, "2", 10},
-                 {f.AtomC, f.sim.radiusC, "0", 15},
-                 {f.AtomD, f.sim.radiusD, "0", 20}};
+    } cases[] = {{f.AtomA, f.sim.atoms[sim::AtomKind::A].radius, "1", 5},
+                 {f.AtomB, f.sim.atoms[sim::AtomKind::B].radius, "2", 10},
+                 {f.AtomC, f.sim.atoms[sim::AtomKind::C].radius, "0", 15},
+                 {f.AtomD, f.sim.atoms[sim::AtomKind::D].radius, "0", 20}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.atoms[0].tag, c.tag) << c.atoms.name();
         EXPECT_EQ(c.radius[0], c.r) << c.atoms.name();

@@ -144,22 +144,22 @@ TEST(Blocks, PlaceAtomPairPutsTheAtomsAlongTheAxis) {
     s->dirCosX[m] = 0.6f, s->dirCosY[m] = 0.8f, s->dirCosZ[m] = 0;
     // Atoms of radii 70 (kind B, first) and 50 (kind A, second), as in HI.
     engine::PlaceAtomPair(*s, m, AtomKind::B, 3, AtomKind::A, 5, 50, 120);
-    EXPECT_FLOAT_EQ(s->atomBX[3], 1000 - 50 * 0.9f * 0.6f);
-    EXPECT_FLOAT_EQ(s->atomBY[3], 1000 + 50 * 0.9f * 0.8f);
-    EXPECT_FLOAT_EQ(s->atomBZ[3], 500);
-    EXPECT_FLOAT_EQ(s->atomAX[5], 1000 + 70 * 0.9f * 0.6f);
-    EXPECT_FLOAT_EQ(s->atomAY[5], 1000 - 70 * 0.9f * 0.8f);
-    EXPECT_FLOAT_EQ(s->atomAZ[5], 500);
-    EXPECT_EQ(s->atomAX[3], 0);  // only the named cells are written
-    EXPECT_EQ(s->atomBX[5], 0);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::B].x[3], 1000 - 50 * 0.9f * 0.6f);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::B].y[3], 1000 + 50 * 0.9f * 0.8f);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::B].z[3], 500);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::A].x[5], 1000 + 70 * 0.9f * 0.6f);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::A].y[5], 1000 - 70 * 0.9f * 0.8f);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::A].z[5], 500);
+    EXPECT_EQ(s->atoms[sim::AtomKind::A].x[3], 0);  // only the named cells are written
+    EXPECT_EQ(s->atoms[sim::AtomKind::B].x[5], 0);
 
     // Two atoms of one kind, along a depth axis.
     s->dirCosX[m] = 0, s->dirCosY[m] = 0, s->dirCosZ[m] = 1;
     engine::PlaceAtomPair(*s, m, AtomKind::D, 0, AtomKind::D, 1, 60, 120);
-    EXPECT_FLOAT_EQ(s->atomDZ[0], 500 - 54);
-    EXPECT_FLOAT_EQ(s->atomDZ[1], 500 + 54);
-    EXPECT_FLOAT_EQ(s->atomDX[0], 1000);
-    EXPECT_FLOAT_EQ(s->atomDY[1], 1000);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::D].z[0], 500 - 54);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::D].z[1], 500 + 54);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::D].x[0], 1000);
+    EXPECT_FLOAT_EQ(s->atoms[sim::AtomKind::D].y[1], 1000);
 }
 
 TEST(Blocks, ProjectAtomMovesTheShapeOfItsKind) {
@@ -176,10 +176,18 @@ TEST(Blocks, ProjectAtomMovesTheShapeOfItsKind) {
         tk::ControlArray<tk::Shape>* shapes;
         sim::F *x, *y, *z, *left, *top;
     } cases[] = {
-        {AtomKind::A, &f.AtomA, &s.atomAX, &s.atomAY, &s.atomAZ, &s.atomALeft, &s.atomATop},
-        {AtomKind::B, &f.AtomB, &s.atomBX, &s.atomBY, &s.atomBZ, &s.atomBLeft, &s.atomBTop},
-        {AtomKind::C, &f.AtomC, &s.atomCX, &s.atomCY, &s.atomCZ, &s.atomCLeft, &s.atomCTop},
-        {AtomKind::D, &f.AtomD, &s.atomDX, &s.atomDY, &s.atomDZ, &s.atomDLeft, &s.atomDTop},
+        {AtomKind::A, &f.AtomA, &s.atoms[sim::AtomKind::A].x, &s.atoms[sim::AtomKind::A].y,
+         &s.atoms[sim::AtomKind::A].z, &s.atoms[sim::AtomKind::A].left,
+         &s.atoms[sim::AtomKind::A].top},
+        {AtomKind::B, &f.AtomB, &s.atoms[sim::AtomKind::B].x, &s.atoms[sim::AtomKind::B].y,
+         &s.atoms[sim::AtomKind::B].z, &s.atoms[sim::AtomKind::B].left,
+         &s.atoms[sim::AtomKind::B].top},
+        {AtomKind::C, &f.AtomC, &s.atoms[sim::AtomKind::C].x, &s.atoms[sim::AtomKind::C].y,
+         &s.atoms[sim::AtomKind::C].z, &s.atoms[sim::AtomKind::C].left,
+         &s.atoms[sim::AtomKind::C].top},
+        {AtomKind::D, &f.AtomD, &s.atoms[sim::AtomKind::D].x, &s.atoms[sim::AtomKind::D].y,
+         &s.atoms[sim::AtomKind::D].z, &s.atoms[sim::AtomKind::D].left,
+         &s.atoms[sim::AtomKind::D].top},
     };
     const sim::i16 i = 2;
     float x = 1000;
@@ -200,7 +208,7 @@ TEST(Blocks, ProjectAtomMovesTheShapeOfItsKind) {
         x += 500;
     }
     // At the front face there is no oblique shift.
-    s.atomAZ[i] = 0;
+    s.atoms[sim::AtomKind::A].z[i] = 0;
     engine::ProjectAtom(f, AtomKind::A, i, 70, 100);
     EXPECT_FLOAT_EQ(f.AtomA[i].left, 1000 - 70);
     EXPECT_FLOAT_EQ(f.AtomA[i].top, 2000 - 70 + 180);

@@ -102,7 +102,9 @@ TEST(Temperature, AtTheHottestLevelNoMoleculeJumpsOverAnother) {
             const bool hi = std::string(code) == "HI";
             if (hi) w.f.AtomA[1].tag = w.f.AtomB[1].tag;
             const float top = engine::TopSpeed(s);
-            const float contact = hi ? 2 * (s.radiusA[0] + s.radiusB[0]) : 4 * s.radiusA[0];
+            const float contact =
+                hi ? 2 * (s.atoms[sim::AtomKind::A].radius[0] + s.atoms[sim::AtomKind::B].radius[0])
+                   : 4 * s.atoms[sim::AtomKind::A].radius[0];
             const float x = s.boxLeftInset + s.boxWidth / 2, y = s.boxTopInset + s.boxHeight / 3;
             const float gap = contact + 2 * top * (1 + phase / 16.0f);
             s.posX[0] = x - gap / 2;
@@ -186,7 +188,8 @@ TEST(Activation, OnThePlateBelowTheThresholdBouncesAtItReacts) {
         EXPECT_NEAR(Threshold(s, true), full * (1 - engine::kCatalystShare), 1e-9 * full);
         if (!c.activation) w.f.menu.EinesActivacio->onClick();
         const double column = 2, row = 1,
-                     o = std::fabs(2.0 * s.radiusA[0] * std::cos(46 * 0.017453292));
+                     o = std::fabs(2.0 * s.atoms[sim::AtomKind::A].radius[0] *
+                                   std::cos(46 * 0.017453292));
         s.posX[0] = float(s.latticeOriginX + (column + 1) * s.plateDiameter + 0.5 * o);
         s.posZ[0] = float(s.latticeOriginZ + (row + 1) * s.plateDiameter + 0.5 * o);
         s.posY[0] = s.boxHeight + s.boxTopInset;
@@ -219,7 +222,8 @@ TEST(Activation, APairBelowTheThresholdBouncesAndOneAboveReacts) {
         Conditions w("HI", 298, true);
         sim::SimulationState& s = w.s;
         s.nMolecules = 2;
-        const float rI = s.radiusA[0], rH = s.radiusB[0], e = rI + rH;
+        const float rI = s.atoms[sim::AtomKind::A].radius[0],
+                    rH = s.atoms[sim::AtomKind::B].radius[0], e = rI + rH;
         const float x = s.boxLeftInset + s.boxWidth / 2, y = s.boxTopInset + s.boxHeight / 2;
         s.posX[0] = s.posX[1] = x;
         s.posY[0] = y;

@@ -218,8 +218,8 @@ TEST(Container, RunStartClearsThePreviousRun) {
     window::Reaccions& f = w.f;
     sim::SimulationState& s = f.sim;
     drawing::CAtom maker;
-    maker.Crea_AtomsA(f, 5);
-    maker.Crea_AtomsD(f, 3);
+    maker.Crea_Atoms(f, sim::AtomKind::A, 5);
+    maker.Crea_Atoms(f, sim::AtomKind::D, 3);
     f.AtomA[0].visible = true;
     s.molTable(250, 5) = 7;
     s.molTable(251, 0) = 7;

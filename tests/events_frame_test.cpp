@@ -106,11 +106,11 @@ TEST(EventsFrame, LayoutPlateLaysOutTheSquareOfBalls) {
         // Drawn at the oblique projection of its front-left point: depth
         // fraction z / (depth - diameter).
         const double g = (100 + b.z) / 2400.0;
-        EXPECT_NEAR(s.atomBLeft[b.index], 300 + b.x + g * 500 * 0.8, 1e-3);
-        EXPECT_NEAR(s.atomBTop[b.index], 4000 - g * 500 * 0.6, 1e-3);
+        EXPECT_NEAR(s.atoms[sim::AtomKind::B].left[b.index], 300 + b.x + g * 500 * 0.8, 1e-3);
+        EXPECT_NEAR(s.atoms[sim::AtomKind::B].top[b.index], 4000 - g * 500 * 0.6, 1e-3);
         const tk::Shape& shape = f.AtomB[b.index];
-        EXPECT_EQ(shape.left, s.atomBLeft[b.index]);
-        EXPECT_EQ(shape.top, s.atomBTop[b.index]);
+        EXPECT_EQ(shape.left, s.atoms[sim::AtomKind::B].left[b.index]);
+        EXPECT_EQ(shape.top, s.atoms[sim::AtomKind::B].top[b.index]);
         EXPECT_FLOAT_EQ(shape.width, 95);
         EXPECT_FLOAT_EQ(shape.height, 95);
         EXPECT_TRUE(shape.visible);

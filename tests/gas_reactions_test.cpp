@@ -54,7 +54,8 @@ struct Window : LoadedWindow {
 struct FeOPlate : Window {
     FeOPlate() { reactions::MenuItemOf(f, "FeO")->onClick(); }
     double offset(float angle2) const {
-        return std::fabs(2.0 * s.radiusA[0] * std::cos(angle2 * 0.017453292));
+        return std::fabs(2.0 * s.atoms[sim::AtomKind::A].radius[0] *
+                         std::cos(angle2 * 0.017453292));
     }
     // The centre lies so that the cell is hit only once the atom's offset is taken off.
     void lower(i16 p, int column, int row, float angle2, float angle1, float dirZ = 0.9f) {
@@ -144,7 +145,8 @@ TEST(FeOEvent, OxideFilmOnTwoBalls) {
     ASSERT_GT(s.plateSide, 10 % s.plateSide + 1);
     const int column = 10 % s.plateSide, row = 10 / s.plateSide;
     w.lower(0, column, row, 70, 30);
-    const float left10 = s.atomBLeft[10], left11 = s.atomBLeft[11];
+    const float left10 = s.atoms[sim::AtomKind::B].left[10],
+                left11 = s.atoms[sim::AtomKind::B].left[11];
     engine::EventFeO(w.f, 0);
 
     const double lift = 140 * 0.57 / 2.32, ox = s.oxideDiameter;
@@ -154,31 +156,31 @@ TEST(FeOEvent, OxideFilmOnTwoBalls) {
     // The even ball rises half a layer, the odd one one and a half.
     EXPECT_FLOAT_EQ(s.plateY[10], float(s.latticeOriginY - 0.5 * ox));
     EXPECT_FLOAT_EQ(s.plateY[11], float(s.latticeOriginY - 1.5 * ox));
-    EXPECT_NEAR(s.atomBLeft[10], left10 + lift, 1e-3);
-    EXPECT_NEAR(s.atomBLeft[11], left11 + lift, 1e-3);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::B].left[10], left10 + lift, 1e-3);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::B].left[11], left11 + lift, 1e-3);
     for (int k : {10, 11}) {
         const tk::Shape& ball = w.f.AtomB[k];
         EXPECT_EQ(ball.tag, "3");
         EXPECT_EQ(ball.fillColor, s.colorOrange);
         EXPECT_FLOAT_EQ(ball.width, float(140 * 0.83));
-        EXPECT_FLOAT_EQ(ball.left, s.atomBLeft[k]);
-        EXPECT_FLOAT_EQ(ball.top, s.atomBTop[k]);
-        const double g = s.plateZ[k] / (s.boxDepth - 2 * s.radiusB[0]);
-        EXPECT_NEAR(s.atomBTop[k], s.plateY[k] - g * s.obliqueLength * std::sin(s.obliqueAngle),
-                    1e-2);
+        EXPECT_FLOAT_EQ(ball.left, s.atoms[sim::AtomKind::B].left[k]);
+        EXPECT_FLOAT_EQ(ball.top, s.atoms[sim::AtomKind::B].top[k]);
+        const double g = s.plateZ[k] / (s.boxDepth - 2 * s.atoms[sim::AtomKind::B].radius[0]);
+        EXPECT_NEAR(s.atoms[sim::AtomKind::B].top[k],
+                    s.plateY[k] - g * s.obliqueLength * std::sin(s.obliqueAngle), 1e-2);
     }
     // Each oxygen atom in its own ball's column, at the other ball's height.
-    EXPECT_NEAR(s.atomATop[o1], s.atomBTop[11] - lift, 1e-2);
-    EXPECT_NEAR(s.atomATop[o2], s.atomBTop[10] - lift, 1e-2);
-    const double g10 = s.plateZ[10] / (s.boxDepth - 2 * s.radiusA[0]);
-    EXPECT_NEAR(s.atomALeft[o1], g10 * s.obliqueLength * std::cos(s.obliqueAngle) + s.plateX[10],
-                1e-2);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::A].top[o1], s.atoms[sim::AtomKind::B].top[11] - lift, 1e-2);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::A].top[o2], s.atoms[sim::AtomKind::B].top[10] - lift, 1e-2);
+    const double g10 = s.plateZ[10] / (s.boxDepth - 2 * s.atoms[sim::AtomKind::A].radius[0]);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::A].left[o1],
+                g10 * s.obliqueLength * std::cos(s.obliqueAngle) + s.plateX[10], 1e-2);
     for (i16 o : {o1, o2}) {
         const tk::Shape& atom = w.f.AtomA[o];
         EXPECT_EQ(atom.fillColor, s.colorSky);
         EXPECT_FLOAT_EQ(atom.width, float(140 * 1.4));
-        EXPECT_FLOAT_EQ(atom.left, s.atomALeft[o]);
-        EXPECT_FLOAT_EQ(atom.top, s.atomATop[o]);
+        EXPECT_FLOAT_EQ(atom.left, s.atoms[sim::AtomKind::A].left[o]);
+        EXPECT_FLOAT_EQ(atom.top, s.atoms[sim::AtomKind::A].top[o]);
     }
     EXPECT_EQ(s.nSettled, 2);
     EXPECT_EQ(s.countO2, s.nMolecules - 1);
@@ -224,7 +226,7 @@ TEST(FeOStep, PairRespondsWithinNineTenthsOfContact) {
         SCOPED_TRACE(c.apart);
         FeOPlate w;
         w.s.nMolecules = 2;
-        const float rA = w.s.radiusA[0];
+        const float rA = w.s.atoms[sim::AtomKind::A].radius[0];
         w.put(0, w.midX(), w.midY(), w.midZ());
         w.put(1, w.midX() + c.apart * rA, w.midY(), w.midZ());
         w.velocity(0, 5, 0, 0);
@@ -246,8 +248,8 @@ TEST(FeOStep, SettledMoleculeIsNotRedrawn) {
     engine::StepFeO(w.f);
     ASSERT_EQ(w.s.molTable(0, 0), 2);
     for (i16 o : {w.s.molTable(0, 1), w.s.molTable(0, 2)}) {
-        EXPECT_FLOAT_EQ(w.f.AtomA[o].left, w.s.atomALeft[o]);
-        EXPECT_FLOAT_EQ(w.f.AtomA[o].top, w.s.atomATop[o]);
+        EXPECT_FLOAT_EQ(w.f.AtomA[o].left, w.s.atoms[sim::AtomKind::A].left[o]);
+        EXPECT_FLOAT_EQ(w.f.AtomA[o].top, w.s.atoms[sim::AtomKind::A].top[o]);
         EXPECT_FALSE(w.f.AtomA[o].visible);  // the step never showed this molecule
     }
 }
@@ -312,14 +314,16 @@ TEST(NH3Event, NitrogenAndThreeHydrogensGiveTwoAmmonia) {
     EXPECT_EQ(s.molTable(12, 0), 2);
     EXPECT_EQ(s.molTable(13, 0), 0);
     // Each ammonia molecule is centred on its nitrogen atom.
-    EXPECT_EQ(s.posX[0], s.atomAX[0]);
-    EXPECT_EQ(s.posY[0], s.atomAY[0]);
-    EXPECT_EQ(s.posZ[0], s.atomAZ[0]);
-    EXPECT_EQ(s.posX[10], s.atomAX[1]);
-    EXPECT_EQ(s.posY[10], s.atomAY[1]);
-    EXPECT_EQ(s.posZ[10], s.atomAZ[1]);
-    EXPECT_FLOAT_EQ(s.molRadius[0], s.radiusA[0] + s.radiusB[0]);
-    EXPECT_FLOAT_EQ(s.molRadius[10], s.radiusA[0] + s.radiusB[0]);
+    EXPECT_EQ(s.posX[0], s.atoms[sim::AtomKind::A].x[0]);
+    EXPECT_EQ(s.posY[0], s.atoms[sim::AtomKind::A].y[0]);
+    EXPECT_EQ(s.posZ[0], s.atoms[sim::AtomKind::A].z[0]);
+    EXPECT_EQ(s.posX[10], s.atoms[sim::AtomKind::A].x[1]);
+    EXPECT_EQ(s.posY[10], s.atoms[sim::AtomKind::A].y[1]);
+    EXPECT_EQ(s.posZ[10], s.atoms[sim::AtomKind::A].z[1]);
+    EXPECT_FLOAT_EQ(s.molRadius[0],
+                    s.atoms[sim::AtomKind::A].radius[0] + s.atoms[sim::AtomKind::B].radius[0]);
+    EXPECT_FLOAT_EQ(s.molRadius[10],
+                    s.atoms[sim::AtomKind::A].radius[0] + s.atoms[sim::AtomKind::B].radius[0]);
     EXPECT_EQ(before, "Molècules presents: 40");
     EXPECT_EQ(w.text(0), "Molècules presents: 38");
     EXPECT_EQ(w.text(1), "Molècules NH3: 2");
@@ -332,7 +336,7 @@ TEST(NH3Step, AmmoniaShowsTwoOrThreeHydrogensAfterBounces) {
     sim::SimulationState& s = w.s;
     engine::EventNH3(w.f, 0);
     ASSERT_EQ(s.molTable(10, 0), 1);
-    const float rA = s.radiusA[0], rB = s.radiusB[0];
+    const float rA = s.atoms[sim::AtomKind::A].radius[0], rB = s.atoms[sim::AtomKind::B].radius[0];
     auto shownH = [&](i16 m) {
         int n = 0;
         for (int c = 2; c <= 4; ++c) n += w.f.AtomB[s.molTable(m, c)].visible;
@@ -356,7 +360,7 @@ TEST(NH3Step, AmmoniaShowsTwoOrThreeHydrogensAfterBounces) {
 
     // The three H atoms sit on the screen around the N shape, in front of it.
     const i16 n = s.molTable(0, 1);
-    const float left = s.atomALeft[n], top = s.atomATop[n];
+    const float left = s.atoms[sim::AtomKind::A].left[n], top = s.atoms[sim::AtomKind::A].top[n];
     const float hLeft[3] = {left - rB, left + 2 * rA - rB, left + rA - rB};
     const float hTop[3] = {top, top, top + 2 * rA - rB};
     EXPECT_TRUE(w.f.AtomA[n].visible);
@@ -366,7 +370,7 @@ TEST(NH3Step, AmmoniaShowsTwoOrThreeHydrogensAfterBounces) {
         EXPECT_FLOAT_EQ(h.top, hTop[c]);
         EXPECT_LT(h.zIndex(), w.f.AtomA[n].zIndex());
     }
-    EXPECT_EQ(s.atomAX[n], s.posX[0]);
+    EXPECT_EQ(s.atoms[sim::AtomKind::A].x[n], s.posX[0]);
 }
 
 // ---- HI --------------------------------------------------------------------
@@ -385,7 +389,8 @@ TEST(HIEvent, ExchangeOnlyAtomToAtom) {
         reactions::MenuItemOf(w.f, "HI")->onClick();
         sim::SimulationState& s = w.s;
         s.nMolecules = 2;
-        const float rI = s.radiusA[0], rH = s.radiusB[0], e = rI + rH;
+        const float rI = s.atoms[sim::AtomKind::A].radius[0],
+                    rH = s.atoms[sim::AtomKind::B].radius[0], e = rI + rH;
         // Molecule 0 along +x; molecule 1 beside it (parallel) or ahead of it (turned round).
         w.put(0, w.midX(), w.midY(), w.midZ());
         w.axis(0, 1, 0, 0);
@@ -415,18 +420,20 @@ TEST(HIEvent, ExchangeOnlyAtomToAtom) {
         EXPECT_EQ(w.f.AtomB[0].tag, w.f.AtomA[0].tag);
         EXPECT_EQ(w.f.AtomB[0].fillColor, s.colorSky);
         EXPECT_FLOAT_EQ(w.f.AtomB[0].width, 2 * rI);
-        EXPECT_FLOAT_EQ(s.radiusB[0], rI);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::B].radius[0], rI);
         EXPECT_EQ(w.f.AtomA[1].tag, w.f.AtomB[1].tag);
         EXPECT_EQ(w.f.AtomA[1].fillColor, s.colorOrange);
         EXPECT_FLOAT_EQ(w.f.AtomA[1].width, 2 * rH);
-        EXPECT_FLOAT_EQ(s.radiusA[1], rH);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::A].radius[1], rH);
         EXPECT_NE(w.f.AtomA[0].tag, w.f.AtomA[1].tag);
         for (i16 m : {i16(0), i16(1)}) {
             EXPECT_FLOAT_EQ(s.axisAngle1[m], 10);
-            const double k = s.bondFactor, b = s.radiusB[m], a = s.radiusA[m];
-            EXPECT_NEAR(s.atomAX[m], s.posX[m] - b * k * s.dirCosX[m], 1e-2);
-            EXPECT_NEAR(s.atomAY[m], s.posY[m] + b * k * s.dirCosY[m], 1e-2);
-            EXPECT_NEAR(s.atomBZ[m], s.atomAZ[m] + (a + b) * k * s.dirCosZ[m], 1e-2);
+            const double k = s.bondFactor, b = s.atoms[sim::AtomKind::B].radius[m],
+                         a = s.atoms[sim::AtomKind::A].radius[m];
+            EXPECT_NEAR(s.atoms[sim::AtomKind::A].x[m], s.posX[m] - b * k * s.dirCosX[m], 1e-2);
+            EXPECT_NEAR(s.atoms[sim::AtomKind::A].y[m], s.posY[m] + b * k * s.dirCosY[m], 1e-2);
+            EXPECT_NEAR(s.atoms[sim::AtomKind::B].z[m],
+                        s.atoms[sim::AtomKind::A].z[m] + (a + b) * k * s.dirCosZ[m], 1e-2);
         }
         EXPECT_EQ(w.text(0), "Molècules presents: 2");  // the bodies of this run
         EXPECT_EQ(w.text(1), "Molècules HI: 38");
@@ -497,16 +504,19 @@ TEST(HgOEvent, ReleasedGasSizesAndPlace) {
         EXPECT_FLOAT_EQ(s.molRadius[b], float(140 * 0.5 * 1.44));
         EXPECT_FLOAT_EQ(w.f.AtomB[b].width, float(140 * 1.44));
         EXPECT_EQ(w.f.AtomB[b].fillColor, tk::Rgb(200, 210, 220));
-        EXPECT_FLOAT_EQ(s.radiusA[b], float(140 * 0.5 * 0.74));
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::A].radius[b], float(140 * 0.5 * 0.74));
         EXPECT_FLOAT_EQ(w.f.AtomA[b].width, float(140 * 0.74));
         EXPECT_EQ(w.f.AtomA[b].fillColor, s.colorBlue);
     }
     EXPECT_FLOAT_EQ(s.molRadius[q], float(140 * 0.74));
-    const double k = s.bondFactor, lead = s.radiusA[m + 1], span = s.molRadius[q];
-    EXPECT_NEAR(s.atomAX[m], x - lead * k * s.dirCosX[q], 1e-2);
-    EXPECT_NEAR(s.atomAY[m], y + lead * k * s.dirCosY[q], 1e-2);
-    EXPECT_NEAR(s.atomAZ[m + 1], s.atomAZ[m] + span * k * s.dirCosZ[q], 1e-2);
-    EXPECT_NEAR(s.atomAY[m + 1], s.atomAY[m] - span * k * s.dirCosY[q], 1e-2);
+    const double k = s.bondFactor, lead = s.atoms[sim::AtomKind::A].radius[m + 1],
+                 span = s.molRadius[q];
+    EXPECT_NEAR(s.atoms[sim::AtomKind::A].x[m], x - lead * k * s.dirCosX[q], 1e-2);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::A].y[m], y + lead * k * s.dirCosY[q], 1e-2);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::A].z[m + 1],
+                s.atoms[sim::AtomKind::A].z[m] + span * k * s.dirCosZ[q], 1e-2);
+    EXPECT_NEAR(s.atoms[sim::AtomKind::A].y[m + 1],
+                s.atoms[sim::AtomKind::A].y[m] - span * k * s.dirCosY[q], 1e-2);
 }
 
 TEST(HgOStep, GasTurnsBackFromTheSolid) {
@@ -604,7 +614,7 @@ void CheckTick(const Window& w, int tick) {
         int hi = 0;
         for (i16 m = 0; m < s.nMolecules; ++m) {
             hi += f.AtomA[m].tag != f.AtomB[m].tag;
-            inside(m, s.radiusA[m] + s.radiusB[m]);
+            inside(m, s.atoms[sim::AtomKind::A].radius[m] + s.atoms[sim::AtomKind::B].radius[m]);
         }
         EXPECT_EQ(s.countHI + 2 * s.countH2, s.nMolecules) << tick;
         EXPECT_EQ(s.countHI + 2 * s.countI2, s.nMolecules) << tick;
@@ -615,7 +625,7 @@ void CheckTick(const Window& w, int tick) {
         EXPECT_EQ(w.text(3), text("Molècules iode:", s.countI2));
     } else if (code == "FeO") {
         int settled = 0;
-        const float rA = s.radiusA[0];
+        const float rA = s.atoms[sim::AtomKind::A].radius[0];
         // The bottom is the reacting surface just above the plate.
         const float surface = float(double(s.boxHeight) + iy - rA - 0.7 * s.oxideDiameter);
         for (i16 m = 0; m < s.nMolecules; ++m) {

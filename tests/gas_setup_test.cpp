@@ -83,8 +83,8 @@ TEST(GasSetUp, AmmoniaCountsAndMolecules) {
         EXPECT_EQ(w.text(3), "Molècules H2: " + std::to_string(3 * nitrogen));
         EXPECT_EQ(w.f.AtomA.ubound(), s.nAtomA - 1);
         EXPECT_EQ(w.f.AtomB.ubound(), s.nAtomB - 1);
-        EXPECT_FLOAT_EQ(s.radiusA[0], 140 * 0.74f / 2);
-        EXPECT_FLOAT_EQ(s.radiusB[0], 140 * 0.37f / 2);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::A].radius[0], 140 * 0.74f / 2);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::B].radius[0], 140 * 0.37f / 2);
         EXPECT_EQ(w.f.AtomA[0].fillColor, s.colorSky);
         EXPECT_EQ(w.f.AtomB[0].fillColor, s.colorOrange);
 
@@ -94,15 +94,20 @@ TEST(GasSetUp, AmmoniaCountsAndMolecules) {
             EXPECT_EQ(s.molTable(p, 0), 0);
             EXPECT_EQ(s.molTable(p, 1), first) << p;
             EXPECT_EQ(s.molTable(p, 2), first + 1) << p;
-            const float r = n2 ? s.radiusA[0] : s.radiusB[0];
+            const float r =
+                n2 ? s.atoms[sim::AtomKind::A].radius[0] : s.atoms[sim::AtomKind::B].radius[0];
             EXPECT_FLOAT_EQ(s.molRadius[p], 2 * r);
             ExpectPlacedInside(s, p, 2 * r);
             if (n2)
-                ExpectOnAxis(s, p, s.atomAX, s.atomAY, s.atomAZ, first, s.atomAX, s.atomAY,
-                             s.atomAZ, i16(first + 1), r, 2 * r);
+                ExpectOnAxis(s, p, s.atoms[sim::AtomKind::A].x, s.atoms[sim::AtomKind::A].y,
+                             s.atoms[sim::AtomKind::A].z, first, s.atoms[sim::AtomKind::A].x,
+                             s.atoms[sim::AtomKind::A].y, s.atoms[sim::AtomKind::A].z,
+                             i16(first + 1), r, 2 * r);
             else
-                ExpectOnAxis(s, p, s.atomBX, s.atomBY, s.atomBZ, first, s.atomBX, s.atomBY,
-                             s.atomBZ, i16(first + 1), r, 2 * r);
+                ExpectOnAxis(s, p, s.atoms[sim::AtomKind::B].x, s.atoms[sim::AtomKind::B].y,
+                             s.atoms[sim::AtomKind::B].z, first, s.atoms[sim::AtomKind::B].x,
+                             s.atoms[sim::AtomKind::B].y, s.atoms[sim::AtomKind::B].z,
+                             i16(first + 1), r, 2 * r);
         }
         if (c.n == 81) {  // the last hydrogen molecule takes the last two atoms
             EXPECT_EQ(s.molTable(10, 1), 0);
@@ -127,15 +132,17 @@ TEST(GasSetUp, HydrogenIodideMolecules) {
     EXPECT_EQ(w.text(1), "Molècules HI: 40");
     EXPECT_EQ(w.text(2), "Molècules hidrogen: 0");
     EXPECT_EQ(w.text(3), "Molècules iode: 0");
-    EXPECT_FLOAT_EQ(s.radiusA[0], 140 * 1.33f / 2);
+    EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::A].radius[0], 140 * 1.33f / 2);
     EXPECT_EQ(w.f.AtomA[0].tag, "1");
     EXPECT_EQ(w.f.AtomB[0].tag, "2");
     for (i16 p = 0; p < s.nMolecules; ++p) {
-        const float rA = s.radiusA[p], rB = s.radiusB[p];
+        const float rA = s.atoms[sim::AtomKind::A].radius[p],
+                    rB = s.atoms[sim::AtomKind::B].radius[p];
         ExpectPlacedInside(s, p, rA + rB);
         // Iodine rB·f behind the centre, hydrogen rA·f ahead of it.
-        ExpectOnAxis(s, p, s.atomAX, s.atomAY, s.atomAZ, p, s.atomBX, s.atomBY, s.atomBZ, p, rB,
-                     rA + rB);
+        ExpectOnAxis(s, p, s.atoms[sim::AtomKind::A].x, s.atoms[sim::AtomKind::A].y,
+                     s.atoms[sim::AtomKind::A].z, p, s.atoms[sim::AtomKind::B].x,
+                     s.atoms[sim::AtomKind::B].y, s.atoms[sim::AtomKind::B].z, p, rB, rA + rB);
     }
 }
 
@@ -159,7 +166,7 @@ TEST(GasSetUp, IronOxideOxygenAbovePlate) {
     EXPECT_EQ(w.text(0), "Molèc. oxigen inicials: 40");
     EXPECT_EQ(w.text(1), "Molèc. oxigen presents: 40");
     EXPECT_EQ(w.text(2), "Òxid ferrós(FeO) format: 0");
-    const float r = s.radiusA[0];
+    const float r = s.atoms[sim::AtomKind::A].radius[0];
     for (i16 p = 0; p < s.nMolecules; ++p) {
         EXPECT_EQ(s.molTable(p, 0), 0);
         // x and y within a margin of 2r, depth from 0 with whole twips.
@@ -170,8 +177,10 @@ TEST(GasSetUp, IronOxideOxygenAbovePlate) {
         EXPECT_GE(s.posZ[p], 0);
         EXPECT_LE(s.posZ[p], s.boxDepth - 4 * r);
         EXPECT_EQ(s.posZ[p], std::floor(s.posZ[p]));
-        ExpectOnAxis(s, p, s.atomAX, s.atomAY, s.atomAZ, p, s.atomAX, s.atomAY, s.atomAZ,
-                     i16(40 + p), r, 2 * r);
+        ExpectOnAxis(s, p, s.atoms[sim::AtomKind::A].x, s.atoms[sim::AtomKind::A].y,
+                     s.atoms[sim::AtomKind::A].z, p, s.atoms[sim::AtomKind::A].x,
+                     s.atoms[sim::AtomKind::A].y, s.atoms[sim::AtomKind::A].z, i16(40 + p), r,
+                     2 * r);
         EXPECT_TRUE(w.f.AtomA[p].visible);  // shown at once, before the first tick
     }
 }
@@ -229,8 +238,8 @@ TEST(GasSetUp, MercuryOxideLattice) {
     const sim::SimulationState& s = w.s;
     const int m = 7, sites = 49;
     EXPECT_FLOAT_EQ(s.moleculeSize, 175);  // (196 + 154) / 2
-    EXPECT_FLOAT_EQ(s.radiusA[0], 98);
-    EXPECT_FLOAT_EQ(s.radiusB[0], 77);
+    EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::A].radius[0], 98);
+    EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::B].radius[0], 77);
     EXPECT_FLOAT_EQ(w.f.AtomA[0].width, 196);
     EXPECT_FLOAT_EQ(w.f.AtomB[0].width, 154);
     EXPECT_EQ(w.f.AtomA[3].fillColor, s.colorSky);

@@ -83,9 +83,10 @@ TEST(Interaction, ClickTogglesTheMarkOfTheParticle) {
         s.reactionCode = c.code;
         s.diameterRatio = c.ratio;
         s.nAtomA = 3;
-        s.radiusA[0] = 70;
+        s.atoms[sim::AtomKind::A].radius[0] = 70;
         for (int i = 0; i < 3; ++i)
-            Window::place(f.AtomA, s.atomALeft, s.atomATop, i, 1000.0f * i, 500);
+            Window::place(f.AtomA, s.atoms[sim::AtomKind::A].left, s.atoms[sim::AtomKind::A].top, i,
+                          1000.0f * i, 500);
         f.menu.AccionsMarcar->onClick();
         SCOPED_TRACE(c.code);
 
@@ -107,8 +108,9 @@ TEST(Interaction, WithMarkingOffAClickChangesNothing) {
     sim::SimulationState& s = f.sim;
     s.reactionCode = "NH3";
     s.nAtomA = 1;
-    s.radiusA[0] = 70;
-    Window::place(f.AtomA, s.atomALeft, s.atomATop, 0, 100, 100);
+    s.atoms[sim::AtomKind::A].radius[0] = 70;
+    Window::place(f.AtomA, s.atoms[sim::AtomKind::A].left, s.atoms[sim::AtomKind::A].top, 0, 100,
+                  100);
     f.AtomA[0].borderColor = kGreen;
     f.AtomA[0].borderWidth = 2;
     w.click(170, 170);
@@ -122,13 +124,18 @@ TEST(Interaction, HitTestSquareLowestIndexAndOnePerKind) {
     sim::SimulationState& s = f.sim;
     s.reactionCode = "FeCuSO4";
     s.nAtomB = 3, s.nAtomC = 2;
-    s.radiusB[0] = 50, s.radiusC[0] = 100;
+    s.atoms[sim::AtomKind::B].radius[0] = 50, s.atoms[sim::AtomKind::C].radius[0] = 100;
     // Plate balls 1 and 2 overlap at (1100, 1100); ion 1 of kind C lies there too.
-    Window::place(f.AtomB, s.atomBLeft, s.atomBTop, 0, 3000, 3000);
-    Window::place(f.AtomB, s.atomBLeft, s.atomBTop, 1, 1000, 1000);
-    Window::place(f.AtomB, s.atomBLeft, s.atomBTop, 2, 1050, 1050);
-    Window::place(f.AtomC, s.atomCLeft, s.atomCTop, 0, 5000, 5000);
-    Window::place(f.AtomC, s.atomCLeft, s.atomCTop, 1, 950, 950);
+    Window::place(f.AtomB, s.atoms[sim::AtomKind::B].left, s.atoms[sim::AtomKind::B].top, 0, 3000,
+                  3000);
+    Window::place(f.AtomB, s.atoms[sim::AtomKind::B].left, s.atoms[sim::AtomKind::B].top, 1, 1000,
+                  1000);
+    Window::place(f.AtomB, s.atoms[sim::AtomKind::B].left, s.atoms[sim::AtomKind::B].top, 2, 1050,
+                  1050);
+    Window::place(f.AtomC, s.atoms[sim::AtomKind::C].left, s.atoms[sim::AtomKind::C].top, 0, 5000,
+                  5000);
+    Window::place(f.AtomC, s.atoms[sim::AtomKind::C].left, s.atoms[sim::AtomKind::C].top, 1, 950,
+                  950);
     f.AtomC[1].visible = false;  // the stored position counts, not the visibility
     f.menu.AccionsMarcar->onClick();
 
@@ -160,12 +167,12 @@ TEST(Interaction, HitTestSkipsMembersThatNoLongerExist) {
     // A count left by an earlier reaction: members 1..3 of kind D are gone,
     // but their stored positions still lie under the click.
     s.nAtomD = 6;
-    s.radiusD[0] = 60;
+    s.atoms[sim::AtomKind::D].radius[0] = 60;
     for (int i = 1; i <= 5; ++i) {
-        s.atomDLeft[i] = 400;
-        s.atomDTop[i] = 400;
+        s.atoms[sim::AtomKind::D].left[i] = 400;
+        s.atoms[sim::AtomKind::D].top[i] = 400;
     }
-    s.atomDLeft[0] = 2000;
+    s.atoms[sim::AtomKind::D].left[0] = 2000;
     f.AtomD.load(4);
     f.AtomD[4].borderColor = kBorder;
     f.menu.AccionsMarcar->onClick();

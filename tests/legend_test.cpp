@@ -41,10 +41,10 @@ struct Window : LoadedWindow {
     explicit Window(float scale = 1) : LoadedWindow(scale) {}
     void legend(const char* code, float a = 0, float b = 0, float c = 0, float d = 0) {
         f.sim.reactionCode = code;
-        f.sim.radiusA[0] = a;
-        f.sim.radiusB[0] = b;
-        f.sim.radiusC[0] = c;
-        f.sim.radiusD[0] = d;
+        f.sim.atoms[sim::AtomKind::A].radius[0] = a;
+        f.sim.atoms[sim::AtomKind::B].radius[0] = b;
+        f.sim.atoms[sim::AtomKind::C].radius[0] = c;
+        f.sim.atoms[sim::AtomKind::D].radius[0] = d;
         reactions::ShowSpeciesLegend(f);
     }
     std::string picture(int i) const {

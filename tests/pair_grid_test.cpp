@@ -124,11 +124,30 @@ void Append(std::vector<uint32_t>& out, const sim::Table<T, N>& t) {
 std::vector<uint32_t> Snapshot(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
     std::vector<uint32_t> out;
-    for (const sim::F* t :
-         {&s.posX,    &s.posY,    &s.posZ,    &s.velX,       &s.velY,       &s.velZ,
-          &s.dirCosX, &s.dirCosY, &s.dirCosZ, &s.axisAngle1, &s.axisAngle2, &s.molRadius,
-          &s.atomAX,  &s.atomAY,  &s.atomAZ,  &s.atomALeft,  &s.atomATop,   &s.radiusA,
-          &s.atomBX,  &s.atomBY,  &s.atomBZ,  &s.atomBLeft,  &s.atomBTop,   &s.radiusB})
+    for (const sim::F* t : {&s.posX,
+                            &s.posY,
+                            &s.posZ,
+                            &s.velX,
+                            &s.velY,
+                            &s.velZ,
+                            &s.dirCosX,
+                            &s.dirCosY,
+                            &s.dirCosZ,
+                            &s.axisAngle1,
+                            &s.axisAngle2,
+                            &s.molRadius,
+                            &s.atoms[sim::AtomKind::A].x,
+                            &s.atoms[sim::AtomKind::A].y,
+                            &s.atoms[sim::AtomKind::A].z,
+                            &s.atoms[sim::AtomKind::A].left,
+                            &s.atoms[sim::AtomKind::A].top,
+                            &s.atoms[sim::AtomKind::A].radius,
+                            &s.atoms[sim::AtomKind::B].x,
+                            &s.atoms[sim::AtomKind::B].y,
+                            &s.atoms[sim::AtomKind::B].z,
+                            &s.atoms[sim::AtomKind::B].left,
+                            &s.atoms[sim::AtomKind::B].top,
+                            &s.atoms[sim::AtomKind::B].radius})
         Append(out, *t);
     Append(out, s.isSolidBall);
     for (int m = 0; m < sim::Cells; ++m)

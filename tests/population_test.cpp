@@ -99,8 +99,11 @@ TEST(Population, DisplacementPutsCationsThenAnionsOverAMetalPlate) {
         EXPECT_EQ(w.f.AtomD[0].borderColor, s.colorBorder);
         EXPECT_FLOAT_EQ(w.f.AtomC[0].width, 140 * c.cation);
         EXPECT_FLOAT_EQ(w.f.AtomD[0].width, 140 * c.anion);
-        ExpectPlacedIons(w.f, w.f.AtomC, s.atomCX, s.atomCY, s.atomCZ, s.radiusC, 0, c.ions);
-        ExpectPlacedIons(w.f, w.f.AtomD, s.atomDX, s.atomDY, s.atomDZ, s.radiusD, c.ions, c.ions);
+        ExpectPlacedIons(w.f, w.f.AtomC, s.atoms[sim::AtomKind::C].x, s.atoms[sim::AtomKind::C].y,
+                         s.atoms[sim::AtomKind::C].z, s.atoms[sim::AtomKind::C].radius, 0, c.ions);
+        ExpectPlacedIons(w.f, w.f.AtomD, s.atoms[sim::AtomKind::D].x, s.atoms[sim::AtomKind::D].y,
+                         s.atoms[sim::AtomKind::D].z, s.atoms[sim::AtomKind::D].radius, c.ions,
+                         c.ions);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(w.text(i), c.texts[i]) << "txt" << i;
     }
 }
@@ -146,11 +149,16 @@ TEST(Population, TwoSaltsComeInFourBlocks) {
         EXPECT_EQ(w.text(2), "");
         EXPECT_EQ(w.text(3), "");
         EXPECT_EQ(w.text(4), "Ions NO3- (dsó)      : " + std::to_string(c.a));
-        ExpectPlacedIons(w.f, w.f.AtomA, s.atomAX, s.atomAY, s.atomAZ, s.radiusA, 0, c.a);
-        ExpectPlacedIons(w.f, w.f.AtomB, s.atomBX, s.atomBY, s.atomBZ, s.radiusB, c.a, c.b);
-        ExpectPlacedIons(w.f, w.f.AtomC, s.atomCX, s.atomCY, s.atomCZ, s.radiusC, c.a + c.b, c.b);
-        ExpectPlacedIons(w.f, w.f.AtomD, s.atomDX, s.atomDY, s.atomDZ, s.radiusD, c.a + 2 * c.b,
-                         c.a);
+        ExpectPlacedIons(w.f, w.f.AtomA, s.atoms[sim::AtomKind::A].x, s.atoms[sim::AtomKind::A].y,
+                         s.atoms[sim::AtomKind::A].z, s.atoms[sim::AtomKind::A].radius, 0, c.a);
+        ExpectPlacedIons(w.f, w.f.AtomB, s.atoms[sim::AtomKind::B].x, s.atoms[sim::AtomKind::B].y,
+                         s.atoms[sim::AtomKind::B].z, s.atoms[sim::AtomKind::B].radius, c.a, c.b);
+        ExpectPlacedIons(w.f, w.f.AtomC, s.atoms[sim::AtomKind::C].x, s.atoms[sim::AtomKind::C].y,
+                         s.atoms[sim::AtomKind::C].z, s.atoms[sim::AtomKind::C].radius, c.a + c.b,
+                         c.b);
+        ExpectPlacedIons(w.f, w.f.AtomD, s.atoms[sim::AtomKind::D].x, s.atoms[sim::AtomKind::D].y,
+                         s.atoms[sim::AtomKind::D].z, s.atoms[sim::AtomKind::D].radius,
+                         c.a + 2 * c.b, c.a);
     }
 }
 
@@ -165,10 +173,10 @@ TEST(Population, SaltSpeciesHaveTheirSizesAndColours) {
         Window w;
         reactions::ReactionCommand(w.f, c.code);
         const sim::SimulationState& s = w.f.sim;
-        EXPECT_FLOAT_EQ(s.radiusA[0], 70 * c.a);
-        EXPECT_FLOAT_EQ(s.radiusB[0], 70 * c.b);
-        EXPECT_FLOAT_EQ(s.radiusC[0], 70 * c.c);
-        EXPECT_FLOAT_EQ(s.radiusD[0], 70 * c.d);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::A].radius[0], 70 * c.a);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::B].radius[0], 70 * c.b);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::C].radius[0], 70 * c.c);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::D].radius[0], 70 * c.d);
         EXPECT_EQ(w.f.AtomA[0].fillColor, s.colorOrange);
         EXPECT_EQ(w.f.AtomB[0].fillColor, s.colorSky);
         EXPECT_EQ(w.f.AtomC[0].fillColor, s.colorPink);
@@ -201,7 +209,7 @@ TEST(Population, PlateIsOddSquareOfAtMost21OnTheFloor) {
         EXPECT_EQ(s.nAtomB, c.side * c.side);
         EXPECT_EQ(w.f.AtomB.ubound(), c.side * c.side - 1);
         const float r = c.diameter / 2, free = 4000 - c.side * c.diameter;
-        EXPECT_FLOAT_EQ(s.radiusB[0], r);
+        EXPECT_FLOAT_EQ(s.atoms[sim::AtomKind::B].radius[0], r);
         EXPECT_FLOAT_EQ(s.latticeOriginX, free / 2 + r / 2 + 160);
         EXPECT_FLOAT_EQ(s.latticeOriginY, 600 + 194 + 6000 - 2 * r);
         EXPECT_FLOAT_EQ(s.latticeOriginZ, free / 4);

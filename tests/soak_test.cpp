@@ -94,7 +94,7 @@ class Soak : public testing::TestWithParam<Run> {
     // Whether molecule m moves freely this run, and the margins its centre keeps
     // from the walls (low x, high x, low y, high y, low z, high z).
     bool freeBody(i16 m, float margin[6]) {
-        const float rA = s.radiusA[0];
+        const float rA = s.atoms[sim::AtomKind::A].radius[0];
         if (code == "FeO") {
             if (s.molTable(m, 0) >= 2) return false;
             // The bottom is the reacting surface above the plate (checkBodies).
@@ -106,7 +106,7 @@ class Soak : public testing::TestWithParam<Run> {
         if (code == "NH3") {
             if (s.molTable(m, 0) >= 2) return false;
         } else if (code == "HI") {
-            e = s.radiusA[m] + s.radiusB[m];
+            e = s.atoms[sim::AtomKind::A].radius[m] + s.atoms[sim::AtomKind::B].radius[m];
         } else if (code == "HgO") {
             if (s.isSolidBall[m] != 0) return false;
         } else if (s.molDone[m] != 0) {
@@ -128,7 +128,8 @@ class Soak : public testing::TestWithParam<Run> {
             if (!stepped || !freeBody(m, g)) continue;
             f32 highY = f32(iy + s.boxHeight - g[3]);
             if (code == "FeO")  // the reacting bottom just above the plate
-                highY = f32(s.boxHeight + iy - s.radiusA[0] - 0.7 * s.oxideDiameter);
+                highY = f32(s.boxHeight + iy - s.atoms[sim::AtomKind::A].radius[0] -
+                            0.7 * s.oxideDiameter);
             ASSERT_GE(s.posX[m], f32(ix + g[0])) << "body " << m;
             ASSERT_LE(s.posX[m], f32(ix + s.boxWidth - g[1])) << "body " << m;
             ASSERT_GE(s.posY[m], f32(iy + g[2])) << "body " << m;

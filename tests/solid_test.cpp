@@ -38,8 +38,8 @@ struct Layer {
         for (int i = f.AtomB.ubound(); i > 0; --i) f.AtomB.unload(i);
         drawing::CAtom maker;
         const i16 n = 18;
-        maker.Crea_AtomsA(f, n);
-        maker.Crea_AtomsB(f, n);
+        maker.Crea_Atoms(f, sim::AtomKind::A, n);
+        maker.Crea_Atoms(f, sim::AtomKind::B, n);
         for (int i = 0; i < n; ++i) f.AtomA[i].visible = f.AtomB[i].visible = false;
         solid.XB = 1000;
         solid.YB = 5000;

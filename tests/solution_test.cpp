@@ -83,13 +83,13 @@ class Solution : public ::testing::Test {
         grow(f.AtomC, nC);
         grow(f.AtomD, nD);
         for (i16 b = 0; b < 49; ++b) {
-            s.radiusB[b] = 100;
+            s.atoms[sim::AtomKind::B].radius[b] = 100;
             s.plateBallSize[b] = 190;
-            s.atomBLeft[b] = 1000 + 200 * (b % 7);
-            s.atomBTop[b] = 3300 - 20 * (b / 7);
+            s.atoms[sim::AtomKind::B].left[b] = 1000 + 200 * (b % 7);
+            s.atoms[sim::AtomKind::B].top[b] = 3300 - 20 * (b / 7);
         }
-        for (i16 c = 0; c < nC; ++c) s.radiusC[c] = 60;
-        for (i16 d = 0; d < nD; ++d) s.radiusD[d] = 150;
+        for (i16 c = 0; c < nC; ++c) s.atoms[sim::AtomKind::C].radius[c] = 60;
+        for (i16 d = 0; d < nD; ++d) s.atoms[sim::AtomKind::D].radius[d] = 150;
         for (i16 m = 0; m < s.nMolecules; ++m) {
             const f32 r = m < nC ? 60.0f : 150.0f;
             body(m, r, 600 + 150 * (m % 20), 1000 + 40 * m, 400 + 170 * (m % 20));
@@ -100,9 +100,9 @@ class Solution : public ::testing::Test {
     }
     void copyToAtom(i16 m) {
         if (m >= s.nAtomC) return;
-        s.atomCX[m] = s.posX[m];
-        s.atomCY[m] = s.posY[m];
-        s.atomCZ[m] = s.posZ[m];
+        s.atoms[sim::AtomKind::C].x[m] = s.posX[m];
+        s.atoms[sim::AtomKind::C].y[m] = s.posY[m];
+        s.atoms[sim::AtomKind::C].z[m] = s.posZ[m];
     }
     // Puts body m at the bottom of the liquid over plate ball (column, row).
     void overBall(i16 m, int column, int row) {
@@ -135,10 +135,10 @@ class Solution : public ::testing::Test {
             s.settledList[m] = sim::Empty;
         }
         for (i16 i = 0; i < 500; ++i) {
-            s.radiusA[i] = 70;
-            s.radiusB[i] = 100;
-            s.radiusC[i] = 90;
-            s.radiusD[i] = 130;
+            s.atoms[sim::AtomKind::A].radius[i] = 70;
+            s.atoms[sim::AtomKind::B].radius[i] = 100;
+            s.atoms[sim::AtomKind::C].radius[i] = 90;
+            s.atoms[sim::AtomKind::D].radius[i] = 130;
         }
         s.nSettled = 0;
         s.dissolvedB = nB;
@@ -206,8 +206,9 @@ TEST_F(Solution, CopperDepositsRedrawFromTheHighestBallSoTheLowestEndsInFront) {
         EXPECT_EQ(ball.tag, "3");
         EXPECT_EQ(ball.fillColor, tk::Rgb(255, 210, 220));
         EXPECT_TRUE(ball.visible);
-        EXPECT_EQ(s.atomBTop[b], 3300 - 20 * (b / 7) - 95.0f) << "half a ball higher";
-        EXPECT_EQ(ball.top, s.atomBTop[b]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::B].top[b], 3300 - 20 * (b / 7) - 95.0f)
+            << "half a ball higher";
+        EXPECT_EQ(ball.top, s.atoms[sim::AtomKind::B].top[b]);
         EXPECT_EQ(ball.width, 190);
     }
     for (i16 m = 0; m < 3; ++m) {
@@ -267,9 +268,9 @@ TEST_F(Solution, ZincTakesTheFreeHydrogenIonOfHighestIndexAsPartner) {
             EXPECT_FLOAT_EQ(h->width, 140 * 0.37f);
             EXPECT_EQ(h->height, h->width);
         }
-        EXPECT_EQ(s.atomCX[c.partner], s.atomCX[5]);
-        EXPECT_EQ(s.atomCY[c.partner], s.atomCY[5]);
-        EXPECT_EQ(s.atomCZ[c.partner], s.atomCZ[5]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].x[c.partner], s.atoms[sim::AtomKind::C].x[5]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].y[c.partner], s.atoms[sim::AtomKind::C].y[5]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].z[c.partner], s.atoms[sim::AtomKind::C].z[5]);
         for (i16 j : c.freeIons) {
             if (j != c.partner) {
                 EXPECT_EQ(f.AtomC[j].tag, "2") << j;
@@ -293,7 +294,7 @@ TEST_F(Solution, BubblesRiseWithTheirCompanionAndHideAtTheSurface) {
     const i16 companions[] = {5, 7, 9};
     for (int k = 0; k < 3; ++k) {
         s.molDone[bubbles[k].first] = -1;
-        s.atomCY[bubbles[k].first] = bubbles[k].second;
+        s.atoms[sim::AtomKind::C].y[bubbles[k].first] = bubbles[k].second;
         s.plateCellList[k] = companions[k];
         f.AtomB[companions[k]].visible = false;
     }
@@ -307,11 +308,11 @@ TEST_F(Solution, BubblesRiseWithTheirCompanionAndHideAtTheSurface) {
         SCOPED_TRACE(a);
         const tk::Shape& ion = f.AtomC[a];
         const tk::Shape& mate = f.AtomB[companions[k]];
-        EXPECT_EQ(s.atomCY[a], bubbles[k].second - 2 * rC);
-        EXPECT_EQ(ion.left, s.atomCLeft[a]);
-        EXPECT_EQ(ion.top, s.atomCTop[a]);
-        EXPECT_EQ(mate.left, s.atomCLeft[a] + 1.5f * rC);
-        EXPECT_EQ(mate.top, s.atomCTop[a]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].y[a], bubbles[k].second - 2 * rC);
+        EXPECT_EQ(ion.left, s.atoms[sim::AtomKind::C].left[a]);
+        EXPECT_EQ(ion.top, s.atoms[sim::AtomKind::C].top[a]);
+        EXPECT_EQ(mate.left, s.atoms[sim::AtomKind::C].left[a] + 1.5f * rC);
+        EXPECT_EQ(mate.top, s.atoms[sim::AtomKind::C].top[a]);
         EXPECT_EQ(ion.visible, shown[k]);
         EXPECT_EQ(mate.visible, shown[k]);
     }
@@ -319,7 +320,7 @@ TEST_F(Solution, BubblesRiseWithTheirCompanionAndHideAtTheSurface) {
 
     // Hidden bubbles keep rising.
     engine::StepDisplacement(f);
-    EXPECT_EQ(s.atomCY[2], top - 2 * rC);
+    EXPECT_EQ(s.atoms[sim::AtomKind::C].y[2], top - 2 * rC);
     EXPECT_FALSE(f.AtomC[2].visible);
 }
 
@@ -338,9 +339,9 @@ TEST_F(Solution, APrecipitationWritesTheDissolvedAndSolidCounts) {
         f.txt[3]->text.clear();
         twoSalts(c.code, 2, 3, 3, 2);
         const i16 p = 3, j = 6;  // anion B(1), cation C(1)
-        s.atomBX[1] = s.posX[p] = 2000;
-        s.atomBY[1] = s.posY[p] = 1500;
-        s.atomBZ[1] = s.posZ[p] = 2000;
+        s.atoms[sim::AtomKind::B].x[1] = s.posX[p] = 2000;
+        s.atoms[sim::AtomKind::B].y[1] = s.posY[p] = 1500;
+        s.atoms[sim::AtomKind::B].z[1] = s.posZ[p] = 2000;
         s.posX[j] = 2000 + 189;  // just inside the contact distance 100 + 90
         s.posY[j] = 1500;
         s.posZ[j] = 2000;
@@ -354,9 +355,9 @@ TEST_F(Solution, APrecipitationWritesTheDissolvedAndSolidCounts) {
         EXPECT_EQ(s.partner[p], j);
         EXPECT_EQ(f.AtomB[1].tag, "1");
         EXPECT_EQ(f.AtomC[1].tag, "1");
-        EXPECT_EQ(s.atomCX[1], 2100) << "one anion radius to the right";
-        EXPECT_EQ(s.atomCY[1], 1500);
-        EXPECT_EQ(s.atomCZ[1], 2000);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].x[1], 2100) << "one anion radius to the right";
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].y[1], 1500);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].z[1], 2000);
     }
 }
 
@@ -412,8 +413,8 @@ class Crystal : public Solution {
         s.molDone[a] = s.molDone[c] = -1;
         s.partner[a] = c;
         s.posY[a] = floorY() - 0.8f * R;
-        s.atomBX[0] = x;
-        s.atomBZ[0] = z;
+        s.atoms[sim::AtomKind::B].x[0] = x;
+        s.atoms[sim::AtomKind::B].z[0] = z;
         s.posY[c] = 1200;
     }
 };
@@ -444,7 +445,7 @@ TEST_F(Crystal, ASettledAnionTakesTheFirstFreeCellBehindItAndLayersThePair) {
 
         engine::StepDoubleDisplacement(f);
 
-        const f32 y = floorY() - s.radiusB[0];
+        const f32 y = floorY() - s.atoms[sim::AtomKind::B].radius[0];
         EXPECT_EQ(s.floorCellI, c.cellI);
         EXPECT_EQ(s.floorCellJ, c.cellJ);
         EXPECT_TRUE(s.floorGrid.get(c.cellI, c.cellJ));
@@ -454,33 +455,34 @@ TEST_F(Crystal, ASettledAnionTakesTheFirstFreeCellBehindItAndLayersThePair) {
         EXPECT_EQ(s.settled[3], -1);
         EXPECT_EQ(s.nSettled, 1);
         EXPECT_EQ(s.settledList[0], 1);
-        EXPECT_EQ(s.atomBX[0], 2 * R * f32(c.cellI) + R);
-        EXPECT_EQ(s.atomBZ[0], 2 * R * f32(c.cellJ) + R);
-        EXPECT_EQ(s.atomCX[0], s.atomBX[0]);
-        EXPECT_EQ(s.atomCZ[0], s.atomBZ[0]);
-        EXPECT_EQ(s.atomBY[0], c.cationOnTop ? y : y - 1.6f * R);
-        EXPECT_EQ(s.atomCY[0], c.cationOnTop ? y - 1.6f * R : y);
-        EXPECT_EQ(f.AtomB[0].left, s.atomBLeft[0]);
-        EXPECT_EQ(f.AtomC[0].top, s.atomCTop[0]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::B].x[0], 2 * R * f32(c.cellI) + R);
+        EXPECT_EQ(s.atoms[sim::AtomKind::B].z[0], 2 * R * f32(c.cellJ) + R);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].x[0], s.atoms[sim::AtomKind::B].x[0]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].z[0], s.atoms[sim::AtomKind::B].z[0]);
+        EXPECT_EQ(s.atoms[sim::AtomKind::B].y[0], c.cationOnTop ? y : y - 1.6f * R);
+        EXPECT_EQ(s.atoms[sim::AtomKind::C].y[0], c.cationOnTop ? y - 1.6f * R : y);
+        EXPECT_EQ(f.AtomB[0].left, s.atoms[sim::AtomKind::B].left[0]);
+        EXPECT_EQ(f.AtomC[0].top, s.atoms[sim::AtomKind::C].top[0]);
         EXPECT_TRUE(f.AtomB[0].visible);
         EXPECT_TRUE(f.AtomC[0].visible);
-        EXPECT_EQ(s.posY[3], 1200 + s.radiusC[0]) << "its cation went on sinking";
+        EXPECT_EQ(s.posY[3], 1200 + s.atoms[sim::AtomKind::C].radius[0])
+            << "its cation went on sinking";
     }
 }
 
 TEST_F(Crystal, SinkingIonsDropByACationRadiusAndACationAloneWaitsUnseen) {
     landing(1000, 1000);
     s.posY[1] = 2000;
-    s.atomBX[0] = 1000;
-    s.atomBZ[0] = 1000;
-    s.atomCX[0] = 1100;
-    s.atomCZ[0] = 1000;
+    s.atoms[sim::AtomKind::B].x[0] = 1000;
+    s.atoms[sim::AtomKind::B].z[0] = 1000;
+    s.atoms[sim::AtomKind::C].x[0] = 1100;
+    s.atoms[sim::AtomKind::C].z[0] = 1000;
     engine::StepDoubleDisplacement(f);
     EXPECT_EQ(s.posY[1], 2000 + 90);
-    EXPECT_EQ(s.atomBY[0], 2090);
-    EXPECT_EQ(s.atomCY[0], 1290);
-    EXPECT_EQ(f.AtomB[0].top, s.atomBTop[0]);
-    EXPECT_EQ(f.AtomC[0].left, s.atomCLeft[0]);
+    EXPECT_EQ(s.atoms[sim::AtomKind::B].y[0], 2090);
+    EXPECT_EQ(s.atoms[sim::AtomKind::C].y[0], 1290);
+    EXPECT_EQ(f.AtomB[0].top, s.atoms[sim::AtomKind::B].top[0]);
+    EXPECT_EQ(f.AtomC[0].left, s.atoms[sim::AtomKind::C].left[0]);
     EXPECT_TRUE(f.AtomC[0].visible);
     EXPECT_EQ(s.settled[1], 0);
 
@@ -512,25 +514,25 @@ TEST_F(Crystal, RestackingPutsTheFrontSliceOnTopAndSkipsEmptyEntries) {
     // Pairs (anion 1, cation 3) in slice 2 and (anion 2, cation 4) in slice 0.
     s.partner[1] = 3;
     s.partner[2] = 4;
-    s.atomBZ[0] = 2 * R * 2 + R;
-    s.atomBZ[1] = R;
+    s.atoms[sim::AtomKind::B].z[0] = 2 * R * 2 + R;
+    s.atoms[sim::AtomKind::B].z[1] = R;
     const i16 list[] = {1, sim::Empty, 2};
     for (int i = 0; i < 3; ++i) s.settledList[i] = list[i];
     s.nSettled = 3;
     for (int i = 0; i < 2; ++i) {
-        s.atomBLeft[i] = 700 + 10 * f32(i);
-        s.atomBTop[i] = 3100 + f32(i);
-        s.atomCLeft[i] = 800 + 10 * f32(i);
-        s.atomCTop[i] = 3000 + f32(i);
+        s.atoms[sim::AtomKind::B].left[i] = 700 + 10 * f32(i);
+        s.atoms[sim::AtomKind::B].top[i] = 3100 + f32(i);
+        s.atoms[sim::AtomKind::C].left[i] = 800 + 10 * f32(i);
+        s.atoms[sim::AtomKind::C].top[i] = 3000 + f32(i);
     }
 
     engine::RestackFloor(f);
 
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(f.AtomB[i].left, s.atomBLeft[i]);
-        EXPECT_EQ(f.AtomB[i].top, s.atomBTop[i]);
-        EXPECT_EQ(f.AtomC[i].left, s.atomCLeft[i]);
-        EXPECT_EQ(f.AtomC[i].top, s.atomCTop[i]);
+        EXPECT_EQ(f.AtomB[i].left, s.atoms[sim::AtomKind::B].left[i]);
+        EXPECT_EQ(f.AtomB[i].top, s.atoms[sim::AtomKind::B].top[i]);
+        EXPECT_EQ(f.AtomC[i].left, s.atoms[sim::AtomKind::C].left[i]);
+        EXPECT_EQ(f.AtomC[i].top, s.atoms[sim::AtomKind::C].top[i]);
     }
     // Back to front: deep cation, deep anion, front cation, front anion, everything else.
     const int n = int(f.Caja->children().size());

@@ -153,12 +153,12 @@ TEST_F(TimeControls, TracesWithNothingMarkedSayHowToMarkAParticle) {
     EXPECT_NE(f.lblEstat->caption.find("feu clic sobre una partícula"), std::string::npos);
     // A click on the first nitrogen atom marks it.
     const tk::Shape& n = f.AtomA[0];
-    f.Caja->onMouseDown(tk::MouseButton::Left, 0, w.s.atomALeft[0] + n.width / 2,
-                        w.s.atomATop[0] + n.height / 2);
+    f.Caja->onMouseDown(tk::MouseButton::Left, 0, w.s.atoms[sim::AtomKind::A].left[0] + n.width / 2,
+                        w.s.atoms[sim::AtomKind::A].top[0] + n.height / 2);
     ASSERT_EQ(f.AtomA[0].borderWidth, 2);
     EXPECT_FALSE(f.lblEstat->visible);
-    f.Caja->onMouseDown(tk::MouseButton::Left, 0, w.s.atomALeft[0] + n.width / 2,
-                        w.s.atomATop[0] + n.height / 2);
+    f.Caja->onMouseDown(tk::MouseButton::Left, 0, w.s.atoms[sim::AtomKind::A].left[0] + n.width / 2,
+                        w.s.atoms[sim::AtomKind::A].top[0] + n.height / 2);
     EXPECT_TRUE(f.lblEstat->visible) << "unmarked again";
     f.menu.AccionsTrajectories->onClick();
     EXPECT_FALSE(f.lblEstat->visible);

@@ -47,6 +47,11 @@ class Reaccions : public tk::Form {
     // Controls (names as the window's own).
     tk::PictureBox* Caja = nullptr;
     tk::ControlArray<tk::Shape> AtomA, AtomB, AtomC, AtomD, shpCara, CercleAux;
+    // The atoms' shape arrays by kind: atomShapes(AtomKind::A) is AtomA.
+    tk::ControlArray<tk::Shape>& atomShapes(sim::AtomKind k) { return *atomShapes_[int(k)]; }
+    const tk::ControlArray<tk::Shape>& atomShapes(sim::AtomKind k) const {
+        return *atomShapes_[int(k)];
+    }
     tk::ControlArray<tk::PictureBox> picIo, picRI;
     tk::ControlArray<tk::Label> lblTipus;
     tk::PictureBox* picBrenova = nullptr;
@@ -142,6 +147,8 @@ class Reaccions : public tk::Form {
     void buildControls();
     void buildMenus();
     std::vector<std::unique_ptr<tk::Control>> store_;
+    tk::ControlArray<tk::Shape>* const atomShapes_[sim::AtomKinds] = {&AtomA, &AtomB, &AtomC,
+                                                                      &AtomD};
 };
 
 }  // namespace window

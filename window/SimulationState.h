@@ -25,6 +25,22 @@ constexpr i16 Empty = 10000;    // an empty cell of settledList and partner
 using F = Table<f32, Cells>;
 using I = Table<i16, Cells>;
 
+// The kinds of atom a reaction draws; each indexes the atoms' tables.
+enum class AtomKind { A, B, C, D };
+constexpr int AtomKinds = 4;
+
+// The tables of the atoms of one kind: centres, projected top-left corners, radii.
+struct AtomTables {
+    F x, y, z, left, top, radius;
+};
+
+// The atoms' tables of every kind, one set a kind.
+struct Atoms {
+    AtomTables kinds[AtomKinds];
+    AtomTables& operator[](AtomKind k) { return kinds[int(k)]; }
+    const AtomTables& operator[](AtomKind k) const { return kinds[int(k)]; }
+};
+
 struct SimulationState {
     // Run parameters.
     i16 nReactionParticles = 81, nCalibrated = 81, nSide = 9, nRunParticles = 81;
@@ -55,15 +71,13 @@ struct SimulationState {
     I molDone{"molDone"}, isSolidBall{"isSolidBall"};
     Table2<i16, Cells, 6> molTable{"molTable"};
 
-    // Atoms, per kind.
-    F atomAX{"atomAX"}, atomAY{"atomAY"}, atomAZ{"atomAZ"}, atomALeft{"atomALeft"},
-        atomATop{"atomATop"}, radiusA{"radiusA"};
-    F atomBX{"atomBX"}, atomBY{"atomBY"}, atomBZ{"atomBZ"}, atomBLeft{"atomBLeft"},
-        atomBTop{"atomBTop"}, radiusB{"radiusB"};
-    F atomCX{"atomCX"}, atomCY{"atomCY"}, atomCZ{"atomCZ"}, atomCLeft{"atomCLeft"},
-        atomCTop{"atomCTop"}, radiusC{"radiusC"};
-    F atomDX{"atomDX"}, atomDY{"atomDY"}, atomDZ{"atomDZ"}, atomDLeft{"atomDLeft"},
-        atomDTop{"atomDTop"}, radiusD{"radiusD"};
+    // Atoms, indexed by kind: atoms[AtomKind::A].x is the table atomAX.
+    Atoms atoms{{
+        {F{"atomAX"}, F{"atomAY"}, F{"atomAZ"}, F{"atomALeft"}, F{"atomATop"}, F{"radiusA"}},
+        {F{"atomBX"}, F{"atomBY"}, F{"atomBZ"}, F{"atomBLeft"}, F{"atomBTop"}, F{"radiusB"}},
+        {F{"atomCX"}, F{"atomCY"}, F{"atomCZ"}, F{"atomCLeft"}, F{"atomCTop"}, F{"radiusC"}},
+        {F{"atomDX"}, F{"atomDY"}, F{"atomDZ"}, F{"atomDLeft"}, F{"atomDTop"}, F{"radiusD"}},
+    }};
 
     // Balls placed outside the molecule step.
     F circleLeft{"circleLeft"}, circleTop{"circleTop"};
@@ -120,5 +134,16 @@ struct SimulationState {
     // The index of the gas steps' pair tests, rebuilt by each of their ticks.
     sim::PairGrid pairGrid;
 };
+
+// The count of atoms of each kind, nAtomA..nAtomD, by kind.
+inline constexpr i16 SimulationState::*kAtomCounts[AtomKinds] = {
+    &SimulationState::nAtomA, &SimulationState::nAtomB, &SimulationState::nAtomC,
+    &SimulationState::nAtomD};
+inline i16& AtomCount(SimulationState& s, AtomKind k) {
+    return s.*kAtomCounts[int(k)];
+}
+inline i16 AtomCount(const SimulationState& s, AtomKind k) {
+    return s.*kAtomCounts[int(k)];
+}
 
 }  // namespace sim

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -155,19 +156,47 @@ QJsonArray cells(const sim::Table<T, N>& t) {
     {                                                      \
 #n, [](SimulationState & s) { return cells(s.n); } \
     }
-const std::vector<std::pair<const char*, std::function<QJsonArray(SimulationState&)>>> kTables = {
-    TAB(posX),       TAB(posY),      TAB(posZ),      TAB(velX),          TAB(velY),
-    TAB(velZ),       TAB(dirCosX),   TAB(dirCosY),   TAB(dirCosZ),       TAB(axisAngle1),
-    TAB(axisAngle2), TAB(molRadius), TAB(molDone),   TAB(isSolidBall),   TAB(atomAX),
-    TAB(atomAY),     TAB(atomAZ),    TAB(atomALeft), TAB(atomATop),      TAB(radiusA),
-    TAB(atomBX),     TAB(atomBY),    TAB(atomBZ),    TAB(atomBLeft),     TAB(atomBTop),
-    TAB(radiusB),    TAB(atomCX),    TAB(atomCY),    TAB(atomCZ),        TAB(atomCLeft),
-    TAB(atomCTop),   TAB(radiusC),   TAB(atomDX),    TAB(atomDY),        TAB(atomDZ),
-    TAB(atomDLeft),  TAB(atomDTop),  TAB(radiusD),   TAB(circleLeft),    TAB(circleTop),
-    TAB(plateX),     TAB(plateY),    TAB(plateZ),    TAB(plateBallSize), TAB(settledList),
-    TAB(partner),    TAB(settled),   TAB(orderList), TAB(shuffledList),  TAB(savedVelX),
-    TAB(savedVelY),  TAB(savedVelZ), TAB(speedUrn),  TAB(plateCellList),
-};
+using TableDump = std::pair<const char*, std::function<QJsonArray(SimulationState&)>>;
+
+// Every table by its name: the bodies', then each kind's atoms, then the rest.
+std::vector<TableDump> allTables() {
+    std::vector<TableDump> tables = {
+        TAB(posX),       TAB(posY),      TAB(posZ),    TAB(velX),        TAB(velY),
+        TAB(velZ),       TAB(dirCosX),   TAB(dirCosY), TAB(dirCosZ),     TAB(axisAngle1),
+        TAB(axisAngle2), TAB(molRadius), TAB(molDone), TAB(isSolidBall),
+    };
+    const auto names = std::make_unique<SimulationState>();
+    for (int k = 0; k < sim::AtomKinds; ++k)
+        for (sim::F sim::AtomTables::*member :
+             {&sim::AtomTables::x, &sim::AtomTables::y, &sim::AtomTables::z, &sim::AtomTables::left,
+              &sim::AtomTables::top, &sim::AtomTables::radius})
+            tables.emplace_back(
+                (names->atoms.kinds[k].*member).name(),
+                [k, member](SimulationState& s) { return cells(s.atoms.kinds[k].*member); });
+    tables.insert(tables.end(), {
+                                    TAB(circleLeft),
+                                    TAB(circleTop),
+                                    TAB(plateX),
+                                    TAB(plateY),
+                                    TAB(plateZ),
+                                    TAB(plateBallSize),
+                                    TAB(settledList),
+                                    TAB(partner),
+                                    TAB(settled),
+                                    TAB(orderList),
+                                    TAB(shuffledList),
+                                    TAB(savedVelX),
+                                    TAB(savedVelY),
+                                    TAB(savedVelZ),
+                                    TAB(speedUrn),
+                                    TAB(plateCellList),
+                                });
+    return tables;
+}
+const std::vector<TableDump>& tables() {
+    static const std::vector<TableDump> all = allTables();
+    return all;
+}
 
 QJsonObject control(tk::Control& c) {
     QJsonObject o;
@@ -417,7 +446,7 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
     window::Reaccions& f = *main_;
     for (auto& [n, get] : kScalars)
         if (name == n) return get(f.sim);
-    for (auto& [n, get] : kTables)
+    for (auto& [n, get] : tables())
         if (name == n) return get(f.sim);
     if (name == "molTable") {
         QJsonArray rows;
