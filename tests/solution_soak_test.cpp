@@ -4,6 +4,7 @@
 // reaction event allocates nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -108,20 +109,31 @@ class SolutionSoak : public testing::TestWithParam<Run> {
         }
     }
 
-    // A sum of the counters that grows with every reaction event.
-    long progress() const { return s.countCuAtoms + s.countH2 + s.precipitatedB + s.precipitatedC; }
+    // Every count of the reaction's boxes that its events rewrite, as its rules
+    // read them: a reaction event changes at least one.
+    std::array<long, 10> eventCounts() const {
+        std::array<long, 10> values{};
+        const engine::ReactionCounts& counts = engine::RulesOf(s.reactionCode)->counts;
+        size_t n = 0;
+        for (int b = 0; b < counts.nBoxes; ++b)
+            if (counts.boxes[b].byEvents)
+                for (int c = 0; c < counts.boxes[b].nCounts; ++c)
+                    values.at(n++) = counts.boxes[b].counts[c].value(s);
+        return values;
+    }
 };
 
 TEST_P(SolutionSoak, CountersKeepTheBooksAndIonsStayInTheContainer) {
     ASSERT_NO_FATAL_FAILURE(checkBooks());
     long quietTicks = 0, quietAllocations = 0;
+    const std::array<long, 10> start = eventCounts();
     for (int tick = 0; tick < GetParam().ticks; ++tick) {
         SCOPED_TRACE(testing::Message() << "tick " << tick);
-        const long before = progress();
+        const std::array<long, 10> before = eventCounts();
         bench::AllocationCount::start();
         f.tmrRellotge.onTick();
         const int64_t allocations = bench::AllocationCount::stop();
-        if (progress() == before) {
+        if (eventCounts() == before) {
             ++quietTicks;
             quietAllocations += allocations;
         }
@@ -129,7 +141,7 @@ TEST_P(SolutionSoak, CountersKeepTheBooksAndIonsStayInTheContainer) {
         ASSERT_NO_FATAL_FAILURE(checkBodies());
         ASSERT_NO_FATAL_FAILURE(checkIonCounts());
     }
-    EXPECT_GT(progress(), 0) << "the reaction went on";
+    EXPECT_NE(eventCounts(), start) << "the reaction went on";
     EXPECT_GT(quietTicks, 0);
     EXPECT_EQ(quietAllocations, 0) << "ticks without a reaction event allocate nothing";
     if (engine::RulesOf(s.reactionCode)->floorPrecipitate) {
