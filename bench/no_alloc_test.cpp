@@ -10,6 +10,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/Headless.h"
+#include "engine/Rules.h"
 
 namespace {
 
@@ -21,18 +22,17 @@ struct Case {
 
 class NoAllocation : public testing::TestWithParam<Case> {};
 
-// A weighted sum of the species counters that moves with every reaction event
-// (a plain sum would not: most events move particles from one counter to another).
+// A weighted sum of the reaction's counts, every one its rules read, that
+// moves with every reaction event (a plain sum would not: most events move
+// particles from one count to another).
 uint64_t Progress(const sim::SimulationState& s) {
-    const sim::i16 counters[] = {
-        s.countNH3,      s.countH2,      s.countN2,       s.countHI,    s.countI2,   s.dissolvedB,
-        s.precipitatedB, s.dissolvedC,   s.precipitatedC, s.countO2,    s.countFeO,  s.countFe2,
-        s.countCu2,      s.countCuAtoms, s.countZn2,      s.countHplus, s.countHgGas};
+    const engine::ReactionCounts& counts = engine::RulesOf(s.reactionCode)->counts;
     uint64_t sum = 0, weight = 1;  // unsigned: the sum wraps, as a hash may
-    for (sim::i16 c : counters) {
-        sum += uint64_t(int64_t(c)) * weight;
-        weight *= 1001;
-    }
+    for (int b = 0; b < counts.nBoxes; ++b)
+        for (int c = 0; c < counts.boxes[b].nCounts; ++c) {
+            sum += uint64_t(int64_t(counts.boxes[b].counts[c].value(s))) * weight;
+            weight *= 1001;
+        }
     return sum;
 }
 
