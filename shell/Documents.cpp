@@ -170,11 +170,22 @@ QString Stamp() {
 // Writes a report into a name in the folder that no file has yet,
 // "<base>.odt", "<base> (2).odt", ..., whole or not at all; the path of the
 // copy, or empty when it cannot be written, and then error says why.
+// When another user has taken all of those names (a shared folder where
+// anyone may make files), "<base> (<random letters>).odt", which nobody can
+// foresee, is tried.
 QString WriteCopy(const QString& folder, const QString& base, const QByteArray& bytes, int& error) {
     error = EEXIST;
-    for (int n = 1; n <= 1000; ++n) {
-        const QString path =
-            folder + "/" + base + (n == 1 ? QString() : QString(" (%1)").arg(n)) + ".odt";
+    for (int n = 1; n <= 1100; ++n) {
+        QString suffix;
+        if (n > 1000) {
+            suffix = " (" + tk::randomLetters(8) + ")";
+        } else if (n > 1) {
+            suffix = QString(" (%1)").arg(n);
+        }
+        const QString path = folder + "/" + base + suffix + ".odt";
+        // A name seen taken is passed over without writing the copy first.
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0) continue;
         switch (tk::createNewFile(path, bytes, &error)) {
             case tk::Creation::Created:
                 return path;

@@ -30,6 +30,7 @@
 #include "tests/Language.h"
 #include "tests/Mounts.h"
 #include "tests/PipeWatch.h"
+#include "toolkit/Files.h"
 #include "toolkit/qt/QtServices.h"
 #include "window/Reaccions.h"
 
@@ -690,6 +691,34 @@ TEST_F(Documents, ACopyIsNeverWrittenThroughALink) {
         EXPECT_EQ(openedNames(), QStringList{base + " (2).odt"});
     }
     EXPECT_TRUE(env.desktop.messages.empty());
+}
+
+// Another user who plants links under every name a copy could take this
+// second ("<base>.odt" to "<base> (1000).odt") in a shared documents folder
+// does not keep the report from being written: it takes a name nobody could
+// foresee.
+TEST_F(Documents, ACopyIsWrittenWhenEveryNumberedNameIsTaken) {
+    ASSERT_TRUE(QDir().mkpath(documentsFolder()));
+    const QString base =
+        "Brenova - Informe " + QDate::currentDate().toString("yyyy-MM-dd") + " 10.00.00";
+    const QString victim = tmp_.path() + "/victim.odt";
+    for (int n = 1; n <= 1000; ++n)
+        ASSERT_TRUE(QFile::link(victim, documentsFolder() + "/" + base +
+                                            (n == 1 ? QString() : QString(" (%1)").arg(n)) +
+                                            ".odt"));
+    f.menu.ArxiuInformFitxa->onClick();
+    EXPECT_TRUE(env.desktop.messages.empty())
+        << (env.desktop.messages.empty() ? "" : env.desktop.messages[0]);
+    EXPECT_FALSE(QFileInfo::exists(victim));
+    const QStringList opened = openedNames();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(
+        QRegularExpression("^" + QRegularExpression::escape(base) + " \\([A-Za-z0-9]{8}\\)\\.odt$")
+            .match(opened[0])
+            .hasMatch())
+        << opened[0].toStdString();
+    EXPECT_EQ(tk::describeWriteError(EEXIST),
+              "tots els noms que es podien fer servir ja són ocupats");
 }
 
 // A named pipe in place of a shipped file: the command fails at once instead

@@ -477,6 +477,13 @@ Creation createNewFile(const QString& path, const QByteArray& bytes, int* error)
     return Creation::Created;
 }
 
+QString randomLetters(int n) {
+    // The random letters of a hidden name, after its two dots.
+    QString letters;
+    while (letters.size() < n) letters += QString::fromLatin1(HiddenName("").mid(2));
+    return letters.left(n);
+}
+
 FileIdentity identityOf(const QString& path) {
     struct stat st;
     if (::lstat(Native(path).constData(), &st) != 0) return {};
@@ -518,6 +525,9 @@ QString describeWriteError(int error) {
         case EIO:
             return QCoreApplication::translate("tk::Files",
                                                "el disc ha donat un error d'escriptura");
+        case EEXIST:
+            return QCoreApplication::translate(
+                "tk::Files", "tots els noms que es podien fer servir ja són ocupats");
         default:
             return QCoreApplication::translate("tk::Files", "error del sistema número %1")
                 .arg(error);

@@ -78,6 +78,9 @@ void ignoreFileSizeSignal();
 // "hidden" once the file lies under its hidden name.
 extern void (*fileStepHook)(const char* step);
 
+// Letters and digits from the system's randomness, for a name nobody can foresee.
+QString randomLetters(int n);
+
 // A file as it was written, told apart from one written later in its place
 // (each save makes a new file): its device and its inode; zero when none.
 struct FileIdentity {

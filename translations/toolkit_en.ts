@@ -110,6 +110,10 @@
         <source>error del sistema número %1</source>
         <translation>system error number %1</translation>
     </message>
+    <message>
+        <source>tots els noms que es podien fer servir ja són ocupats</source>
+        <translation>every name that could be used is already taken</translation>
+    </message>
 </context>
 <context>
     <name>tk::Language</name>

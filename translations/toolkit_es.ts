@@ -110,6 +110,10 @@
         <source>error del sistema número %1</source>
         <translation>error del sistema número %1</translation>
     </message>
+    <message>
+        <source>tots els noms que es podien fer servir ja són ocupats</source>
+        <translation>todos los nombres que se podían usar ya están ocupados</translation>
+    </message>
 </context>
 <context>
     <name>tk::Language</name>
