@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             return;
         }
+        // The one copy of the user's: what a killed copy's save left goes.
+        if (role == shell::SingleInstance::Role::Primary)
+            tk::removeStaleScratch(tk::privateFolder().path);
         if (role == shell::SingleInstance::Role::Alone)
             qWarning("%s", qUtf8Printable(QCoreApplication::translate(
                                               "shell::Main",

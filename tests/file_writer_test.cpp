@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -268,6 +269,39 @@ TEST_F(FileWriters, ASignalWhileTheFileIsHiddenLeavesTheOldOrTheNewFile) {
         const QByteArray now = ReadFile(path);
         EXPECT_TRUE(now == "new" || (c.old && now == c.old)) << now.toStdString();
     }
+}
+
+// A copy killed in the middle of a save leaves its scratch folder; the next
+// copy removes it as it starts, and only such folders that no save under way
+// can still be using.
+TEST_F(FileWriters, TheScratchFoldersOfAKilledCopyAreRemoved) {
+    const QString folder = dir.filePath("private");
+    struct Case {
+        const char* name;
+        int ageS;
+        bool removed;
+    } cases[] = {
+        {"llibre-a1B2c3", 120, true},     {".brenova-x9Y8z7", 3600, true},
+        {"llibre-n3w0n3", 0, false},  // a save under way
+        {"llibres", 3600, false},     // not a scratch folder's name
+        {"Optim_boles.txt", 3600, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder + "/" + c.name;
+        if (QString(c.name).endsWith(".txt")) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(WriteFile(path, " .07\r\n 400\r\n"));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path));
+            ASSERT_TRUE(WriteFile(path + "/dades.xlsx", "part"));
+        }
+        const time_t then = ::time(nullptr) - c.ageS;
+        const struct timeval times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), times), 0);
+    }
+    tk::removeStaleScratch(folder);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(folder + "/" + c.name), !c.removed) << c.name;
 }
 
 }  // namespace

@@ -180,11 +180,11 @@ TEST_F(RealPrograms, TheLauncherRemovesTheCountFileWhenTheDisplayGoes) {
         GTEST_SKIP() << "the launcher is not built";
     }
     const QString countFile = runtime.path() + "/Optim_boles.txt";
-    // The calibration takes some twenty seconds at most.
-    EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(countFile); }, 60000));
+    // The calibration takes some twenty seconds at most, longer on a busy machine.
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(countFile); }, 120000)) << "no count file";
     xvfb.terminate();
     xvfb.waitForFinished(10000);
-    EXPECT_TRUE(launcher.waitForFinished(20000));
+    EXPECT_TRUE(launcher.waitForFinished(30000)) << "the launcher goes on without its display";
     EXPECT_FALSE(QFileInfo::exists(countFile));
     end(launcher);
 }

@@ -477,6 +477,23 @@ Creation createNewFile(const QString& path, const QByteArray& bytes, int* error)
     return Creation::Created;
 }
 
+void removeStaleScratch(const QString& privateFolder, int olderThanS) {
+    if (privateFolder.isEmpty()) return;
+    const QDir folder(privateFolder);
+    const QStringList names =
+        folder.entryList({"llibre-??????", ".brenova-??????"},
+                         QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    const time_t now = ::time(nullptr);
+    for (const QString& name : names) {
+        struct stat st;
+        const QString path = folder.filePath(name);
+        if (::lstat(Native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid() || now - st.st_mtime < olderThanS)
+            continue;
+        QDir(path).removeRecursively();
+    }
+}
+
 QString randomLetters(int n) {
     // The random letters of a hidden name, after its two dots.
     QString letters;

@@ -81,6 +81,12 @@ extern void (*fileStepHook)(const char* step);
 // Letters and digits from the system's randomness, for a name nobody can foresee.
 QString randomLetters(int n);
 
+// Removes the scratch folders that a copy killed in the middle of a save left
+// in the private folder ("llibre-XXXXXX", ".brenova-XXXXXX"): those not
+// touched for olderThanS seconds, which no save under way still uses. For the
+// copy that holds the single-instance lock, as it starts.
+void removeStaleScratch(const QString& privateFolder, int olderThanS = 60);
+
 // A file as it was written, told apart from one written later in its place
 // (each save makes a new file): its device and its inode; zero when none.
 struct FileIdentity {
