@@ -1,6 +1,7 @@
 // Temperature and activation energy of a run.
 #include "engine/Activation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Kinetics.h"
@@ -58,6 +59,31 @@ bool Activated(sim::SimulationState& s, double energy) {
     else
         s.encountersTurnedBack += 1;
     return enough;
+}
+
+void MeasureEnergies(const sim::SimulationState& s, EnergyHistogram& out) {
+    out = EnergyHistogram{};
+    const Rules* r = RulesOf(s.reactionCode);
+    const double hottest = 373.0 / double(kAmbientKelvin);
+    const double top = 100 * double(s.diameterRatio) / 58 * double(s.speedFactor);
+    out.binWidth = top * top * hottest / 2 / EnergyHistogram::kBins;
+    out.threshold = ActivationThreshold(s);
+    out.reacted = s.encountersReacted;
+    out.turnedBack = s.encountersTurnedBack;
+    if (!r || !(out.binWidth > 0)) return;
+    int above = 0;
+    for (sim::i16 m = 0; m < s.nMolecules; ++m) {
+        // Out of play: a molecule used up, a ball of a solid, a bubble or a precipitated ion.
+        if (r->solution ? s.molDone[m] != 0 : s.molTable(m, 0) >= 2 || s.isSolidBall[m] != 0)
+            continue;
+        const double vx = s.velX[m], vy = s.velY[m], vz = s.velZ[m];
+        const double e = (vx * vx + vy * vy + vz * vz) / 2;
+        const int bin = std::min(EnergyHistogram::kBins - 1, int(e / out.binWidth));
+        out.counts[bin] += 1;
+        out.bodies += 1;
+        if (s.activationOn && e >= out.threshold) above += 1;
+    }
+    if (out.bodies > 0) out.shareAbove = double(above) / out.bodies;
 }
 
 double ReleasesPerTick(const sim::SimulationState& s) {

@@ -39,6 +39,21 @@ double FloorEnergy(const sim::SimulationState& s, const sim::i16& a);
 // counted as reacted or turned back. Always true with the option off.
 bool Activated(sim::SimulationState& s, double energy);
 
+// The kinetic energies of the bodies in play now (unit masses: half the
+// square of the speed), for a histogram: kBins bins from 0 to the top
+// speed's energy at the hottest level (the last bin takes any above), so
+// that runs at every temperature share one axis; the threshold Ea, the share
+// of bodies at or above it, and the encounters reacted and turned back.
+struct EnergyHistogram {
+    static constexpr int kBins = 20;
+    double binWidth = 0;
+    int counts[kBins] = {};
+    int bodies = 0;
+    double threshold = 0, shareAbove = 0;
+    int32_t reacted = 0, turnedBack = 0;
+};
+void MeasureEnergies(const sim::SimulationState& s, EnergyHistogram& out);
+
 // The share of the oxide's releases per tick with the activation energy:
 // one try a tick that succeeds by exp(-Ea / RT).
 double ReleasesPerTick(const sim::SimulationState& s);

@@ -392,4 +392,61 @@ TEST(Conditions, ShowUnderTheTitleAndInTheProposedFileName) {
     }
 }
 
+// The histogram of kinetic energies: a small fixture of four hydrogen iodide
+// molecules with known speeds, one of them out of play; the bins, the share
+// at or above the threshold and the encounters come out as counted by hand,
+// and a hotter level moves every body up the same axis.
+TEST(Energies, TheHistogramCountsTheBodiesInPlayOnOneAxisForEveryLevel) {
+    Conditions w("HI", 298, true);
+    sim::SimulationState& s = w.s;
+    s.nMolecules = 4;
+    engine::EnergyHistogram h;
+    engine::MeasureEnergies(s, h);
+    ASSERT_GT(h.binWidth, 0);
+    const double thr = engine::ActivationThreshold(s);
+    ASSERT_GT(thr, 0);
+    // Energies of 0.5, 3.5 and 7.5 bins and one at the threshold and a half.
+    const double energies[4] = {0.5 * h.binWidth, 3.5 * h.binWidth, 7.5 * h.binWidth, 1.5 * thr};
+    for (i16 m = 0; m < 4; ++m) {
+        s.velX[m] = float(std::sqrt(2 * energies[m]));
+        s.velY[m] = s.velZ[m] = 0;
+    }
+    s.encountersReacted = 3;
+    s.encountersTurnedBack = 5;
+    engine::MeasureEnergies(s, h);
+    EXPECT_EQ(h.bodies, 4);
+    EXPECT_EQ(h.counts[0], 1);
+    EXPECT_EQ(h.counts[3], 1);
+    EXPECT_EQ(h.counts[7], 1);
+    EXPECT_EQ(h.counts[std::min(engine::EnergyHistogram::kBins - 1, int(1.5 * thr / h.binWidth))],
+              1);
+    const int atOrAbove =
+        int(energies[0] >= thr) + int(energies[1] >= thr) + int(energies[2] >= thr) + 1;
+    EXPECT_DOUBLE_EQ(h.shareAbove, atOrAbove / 4.0);
+    EXPECT_EQ(h.reacted, 3);
+    EXPECT_EQ(h.turnedBack, 5);
+
+    // Out of play for HI means nothing: every molecule stays. For a solution,
+    // a precipitated ion leaves the histogram.
+    Conditions ions("NaClAgNO3", 298, true);
+    engine::MeasureEnergies(ions.s, h);
+    const int all = h.bodies;
+    ions.s.molDone[0] = sim::True;
+    engine::MeasureEnergies(ions.s, h);
+    EXPECT_EQ(h.bodies, all - 1);
+
+    // The axis is the same at every level, so a hotter run sits further up it.
+    Conditions cold("HI", 273, true), hot("HI", 373, true);
+    engine::EnergyHistogram c, k;
+    engine::MeasureEnergies(cold.s, c);
+    engine::MeasureEnergies(hot.s, k);
+    EXPECT_DOUBLE_EQ(c.binWidth, k.binWidth);
+    auto mean = [](const engine::EnergyHistogram& x) {
+        double sum = 0;
+        for (int i = 0; i < engine::EnergyHistogram::kBins; ++i) sum += (i + 0.5) * x.counts[i];
+        return sum / x.bodies;
+    };
+    EXPECT_GT(mean(k), mean(c) * 1.2);
+}
+
 }  // namespace

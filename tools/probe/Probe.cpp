@@ -505,6 +505,20 @@ QJsonValue Probe::dumpName(const std::string& name, bool& found) {
                            {"recorded", qs(s.recordedConditions)},
                            {"fileTag", qs(s.recordedConditionsTag)}};
     }
+    if (name == "energies") {
+        // The histogram of the bodies' kinetic energies now, with the threshold.
+        engine::EnergyHistogram h;
+        engine::MeasureEnergies(f.sim, h);
+        QJsonArray counts;
+        for (int c : h.counts) counts.append(c);
+        return QJsonObject{{"binWidth", h.binWidth},
+                           {"counts", counts},
+                           {"bodies", h.bodies},
+                           {"threshold", h.threshold},
+                           {"shareAbove", h.shareAbove},
+                           {"reacted", int(h.reacted)},
+                           {"turnedBack", int(h.turnedBack)}};
+    }
     if (name == "pace") {
         // How the animation keeps to the clock, and what the window says of it.
         char warning[engine::kPaceTextSize];
