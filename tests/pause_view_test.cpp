@@ -212,18 +212,29 @@ TEST_F(PauseKeys, AMenuClosedWithEscapeLeavesNoItemForSpaceOrEnter) {
 TEST_F(PauseKeys, TheTimeButtonsAreRealButtonsThatFollowTheirState) {
     auto button = [&](const char* name) -> QPushButton* {
         for (auto* b : view.canvas()->findChildren<QPushButton*>())
-            if (b->isVisibleTo(&view) && b->accessibleName() == name) return b;
+            if (b->isVisibleTo(&view) && b->accessibleDescription() == name) return b;
         return nullptr;
     };
     QPushButton* pause = button("Congelar la imatge");
     QPushButton* step = button("Avançar un pas");
     QPushButton* restart = button("Reiniciar la reacció");
     ASSERT_TRUE(pause && step && restart);
+    // Spoken by what they show, for one who says it to a voice control.
+    EXPECT_EQ(pause->accessibleName(), "Pausa");
+    EXPECT_EQ(step->accessibleName(), "Un pas");
+    EXPECT_EQ(restart->accessibleName(), "Reiniciar");
+    // Every button's spoken name holds the text it shows.
+    for (auto* b : view.canvas()->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(&view)) continue;
+        EXPECT_TRUE(b->accessibleName().contains(b->text().trimmed()))
+            << b->accessibleName().toStdString() << " / " << b->text().toStdString();
+    }
     for (QPushButton* b : {pause, step, restart}) EXPECT_FALSE(b->toolTip().isEmpty());
     EXPECT_FALSE(step->isEnabled());
     pause->click();
     EXPECT_FALSE(running());
-    EXPECT_EQ(pause->accessibleName(), "Descongelar la imatge");
+    EXPECT_EQ(pause->accessibleName(), "Continuar");
+    EXPECT_EQ(pause->accessibleDescription(), "Descongelar la imatge");
     EXPECT_TRUE(step->isEnabled());
     const int rows = w.s.recorder.rows();
     step->click();

@@ -47,14 +47,14 @@ TEST_F(TimeControls, ThePauseButtonIsTheFreezeCommandAndShowsItsState) {
     reactions::MenuItemOf(f, "NH3")->onClick();
     tk::Button& pause = *f.cmdPausa;
     EXPECT_EQ(pause.icon, tk::ButtonIcon::Pause);
-    EXPECT_EQ(pause.accessibleName, "Congelar la imatge");
+    EXPECT_EQ(pause.accessibleDescription, "Congelar la imatge");
     EXPECT_FALSE(f.cmdPas->enabled);
     pause.press();
     EXPECT_FALSE(f.tmrRellotge.enabled());
     EXPECT_EQ(f.menu.AccionsCongelar->caption, "Descongelar Imatge");
     EXPECT_EQ(pause.icon, tk::ButtonIcon::Play);
     EXPECT_EQ(pause.caption, "Continuar");
-    EXPECT_EQ(pause.accessibleName, "Descongelar la imatge");
+    EXPECT_EQ(pause.accessibleDescription, "Descongelar la imatge");
     EXPECT_TRUE(f.cmdPas->enabled);
     EXPECT_TRUE(f.menu.AccionsAvancar->enabled);
     EXPECT_TRUE(f.picPausa->visible);

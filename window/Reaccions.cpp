@@ -179,8 +179,10 @@ void Reaccions::buildControls() {
     cmdReiniciar = timeButton(
         "cmdReiniciar", tk::ButtonIcon::Restart, tk::translate("window::Reaccions", "Reiniciar"),
         tk::translate("window::Reaccions", "Reinicia la reacció des del començament (Ctrl+R)"));
-    cmdPas->accessibleName = tk::translate("window::Reaccions", "Avançar un pas");
-    cmdReiniciar->accessibleName = tk::translate("window::Reaccions", "Reiniciar la reacció");
+    // Spoken by what they show; the command's longer name is their description.
+    cmdPas->accessibleDescription = tk::translate("window::Reaccions", "Avançar un pas");
+    cmdReiniciar->accessibleDescription =
+        tk::translate("window::Reaccions", "Reiniciar la reacció");
     auto& pausa = make<tk::PictureBox>(store_, this, "picPausa");
     pausa.backColor = Rgb(255, 255, 192);
     pausa.border = true;
@@ -564,8 +566,9 @@ void Reaccions::showTimeControls() {
     cmdPausa->icon = frozen ? tk::ButtonIcon::Play : tk::ButtonIcon::Pause;
     cmdPausa->caption = frozen ? tk::translate("window::Reaccions", "Continuar")
                                : tk::translate("window::Reaccions", "Pausa");
-    cmdPausa->accessibleName = frozen ? tk::translate("window::Reaccions", "Descongelar la imatge")
-                                      : tk::translate("window::Reaccions", "Congelar la imatge");
+    cmdPausa->accessibleDescription =
+        frozen ? tk::translate("window::Reaccions", "Descongelar la imatge")
+               : tk::translate("window::Reaccions", "Congelar la imatge");
     cmdPausa->toolTip =
         frozen ? tk::translate("window::Reaccions", "Torna a posar en moviment la imatge (Espai)")
                : tk::translate("window::Reaccions", "Congela la imatge (Espai)");

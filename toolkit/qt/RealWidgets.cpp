@@ -241,6 +241,9 @@ void FormCanvas::syncWidgets() {
                 if (q->text() != text) q->setText(text);
                 const QString name = spokenText(*b);
                 if (q->accessibleName() != name) q->setAccessibleName(name);
+                if (const QString d = QString::fromStdString(b->accessibleDescription);
+                    q->accessibleDescription() != d)
+                    q->setAccessibleDescription(d);
                 const QFont font = qfont(b->font, k, logicalDpiY());
                 if (q->font() != font) q->setFont(font);
                 if (q->model != b || q->k != k || q->icon != b->icon) {
