@@ -1,14 +1,17 @@
 // The main window's menu bar scales with the window, as its layout does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <map>
 #include <vector>
 
+#include "tests/Language.h"
 #include "tests/Window.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/FormView.h"
@@ -45,6 +48,52 @@ TEST(MenuBar, ItsTextFollowsTheWindowAndMatchesTheCounters) {
     EXPECT_EQ(large.popup, large.menu) << "the menus open in the bar's font";
     EXPECT_GE(small.menu, int(small.counters));
     EXPECT_GT(large.menu, small.menu) << "a larger window, larger menus";
+}
+
+// A screen reader names each command by its caption alone and reads its
+// shortcut apart, while the menu still shows the shortcut beside it.
+TEST(MenuBar, ItsCommandsAreNamedWithoutTheirShortcut) {
+    ForcedLanguage catalan;
+    LoadedWindow w(1);
+    tk::FormWindow view(w.f);
+    view.resize(1366, 768);
+    view.sync();
+    struct Case {
+        const char* caption;
+        const char* shortcut;
+    } cases[] = {
+        {"Sortir", "Ctrl+Q"}, {"Reiniciar la reacció", "Ctrl+R"}, {"Congelar imatge", "Space"}};
+    std::map<QString, QAction*> byName;
+    for (QMenu* menu : view.findChildren<QMenu*>())
+        for (QAction* a : menu->actions()) byName[a->text().section('\t', 0, 0)] = a;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QAction* a = byName[c.caption];
+        ASSERT_NE(a, nullptr);
+        // In the interface's language ("Espai").
+        const QString shortcut = QKeySequence(c.shortcut).toString(QKeySequence::NativeText);
+        EXPECT_TRUE(a->text().endsWith("\t" + shortcut)) << "the menu shows it";
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(a);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), c.caption);
+        EXPECT_EQ(item->text(QAccessible::Accelerator), shortcut);
+        auto* act = item->actionInterface();
+        ASSERT_NE(act, nullptr);
+        EXPECT_EQ(act->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{shortcut});
+    }
+    // Reached as the open menu's child, as a reader walks the tree.
+    QMenu* arxiu = nullptr;
+    for (QMenu* menu : view.findChildren<QMenu*>())
+        if (menu->title() == "&Arxiu") arxiu = menu;
+    ASSERT_NE(arxiu, nullptr);
+    QAccessibleInterface* m = QAccessible::queryAccessibleInterface(arxiu);
+    ASSERT_NE(m, nullptr);
+    QStringList names;
+    for (int i = 0; i < m->childCount(); ++i) names << m->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains("Sortir")) << names.join(" | ").toStdString();
+    for (const QString& n : names) EXPECT_FALSE(n.contains('\t')) << n.toStdString();
 }
 
 // The gaps between the bar's captions, as fractions of the bar's font size:

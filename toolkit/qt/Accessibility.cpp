@@ -4,6 +4,9 @@
 // when their texts change.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <functional>
 
 #include "toolkit/qt/ViewCommon.h"
@@ -145,8 +148,97 @@ class CanvasAccessible : public QAccessibleWidget {
     }
 };
 
+// A command of a form's menu as assistive technology sees it: named by its
+// caption alone, its shortcut in a property of its own (Qt's own item would
+// read the caption with a tab and the shortcut the menu shows beside it).
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    explicit MenuItemAccessible(QAction* a) : action_(a) {}
+    bool isValid() const override { return action_ && widget(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override {
+        QWidget* w = widget();
+        return w ? w->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        QWidget* w = widget();
+        return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!action_) return {};
+        QString caption = action_->text();
+        const qsizetype tab = caption.indexOf('\t');
+        const QString shortcut = tab < 0 ? QString() : caption.mid(tab + 1);
+        if (tab >= 0) caption.truncate(tab);
+        switch (t) {
+            case QAccessible::Name:
+                return QString(caption).remove('&');
+            case QAccessible::Accelerator:
+                return shortcut;
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QWidget* w = widget();
+        if (!w) return {};
+        QRect r;
+        if (auto* m = qobject_cast<QMenu*>(w)) r = m->actionGeometry(action_);
+        if (auto* b = qobject_cast<QMenuBar*>(w)) r = b->actionGeometry(action_);
+        return QRect(w->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        if (!action_) return st;
+        QWidget* w = widget();
+        st.disabled = !action_->isEnabled();
+        st.invisible = !action_->isVisible() || !w || !w->isVisible();
+        st.focusable = true;
+        QAction* active = nullptr;
+        if (auto* m = qobject_cast<QMenu*>(w)) active = m->activeAction();
+        if (auto* b = qobject_cast<QMenuBar*>(w)) active = b->activeAction();
+        st.focused = st.selected = active == action_;
+        st.checkable = action_->isCheckable();
+        st.checked = action_->isChecked();
+        return st;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && action_ && action_->isEnabled()) action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const QString shortcut = text(QAccessible::Accelerator);
+        if (name != pressAction() || shortcut.isEmpty()) return {};
+        return {shortcut};
+    }
+
+  private:
+    // The menu or menu bar that shows it.
+    QWidget* widget() const {
+        if (!action_) return nullptr;
+        for (QObject* o : action_->associatedObjects())
+            if (qobject_cast<QMenu*>(o) || qobject_cast<QMenuBar*>(o))
+                return static_cast<QWidget*>(o);
+        return nullptr;
+    }
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface* canvasAccessibleFactory(const QString&, QObject* o) {
     if (auto* c = dynamic_cast<FormCanvas*>(o)) return new CanvasAccessible(c);
+    // A command of a form's menu (a menu of its own keeps Qt's).
+    if (auto* a = qobject_cast<QAction*>(o); a && a->property(kFormCommand).toBool() && !a->menu())
+        return new MenuItemAccessible(a);
     return nullptr;
 }
 

@@ -70,6 +70,7 @@ void FormWindow::buildMenus(MenuItem& parent, QWidget* into) {
         } else {
             // The key is the model's to act on (Form::pressKey); the menu only shows it.
             a = new QAction(QString::fromStdString(m->caption), into);
+            a->setProperty(kFormCommand, true);
             connect(a, &QAction::triggered, this, [m] {
                 if (m->enabled && m->onClick) m->onClick();
                 delivered();

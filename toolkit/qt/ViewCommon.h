@@ -61,7 +61,9 @@ QRectF labelTextRect(const Label& l, const QRectF& r);
 QRect paintedArea(const Control& c, const QRectF& r);
 
 // Accessibility.cpp: what a control says to assistive technology; the
-// canvas's accessibility factory, installed once.
+// accessibility factory of the canvas and of the menus' commands (the
+// actions that carry the property kFormCommand), installed once.
+inline constexpr const char* kFormCommand = "formCommand";
 QString spokenText(const Control& c);
 void installCanvasAccessibility();
 
