@@ -11,6 +11,7 @@
 #include "reactions/GasSetUp.h"
 #include "reactions/Options.h"
 #include "reactions/Population.h"
+#include "toolkit/Formulas.h"
 #include "toolkit/Language.h"
 #include "window/Reaccions.h"
 
@@ -415,7 +416,8 @@ void ReactionCommand(window::Reaccions& f, const std::string& code) {
     showPicture(familyBox, std::string(partsOf(r->family).picture) + ".bmp");
     showPicture(ownBox, "Arxius_models/RT_" + code + ".bmp");
     familyBox.accessibleName = Text(partsOf(r->family).spoken);
-    ownBox.accessibleName = tk::translate("reactions::Catalogue", "Equació: ") + Text(r->spoken);
+    ownBox.accessibleName =
+        tk::translate("reactions::Catalogue", "Equació: ") + tk::spokenFormulas(Text(r->spoken));
     familyBox.left = (f.viewWidth - familyBox.width - ownBox.width) / 2;
     ownBox.left = familyBox.left + familyBox.width;
 

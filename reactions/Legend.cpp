@@ -4,6 +4,7 @@
 
 #include "reactions/Catalogue.h"
 #include "reactions/PopulationFrame.h"
+#include "toolkit/Formulas.h"
 #include "toolkit/Language.h"
 #include "window/Reaccions.h"
 
@@ -31,10 +32,12 @@ class LegendWriter {
         tk::PictureBox& first = picture(symbol);
         first.left = circle.left + diameter + 10 * u_;
         first.top = circle.top - 10 * u_;
-        // A screen reader reads the species once, charge included, from its symbol.
-        first.accessibleName = tk::translate("reactions::Legend", "Llegenda: ") + pieceText(symbol);
+        // A screen reader reads the species once, charge included, from its
+        // symbol, as a student says it ("S O 4, dues menys").
+        first.accessibleName =
+            tk::translate("reactions::Legend", "Llegenda: ") +
+            tk::spokenSpecies(pieceText(symbol), charge ? pieceText(charge) : "");
         if (!charge) return;
-        first.accessibleName += pieceText(charge);
         tk::PictureBox& second = picture(charge);
         second.accessibleName.clear();
         second.left = first.left + first.width;

@@ -9,6 +9,7 @@
 #include "shell/Labels.h"
 #include "shell/Translate.h"
 #include "toolkit/Files.h"
+#include "toolkit/Formulas.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -159,8 +160,10 @@ std::string ChartModel::summary() const {
     for (const ChartLine& line : lines_) {
         if (line.points.empty()) continue;
         if (!out.empty()) out += "; ";
-        out += Fill(summaryFormat_, {line.label, std::to_string(line.points.back().count),
-                                     std::to_string(line.points.front().count)});
+        // Its formulas as a student says them, as everywhere a reader names a species.
+        out += Fill(summaryFormat_,
+                    {tk::spokenFormulas(line.label), std::to_string(line.points.back().count),
+                     std::to_string(line.points.front().count)});
     }
     return out;
 }

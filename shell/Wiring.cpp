@@ -11,6 +11,7 @@
 #include "shell/Chrono.h"
 #include "shell/Documents.h"
 #include "shell/Translate.h"
+#include "toolkit/Formulas.h"
 #include "toolkit/Services.h"
 #include "window/Reaccions.h"
 
@@ -90,7 +91,7 @@ void WireMainWindow(Reaccions& f) {
             out += ". " + count;
         }
         if (!f.sim.reactionCode.empty() && !f.tmrRellotge.enabled()) out += paused;
-        return out;
+        return tk::spokenFormulas(out);
     };
     // The speed bar as a speed, not as the timer's interval it holds.
     f.VScrollVel->describe =

@@ -36,6 +36,7 @@
 #include "shell/qt/ChartPanel.h"
 #include "tests/Language.h"
 #include "tests/Window.h"
+#include "toolkit/Formulas.h"
 #include "toolkit/qt/FormView.h"
 
 namespace {
@@ -154,11 +155,11 @@ TEST_P(ChartOfARun, TheWindowDrawsTheModel) {
         EXPECT_EQ(table->item(1, int(i))->text().toLong(), m.elements()[i].now);
     }
     // The summary a screen reader reads: every species now, then at the start
-    // ("Molècules NH₃: 46, abans 0" in Catalan), in the interface's language.
+    // ("Molècules N H 3: 46, abans 0" in Catalan), in the interface's language.
     const std::string summary = window.view()->accessibleDescription().toStdString();
     for (const ChartLine& line : m.lines()) {
-        const std::string now =
-            shell::DisplayName(line.name) + ": " + std::to_string(line.points.back().count) + ", ";
+        const std::string now = tk::spokenFormulas(shell::DisplayName(line.name)) + ": " +
+                                std::to_string(line.points.back().count) + ", ";
         const size_t at = summary.find(now);
         ASSERT_NE(at, std::string::npos) << summary;
         const std::string rest = summary.substr(at, summary.find(';', at) - at);

@@ -13,6 +13,7 @@
 #include "shell/Documents.h"
 #include "tests/Language.h"
 #include "tests/Window.h"
+#include "toolkit/Formulas.h"
 #include "toolkit/qt/FormView.h"
 
 namespace {
@@ -251,7 +252,9 @@ TEST_F(Keyboard, TheCountersAndButtonsAreReadable) {
     w.env.timers.advance(20000);
     view.sync();
     const std::vector<std::string> now = said();
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(has(now, f.txt[i]->text)) << f.txt[i]->text;
+    // The counters, their formulas spoken ("Molècules N H 3: 12").
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(has(now, tk::spokenFormulas(f.txt[i]->text))) << f.txt[i]->text;
     EXPECT_FALSE(has(now, "Més ràpid"));  // hidden with the speed bar
     EXPECT_TRUE(has(now, "Iniciar el cronòmetre"));
     EXPECT_TRUE(has(now, "Tancar el cronòmetre"));
@@ -298,13 +301,15 @@ TEST_F(Keyboard, TheSpeedTheTimeTheContainerAndTheFormulasAreReadAsText) {
     for (int i = 0; i < 5; ++i) {
         std::string count = f.txt[i]->text;
         count.erase(0, count.find_first_not_of(' '));
+        count = tk::spokenFormulas(count);
         EXPECT_NE(box.find(count), std::string::npos) << count << " in " << box;
     }
     EXPECT_EQ(box.find("En pausa"), std::string::npos);
-    EXPECT_EQ(starting(now, "Equació"), "Equació: NaCl + AgNO3 dona AgCl (precipitat) + NaNO3");
+    EXPECT_EQ(starting(now, "Equació"),
+              "Equació: Na Cl + Ag N O 3 dona Ag Cl (precipitat) + Na N O 3");
     EXPECT_EQ(starting(now, "Doble desplaçament:"), "Doble desplaçament: AB + CD dona AD + CB");
-    for (const char* species :
-         {"Llegenda: Na+", "Llegenda: Cl-", "Llegenda: Ag+", "Llegenda: NO3-"})
+    for (const char* species : {"Llegenda: Na, una més", "Llegenda: Cl, una menys",
+                                "Llegenda: Ag, una més", "Llegenda: N O 3, una menys"})
         EXPECT_NE(std::find(now.begin(), now.end(), species), now.end()) << species;
     f.pressKey("Space");
     view.sync();

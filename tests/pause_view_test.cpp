@@ -4,6 +4,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include "shell/Documents.h"
 #include "tests/Language.h"
 #include "tests/Window.h"
+#include "toolkit/Formulas.h"
 #include "toolkit/qt/FormView.h"
 
 namespace {
@@ -205,6 +207,67 @@ TEST_F(PauseKeys, AMenuClosedWithEscapeLeavesNoItemForSpaceOrEnter) {
         press(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_TRUE(running());
     }
+}
+
+// The counters are reached with Tab and read there, read only, their
+// formulas spoken; a change is told at a calm pace: a round at most every
+// four seconds, none within two seconds of the keyboard moving.
+TEST_F(PauseKeys, TabReachesTheCountersWhichTellTheirChangesCalmly) {
+    view.canvas()->setFocus();
+    QWidget* counter = view.canvas()->widgetOf(w.f.txt[1]);  // "Molècules NH3"
+    ASSERT_NE(counter, nullptr);
+    for (int i = 0; i < 30 && QApplication::focusWidget() != counter; ++i)
+        press(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), counter) << "Tab reaches the counter";
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(counter);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+    EXPECT_TRUE(spoken->state().readOnly);
+    EXPECT_TRUE(spoken->state().focused);
+    EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), tk::spokenFormulas(w.f.txt[1]->text));
+    EXPECT_EQ(spoken->text(QAccessible::Name).left(14), "Molècules N H ");
+
+    // Every tenth of a second for 40 s: when the name said a new count.
+    std::vector<int64_t> told;
+    QString last = counter->accessibleName();
+    int64_t tabbed = -1;
+    for (int64_t t = 100; t <= 40000; t += 100) {
+        w.env.timers.advance(100);
+        if (t == 25000) {  // the keyboard moves on and back
+            press(QApplication::focusWidget(), Qt::Key_Tab);
+            press(QApplication::focusWidget(), Qt::Key_Backtab);
+            tabbed = w.env.clock.monotonicMs();
+        }
+        view.sync();
+        if (counter->accessibleName() != last) {
+            last = counter->accessibleName();
+            told.push_back(w.env.clock.monotonicMs());
+        }
+    }
+    ASSERT_GE(told.size(), 3u) << "the ammonia formed is told";
+    for (size_t i = 1; i < told.size(); ++i) EXPECT_GE(told[i] - told[i - 1], 4000);
+    for (int64_t at : told) EXPECT_FALSE(at > tabbed && at < tabbed + 2000) << at;
+    EXPECT_EQ(counter->accessibleName().toStdString(), tk::spokenFormulas(w.f.txt[1]->text))
+        << "the last count is said in the end";
+}
+
+// The size chart is in the tree with one entry per species.
+TEST_F(PauseKeys, TheSizeChartIsReadSpeciesBySpecies) {
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(view.canvas());
+    QAccessibleInterface* chart = nullptr;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (canvas->child(i)->text(QAccessible::Name) == "Mida relativa dels àtoms i ions")
+            chart = canvas->child(i);
+    ASSERT_NE(chart, nullptr);
+    QStringList entries;
+    for (int i = 0; i < chart->childCount(); ++i) {
+        EXPECT_EQ(chart->child(i)->parent(), chart);
+        entries << chart->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(entries.size(), 20);
+    for (const char* e : {"Àtom H", "Àtom Hg", "Ió positiu Zn, dues més", "Ió positiu Na, una més",
+                          "Ió negatiu S O 4, dues menys", "Ió negatiu N O 3, una menys"})
+        EXPECT_TRUE(entries.contains(e)) << e << " in " << entries.join(" | ").toStdString();
 }
 
 // The time controls are real buttons: a click is their command, and they

@@ -485,7 +485,7 @@ TEST_F(Probe, TheChartPanelsControlsFollowTheRun) {
     EXPECT_EQ(chart["SaveChart"].toObject()["Caption"].toString(), "Desa el gràfic…");
     EXPECT_EQ(chart["Spoken"].toString(), "Gràfic de l'evolució de la reacció");
     EXPECT_TRUE(
-        chart["Summary"].toString().contains(QString("Molècules NH₃: %1, abans 0").arg(nh3)))
+        chart["Summary"].toString().contains(QString("Molècules N H 3: %1, abans 0").arg(nh3)))
         << chart["Summary"].toString().toStdString();
     QStringList legend;
     for (const QJsonValue& v : chart["Legend"].toArray()) legend << v["Name"].toString();

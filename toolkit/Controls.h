@@ -69,6 +69,9 @@ class Control {
     // A message that assistive technology speaks by itself when it shows (a
     // warning): read as an alert, announced once each time it appears.
     bool alert = false;
+    // Entries a screen reader reads one by one inside the control (the size
+    // chart's species); none: the control is read as a whole.
+    std::vector<std::string> accessibleItems;
 
     // Moves to (left, top) and keeps the size.
     void move(float l, float t) {
@@ -143,6 +146,10 @@ class TextBox : public Control {
     bool multiLine = false;
     bool verticalScrollBar = false;
     bool readOnly = false;
+    // Reached with Tab and read there, read only (a counter). Its changes
+    // reach a screen reader at a calm pace: at most one round every few
+    // seconds, and none while the keyboard moves from control to control.
+    bool tabStop = false;
 };
 
 // A symbol a button shows before its caption (alone, without one), drawn as

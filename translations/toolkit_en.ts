@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>tk::Formulas</name>
+    <message>
+        <source>una més</source>
+        <translation>one plus</translation>
+    </message>
+    <message>
+        <source>dues més</source>
+        <translation>two plus</translation>
+    </message>
+    <message>
+        <source>tres més</source>
+        <translation>three plus</translation>
+    </message>
+    <message>
+        <source>una menys</source>
+        <translation>one minus</translation>
+    </message>
+    <message>
+        <source>dues menys</source>
+        <translation>two minus</translation>
+    </message>
+    <message>
+        <source>tres menys</source>
+        <translation>three minus</translation>
+    </message>
+</context>
+<context>
     <name>tk::Language</name>
     <message>
         <source>--lang: «%1» no és cap de les llengües ca, es, en.</source>

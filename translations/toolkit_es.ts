@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>tk::Formulas</name>
+    <message>
+        <source>una més</source>
+        <translation>una más</translation>
+    </message>
+    <message>
+        <source>dues més</source>
+        <translation>dos más</translation>
+    </message>
+    <message>
+        <source>tres més</source>
+        <translation>tres más</translation>
+    </message>
+    <message>
+        <source>una menys</source>
+        <translation>una menos</translation>
+    </message>
+    <message>
+        <source>dues menys</source>
+        <translation>dos menos</translation>
+    </message>
+    <message>
+        <source>tres menys</source>
+        <translation>tres menos</translation>
+    </message>
+</context>
+<context>
     <name>tk::Language</name>
     <message>
         <source>--lang: «%1» no és cap de les llengües ca, es, en.</source>

@@ -292,5 +292,21 @@
         <source>El catalitzador actua sobre l&apos;energia d&apos;activació: activeu-la primer (Eines &gt; Energia d&apos;activació).</source>
         <translation>The catalyst acts on the activation energy: turn it on first (Tools &gt; Activation energy).</translation>
     </message>
+    <message>
+        <source>Mida relativa dels àtoms i ions</source>
+        <translation>Relative size of atoms and ions</translation>
+    </message>
+    <message>
+        <source>Àtom</source>
+        <translation>Atom</translation>
+    </message>
+    <message>
+        <source>Ió positiu</source>
+        <translation>Positive ion</translation>
+    </message>
+    <message>
+        <source>Ió negatiu</source>
+        <translation>Negative ion</translation>
+    </message>
 </context>
 </TS>

@@ -292,5 +292,21 @@
         <source>El catalitzador actua sobre l&apos;energia d&apos;activació: activeu-la primer (Eines &gt; Energia d&apos;activació).</source>
         <translation>El catalizador actúa sobre la energía de activación, que debe estar activada (Herramientas &gt; Energía de activación).</translation>
     </message>
+    <message>
+        <source>Mida relativa dels àtoms i ions</source>
+        <translation>Tamaño relativo de los átomos e iones</translation>
+    </message>
+    <message>
+        <source>Àtom</source>
+        <translation>Átomo</translation>
+    </message>
+    <message>
+        <source>Ió positiu</source>
+        <translation>Ion positivo</translation>
+    </message>
+    <message>
+        <source>Ió negatiu</source>
+        <translation>Ion negativo</translation>
+    </message>
 </context>
 </TS>

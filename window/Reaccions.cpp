@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/Formulas.h"
 #include "toolkit/Language.h"
 
 namespace window {
@@ -95,6 +96,39 @@ void Reaccions::buildControls() {
     auto& radis = make<tk::PictureBox>(store_, this, "picRadis");
     radis.move(10440, 600, 4305, 3420);
     radis.autoSize = true;
+    // The size chart is a picture: a screen reader reads it species by species.
+    radis.accessibleName = tk::translate("window::Reaccions", "Mida relativa dels àtoms i ions");
+    struct Row {
+        const char* title;
+        std::vector<std::pair<const char*, const char*>> species;
+    };
+    const Row rows[] = {
+        {QT_TRANSLATE_NOOP("window::Reaccions", "Àtom"),
+         {{"H", ""},
+          {"N", ""},
+          {"O", ""},
+          {"Fe", ""},
+          {"Cu", ""},
+          {"Zn", ""},
+          {"I", ""},
+          {"Hg", ""}}},
+        {QT_TRANSLATE_NOOP("window::Reaccions", "Ió positiu"),
+         {{"H", "+"},
+          {"Zn", "2+"},
+          {"Fe", "2+"},
+          {"Cu", "2+"},
+          {"Na", "+"},
+          {"Hg", "2+"},
+          {"Ag", "+"},
+          {"Ba", "2+"}}},
+        {QT_TRANSLATE_NOOP("window::Reaccions", "Ió negatiu"),
+         {{"O", "2-"}, {"Cl", "-"}, {"NO3", "-"}, {"SO4", "2-"}}},
+    };
+    for (const Row& row : rows) {
+        const std::string title = tk::translate("window::Reaccions", row.title);
+        for (const auto& [formula, charge] : row.species)
+            radis.accessibleItems.push_back(title + " " + tk::spokenSpecies(formula, charge));
+    }
     picRadis = &radis;
 
     auto& crono = make<tk::PictureBox>(store_, this, "picCrono");
@@ -282,6 +316,10 @@ void Reaccions::buildControls() {
         t.move(7680, 6240 + 360 * i, 2415, 375);
         t.alignment = tk::Align::Right;
         t.font = font("MS Sans Serif", 8.25f, true);
+        // A counter is reached with Tab and read with its formulas spoken.
+        t.tabStop = true;
+        t.readOnly = true;
+        t.describe = [&t] { return tk::spokenFormulas(t.text); };
         txt[i] = &t;
     }
 }

@@ -49,11 +49,51 @@ QString shownText(const Control& c) {
     }
 }
 
+// One entry of a control read entry by entry (accessibleItems).
+class ItemAccessible : public QAccessibleInterface {
+  public:
+    ItemAccessible(QAccessibleInterface* parent, FormCanvas* canvas, Control* c, int i)
+        : parent_(parent), canvas_(canvas), control_(c), index_(i) {}
+    bool isValid() const override {
+        return canvas_ && canvas_->holds(control_) &&
+               index_ < int(control_->accessibleItems.size());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent_->window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return {};
+        return QString::fromStdString(control_->accessibleItems[size_t(index_)]);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return parent_->rect(); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        st.readOnly = true;
+        st.invisible = !isValid();
+        return st;
+    }
+
+  private:
+    QAccessibleInterface* parent_;
+    QPointer<FormCanvas> canvas_;
+    Control* control_;
+    int index_;
+};
+
 // A painted label or text box as assistive technology sees it: a piece of
 // static text with a name, its current text and its place on the screen.
 class ControlAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
   public:
     ControlAccessible(FormCanvas* canvas, Control* c) : canvas_(canvas), control_(c) {}
+    ~ControlAccessible() override {
+        for (unsigned id : items_) QAccessible::deleteAccessibleInterface(id);
+    }
     bool isValid() const override { return canvas_ && canvas_->holds(control_); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
@@ -63,9 +103,24 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleValueIn
     QAccessibleInterface* parent() const override {
         return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // The entries of a control read one by one, made on first use.
+    QAccessibleInterface* child(int i) const override {
+        if (i < 0 || i >= childCount()) return nullptr;
+        auto* self = const_cast<ControlAccessible*>(this);
+        while (int(items_.size()) <= i) {
+            auto* item = new ItemAccessible(self, canvas_, control_, int(items_.size()));
+            self->items_.push_back(QAccessible::registerAccessibleInterface(item));
+        }
+        return QAccessible::accessibleInterface(items_[size_t(i)]);
+    }
+    int childCount() const override {
+        return isValid() ? int(control_->accessibleItems.size()) : 0;
+    }
+    int indexOfChild(const QAccessibleInterface* iface) const override {
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (QAccessible::accessibleInterface(items_[i]) == iface) return int(i);
+        return -1;
+    }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         switch (t) {
@@ -116,6 +171,18 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleValueIn
   private:
     QPointer<FormCanvas> canvas_;
     Control* control_;
+    std::vector<unsigned> items_;
+};
+
+// A control read where the keyboard reaches it, read only (a counter).
+class ReadOnlyTextAccessible : public QAccessibleWidget {
+  public:
+    explicit ReadOnlyTextAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.readOnly = true;
+        return st;
+    }
 };
 
 // The canvas with its painted controls as children, after its real widgets.
@@ -236,6 +303,8 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
 
 QAccessibleInterface* canvasAccessibleFactory(const QString&, QObject* o) {
     if (auto* c = dynamic_cast<FormCanvas*>(o)) return new CanvasAccessible(c);
+    if (o->isWidgetType() && o->property(kReadOnlyText).toBool())
+        return new ReadOnlyTextAccessible(static_cast<QWidget*>(o));
     // A command of a form's menu (a menu of its own keeps Qt's).
     if (auto* a = qobject_cast<QAction*>(o); a && a->property(kFormCommand).toBool() && !a->menu())
         return new MenuItemAccessible(a);
@@ -258,8 +327,10 @@ std::vector<Control*> FormCanvas::textControls() const {
         for (Control* ch : c.children()) {
             if (!ch->visible) continue;
             // A label that acts on a click is a real button of its own (RealWidgets).
+            // So is a text box that Tab reaches.
             if ((ch->kind == Kind::Label && !ch->onClick) ||
-                (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine)) {
+                (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine &&
+                 !static_cast<TextBox*>(ch)->tabStop)) {
                 if (!spokenText(*ch).isEmpty()) out.push_back(ch);
             } else if (ch->kind == Kind::PictureBox) {
                 // A box that describes itself (the container, the chronometer)

@@ -15,6 +15,7 @@
 
 #include "toolkit/FrameBeat.h"
 #include "toolkit/PanelSplit.h"
+#include "toolkit/Services.h"
 #include "toolkit/qt/ViewCommon.h"
 
 namespace tk {
@@ -182,6 +183,7 @@ FormCanvas::FormCanvas(Form& form, FormWindow* owner) : QWidget(owner), form_(fo
     setFocusPolicy(Qt::ClickFocus);  // not in the Tab order: the controls are
     setMinimumSize(100, 80);
     setAccessibleName(QString::fromStdString(form.caption));
+    connect(qApp, &QApplication::focusChanged, this, [this] { lastFocusMove_ = paceNow(); });
 }
 
 FormCanvas::~FormCanvas() {

@@ -232,6 +232,11 @@ class FormCanvas : public QWidget {
     QImage backdropTile_;  // the backdrop's picture at the current scale
     std::string backdropKey_;
     std::map<Control*, QPointer<QWidget>> widgets_;
+    // The pace of what the counters tell a screen reader (monotonic ms):
+    // a round of changes at most every kCalmMs, none within kSettleMs of
+    // the keyboard moving to another control.
+    static constexpr int64_t kCalmMs = 4000, kSettleMs = 2000;
+    int64_t lastSpoken_ = -kCalmMs, lastFocusMove_ = -kSettleMs;
     struct Accessible {
         unsigned id;
         std::string text;         // what it last said, to tell a reader of a change

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <functional>
 
+#include "toolkit/Services.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/qt/ViewCommon.h"
 
@@ -168,6 +169,35 @@ class LabelButton : public QAbstractButton {
     }
 };
 
+// A text box that Tab reaches, read only (a counter): the canvas paints it;
+// over it lies a widget of its own that takes the keyboard, shows a frame
+// while it has it and tells a screen reader what the box says.
+class ReadOnlyText : public QWidget {
+  public:
+    explicit ReadOnlyText(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setProperty(kReadOnlyText, true);
+    }
+    std::function<void()> onFocus;  // brings its name up to date at once
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        if (onFocus) onFocus();
+        QWidget::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) return;
+        QPainter p(this);
+        drawFocusFrame(p, *this);
+    }
+};
+
 // A vertical scroll bar of the model. It moves with Up, Down, Page Up, Page
 // Down, Home and End; Left and Right go on to the window, whose commands they are.
 class FormScrollBar : public QScrollBar {
@@ -209,6 +239,11 @@ void FormCanvas::syncWidgets() {
         if (q.isHidden() == vis) q.setVisible(vis);
     };
     // Real widgets for buttons, scroll bars and multi-line text boxes, placed by the same scale.
+    // Whether the counters may tell their changes now: some seconds after the
+    // last time, and not while the keyboard moves from control to control.
+    const int64_t now = paceNow();
+    const bool calm = now - lastSpoken_ >= kCalmMs && now - lastFocusMove_ >= kSettleMs;
+    bool spoke = false;
     std::function<void(const Container&, QPointF, bool)> walk = [&](const Container& c, QPointF off,
                                                                     bool shown) {
         const PictureBox* bordered = borderedBox(c);
@@ -217,7 +252,8 @@ void FormCanvas::syncWidgets() {
             const bool windowed =
                 ch->kind == Kind::Button || ch->kind == Kind::ScrollBar ||
                 (ch->kind == Kind::Label && ch->onClick) || ch->kind == Kind::PictureBox ||
-                (ch->kind == Kind::TextBox && static_cast<TextBox*>(ch)->multiLine);
+                (ch->kind == Kind::TextBox &&
+                 (static_cast<TextBox*>(ch)->multiLine || static_cast<TextBox*>(ch)->tabStop));
             if (!windowed) continue;
             bool vis = shown && ch->visible;
             const QPointF d = borderShift(bordered, *ch);
@@ -279,6 +315,22 @@ void FormCanvas::syncWidgets() {
                 if (w->accessibleName() != name) w->setAccessibleName(name);
                 const int m = LabelButton::kMargin;
                 place(*w, geo.adjusted(-m, -m, m, m), vis);
+            } else if (ch->kind == Kind::TextBox && !static_cast<TextBox*>(ch)->multiLine) {
+                auto& w = widgets_[ch];
+                if (!w) {
+                    auto* q = new ReadOnlyText(this);
+                    q->onFocus = [ch, q] { q->setAccessibleName(spokenText(*ch)); };
+                    q->setAccessibleName(spokenText(*ch));
+                    w = q;
+                }
+                // A changed count is told at a calm pace; a hidden box is
+                // brought up to date at once, unheard.
+                const QString name = spokenText(*ch);
+                if (w->accessibleName() != name && (calm || !vis)) {
+                    w->setAccessibleName(name);
+                    spoke = spoke || vis;
+                }
+                place(*w, geo, vis);
             } else if (ch->kind == Kind::ScrollBar) {
                 auto* sb = static_cast<ScrollBar*>(ch);
                 auto& w = widgets_[ch];
@@ -348,6 +400,7 @@ void FormCanvas::syncWidgets() {
     };
     walk(form_, o, true);
     announceAlerts();
+    if (spoke) lastSpoken_ = now;
     if (QAccessible::isActive()) announceChanges();
 }
 

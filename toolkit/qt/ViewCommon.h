@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "toolkit/Services.h"
 #include "toolkit/qt/FormView.h"
 
 namespace tk::view {
@@ -64,8 +65,16 @@ QRect paintedArea(const Control& c, const QRectF& r);
 // accessibility factory of the canvas and of the menus' commands (the
 // actions that carry the property kFormCommand), installed once.
 inline constexpr const char* kFormCommand = "formCommand";
+// The property of the widgets that show a text box Tab reaches (a counter).
+inline constexpr const char* kReadOnlyText = "formReadOnlyText";
 QString spokenText(const Control& c);
 void installCanvasAccessibility();
+
+// The program's clock in milliseconds, for the pace of what the view tells a
+// screen reader; 0 for a view shown without the program's services.
+inline int64_t paceNow() {
+    return services().clock ? clock().monotonicMs() : 0;
+}
 
 // Input.cpp: the filter that hands a window's own keys to its model, installed once.
 void watchWindowKeys();
