@@ -160,7 +160,9 @@ class LabelButton : public QAbstractButton {
         QAbstractButton::keyPressEvent(e);
     }
     void paintEvent(QPaintEvent*) override {
-        if (!hasFocus()) return;
+        // The window's keyboard control even while the window is not the
+        // active one: without a window manager, keys still come to it.
+        if (window()->focusWidget() != this) return;
         QPainter p(this);
         // Dark blue, clear on the light backgrounds such labels lie on.
         p.setPen(QPen(QColor(0, 0, 96), 3));
