@@ -401,7 +401,8 @@ void FormCanvas::announceAlerts() {
     }
 }
 
-void FormCanvas::announceChanges() {
+bool FormCanvas::announceChanges(bool calm) {
+    bool spoke = false;
     for (auto it = accessible_.begin(); it != accessible_.end();) {
         QAccessibleInterface* a = QAccessible::accessibleInterface(it->second.id);
         if (!a || !holds(it->first)) {
@@ -409,16 +410,21 @@ void FormCanvas::announceChanges() {
             it = accessible_.erase(it);
             continue;
         }
+        // Texts that follow a run (counts, the chronometer, a progress)
+        // change often: a reader hears them at the counters' calm pace, the
+        // latest text each time.
         std::string now = spokenText(*it->first).toStdString();
-        if (now != it->second.text) {
+        if (now != it->second.text && calm) {
             it->second.text = now;
             QAccessibleEvent e(a, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&e);
+            spoke = true;
         }
-        if (it->first->progress.value != it->second.progress) {
+        if (it->first->progress.value != it->second.progress && calm) {
             it->second.progress = it->first->progress.value;
             QAccessibleValueChangeEvent e(a, double(it->second.progress));
             QAccessible::updateAccessibility(&e);
+            spoke = true;
         }
         if (it->first->accessibleDescription != it->second.description) {
             it->second.description = it->first->accessibleDescription;
@@ -427,6 +433,7 @@ void FormCanvas::announceChanges() {
         }
         ++it;
     }
+    return spoke;
 }
 
 }  // namespace tk

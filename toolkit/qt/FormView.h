@@ -244,7 +244,9 @@ class FormCanvas : public QWidget {
         float progress = 0;       // and for the value of its progress
     };
     std::map<const Control*, Accessible> accessible_;
-    void announceChanges();
+    // Tells a listening reader which texts changed, when calm allows it;
+    // true when it told something.
+    bool announceChanges(bool calm);
     // Tells assistive technology of each alert that has just appeared.
     void announceAlerts();
     std::map<const Control*, bool> alertsShown_;

@@ -20,8 +20,8 @@ namespace {
 // in the window's panel every key the model takes is the window's, so its
 // controls keep only the keys the window does not use. A button that has the
 // keyboard (from Tab, the only way it gets it) keeps its own keys: Space and
-// Return press it (outside the panel it keeps every key). An open menu is a window of its own: a key there stays the
-// menu's.
+// Return press it (outside the panel it keeps every key). An open menu is a window of its own: a
+// key there stays the menu's.
 class WindowKeys : public QObject {
   public:
     using QObject::QObject;

@@ -402,8 +402,8 @@ void FormCanvas::syncWidgets() {
     };
     walk(form_, o, true);
     announceAlerts();
+    if (QAccessible::isActive() && announceChanges(calm)) spoke = true;
     if (spoke) lastSpoken_ = now;
-    if (QAccessible::isActive()) announceChanges();
 }
 
 }  // namespace tk
