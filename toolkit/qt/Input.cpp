@@ -30,6 +30,10 @@ class WindowKeys : public QObject {
         auto* widget = static_cast<QWidget*>(o);
         auto* win = dynamic_cast<FormWindow*>(widget->window());
         if (!win) return false;
+        // Keys reach a window that is not the active one where no window
+        // manager gives it back its activation (after another program's
+        // window closed): it takes it, so its focus shows and moves as usual.
+        if (!win->isActiveWindow()) win->activateWindow();
         const bool inPanel = win->panel() && win->panel()->isAncestorOf(widget);
         const std::string name = keyEventName(*static_cast<QKeyEvent*>(e));
         if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->hasFocus()) {
