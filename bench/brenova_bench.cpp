@@ -85,8 +85,8 @@ void AddBudget(const std::string& run, const Budget& b) {
 // The ticks of a reaction at side x side particles: from warmUp ticks after
 // it was chosen, window ticks at a time.
 // With hottest, at the hottest temperature with the activation energy.
-void TickBench(benchmark::State& st, const std::string& code, int16_t side, int warmUp,
-               int window, bool hottest) {
+void TickBench(benchmark::State& st, const std::string& code, int16_t side, int warmUp, int window,
+               bool hottest) {
     bench::Services env;
     auto f = bench::LoadMainWindow(side);
     auto restart = [&] {
