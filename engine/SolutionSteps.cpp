@@ -76,6 +76,21 @@ void DrawFreeIon(window::Reaccions& f, const i16& a, AtomKind kind, const i16& i
     f.atomShapes(kind)[i].visible = true;
 }
 
+// A free ion of a double displacement, whose bodies lie in blocks A, B, C, D
+// of one atom each.
+void DrawBlockIon(window::Reaccions& f, i16 a) {
+    const sim::SimulationState& s = f.sim;
+    const i16 nA = s.nAtomA, nB = s.nAtomB, nC = s.nAtomC;
+    if (a < nA)
+        DrawFreeIon(f, a, AtomKind::A, a);
+    else if (a < nA + nB)
+        DrawFreeIon(f, a, AtomKind::B, i16(a - nA));
+    else if (a < nA + nB + nC)
+        DrawFreeIon(f, a, AtomKind::C, i16(a - nA - nB));
+    else
+        DrawFreeIon(f, a, AtomKind::D, i16(a - nA - nB - nC));
+}
+
 // Lays a settled anion and its cation into the first free floor cell at or
 // behind the anion, one above the other, and re-layers the crystal.
 void PlaceInCrystal(window::Reaccions& f, const i16& a) {
@@ -196,19 +211,12 @@ void StepDoubleDisplacement(window::Reaccions& f) {
             SinkIon(f, a);
             continue;
         }
-        const i16 nA = s.nAtomA, nB = s.nAtomB, nC = s.nAtomC;
+        const i16 nA = s.nAtomA, nB = s.nAtomB;
         // An anion looks for a cation to precipitate with before it moves.
         if (a >= nA && a < nA + nB) ReactionEvent(f, a);
         const f32 r = s.molRadius[a];
         WallStep(s, a, r, r, r, r, r, r, false);
-        if (a < nA)
-            DrawFreeIon(f, a, AtomKind::A, a);
-        else if (a < nA + nB)
-            DrawFreeIon(f, a, AtomKind::B, i16(a - nA));
-        else if (a < nA + nB + nC)
-            DrawFreeIon(f, a, AtomKind::C, i16(a - nA - nB));
-        else
-            DrawFreeIon(f, a, AtomKind::D, i16(a - nA - nB - nC));
+        DrawBlockIon(f, a);
     }
 }
 
@@ -250,17 +258,9 @@ void DrawDisplacement(window::Reaccions& f) {
 
 void DrawDoubleDisplacement(window::Reaccions& f) {
     sim::SimulationState& s = f.sim;
-    const i16 nA = s.nAtomA, nB = s.nAtomB, nC = s.nAtomC;
     for (i16 a = 0; a < s.nMolecules; ++a) {
         if (s.molDone[a] != 0) continue;
-        if (a < nA)
-            DrawFreeIon(f, a, AtomKind::A, a);
-        else if (a < nA + nB)
-            DrawFreeIon(f, a, AtomKind::B, i16(a - nA));
-        else if (a < nA + nB + nC)
-            DrawFreeIon(f, a, AtomKind::C, i16(a - nA - nB));
-        else
-            DrawFreeIon(f, a, AtomKind::D, i16(a - nA - nB - nC));
+        DrawBlockIon(f, a);
     }
 }
 
