@@ -15,19 +15,9 @@
 #include <QThread>
 #include <functional>
 
+#include "tests/Wait.h"
+
 namespace {
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QThread::msleep(20);
-    return done();
-}
 
 const QString kSimulator = QString(BRENOVA_MODELS_DIR) + "/Brenova";
 
