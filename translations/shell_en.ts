@@ -738,7 +738,7 @@ Copies of the reports are saved in the documents folder:
     Off, the usual model. On, a collision
     makes particles react only if the energy
     along the line of their centres reaches
-    the reaction's; otherwise they bounce.</translation>
+    the reaction&apos;s; otherwise they bounce.</translation>
     </message>
     <message>
         <source>-- Eines &gt; Catalitzador: 
